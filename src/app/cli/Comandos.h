@@ -1,0 +1,41 @@
+#pragma once
+// Each vintara-cli command lives in its own file and registers itself here.
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vintara::cli {
+
+struct Contexto {
+    std::optional<std::filesystem::path> home; // --home DIR
+    std::vector<std::string> args;              // arguments after the command name
+    std::ostream& out;
+    std::ostream& err;
+};
+
+// Exit codes shared by every command.
+inline constexpr int kExito = 0;
+inline constexpr int kFallo = 1;
+inline constexpr int kUso = 1; // a usage error is a failure like any other
+
+using FuncionComando = std::function<int(Contexto&)>;
+
+struct RegistroComando {
+    RegistroComando(std::string nombre, std::string uso, FuncionComando funcion);
+};
+
+struct Comando {
+    std::string nombre;
+    std::string uso;
+    FuncionComando funcion;
+};
+
+const std::vector<Comando>& ComandosRegistrados();
+
+// Prepares the chosen workspace (first use lays it out) and returns its root.
+std::filesystem::path PrepararEspacio(const Contexto& ctx);
+
+} // namespace vintara::cli

@@ -1,0 +1,41 @@
+#pragma once
+// The encrypted container shared by every stored file: 8-byte salt, 16-byte IV, then
+// AES-256-CBC over the full blocks and an AES keystream over the tail, so the ciphertext
+// is exactly as long as the plain content. Key = SHA-256(salt || passphrase in cp1252).
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace vintara {
+
+using Bytes = std::string; // raw bytes; std::string keeps them contiguous and cheap to move
+
+class TCrypto {
+public:
+    // passphrase in UTF-8; it is keyed over its Windows-1252 bytes.
+    explicit TCrypto(std::string_view clave);
+
+    Bytes CifrarFlujo(std::string_view plano) const;
+    // Throws ErrorVintara when the content is shorter than salt and IV.
+    Bytes DescifrarFlujo(std::string_view cifrado) const;
+
+    // The destination is written atomically (temporary file + rename); source and
+    // destination may be the same path.
+    void CifrarFichero(const std::filesystem::path& origen,
+                       const std::filesystem::path& destino) const;
+    // Decrypts to memory only: no plain copy of an encrypted file touches the disk.
+    Bytes DescifrarFicheroAMemoria(const std::filesystem::path& origen) const;
+    // Plain content -> encrypted file, atomically.
+    void GuardarCifrado(const std::filesystem::path& destino, std::string_view plano) const;
+
+    // SHA-256 of the text's Windows-1252 bytes, 64 upper-case hex digits.
+    static std::string HuellaSHA256(std::string_view textoUtf8);
+    // MD5 of the bytes, upper-case hex with leading zeros removed.
+    static std::string HuellaMD5(std::string_view bytes);
+
+private:
+    std::string clave_; // Windows-1252 bytes
+};
+
+} // namespace vintara
