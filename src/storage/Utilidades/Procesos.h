@@ -1,0 +1,20 @@
+#pragma once
+// Running outside programs (the Java converter, the PDF check, the configuration check).
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace vintara {
+
+// Starts the program with the argument vector (never through a shell, so no argument is
+// ever interpreted) in the working folder, and waits for it, calling alEsperar every 100 ms
+// so that the caller can keep its user interface alive; the caller prevents re-entry.
+// A program without "/" is looked for on PATH. Throws ErrorVintara("Error ejecutando
+// comando.") when it cannot be started (missing, not executable, bad working folder).
+// Returns the exit status (128 + signal when killed by a signal); callers need not look at it.
+int EjecutarYEsperar(const std::string& programa, const std::vector<std::string>& argumentos,
+                     const std::filesystem::path& carpetaTrabajo,
+                     const std::function<void()>& alEsperar = {});
+
+} // namespace vintara

@@ -1,0 +1,27 @@
+#pragma once
+// zlib-format (RFC 1950) packing of texts and files, combined with Base64. The bytes are
+// packed as given: callers convert to the encoding their format needs first.
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace vintara {
+
+// Decompressed data larger than this is refused: a few bytes of outside input must not be
+// able to claim gigabytes of memory.
+inline constexpr std::size_t LimiteDescompresion = std::size_t{256} * 1024 * 1024;
+
+// zlib format at the default level.
+std::string ComprimirZlib(std::string_view bytes);
+// ComprimirZlib then CodificarBase64.
+std::string ComprimirBase64(std::string_view bytes);
+// The file's bytes, compressed and encoded the same way. Throws as LeerFichero.
+std::string ComprimirFicheroBase64(const std::filesystem::path& ruta);
+// Inflates a zlib stream. Throws ErrorVintara("Error al descomprimir cadena ZLIB:" + zlib's
+// message) on damaged, truncated or over-limit data.
+std::string DescomprimirZlib(std::string_view comprimido, std::size_t limite = LimiteDescompresion);
+// DecodificarBase64 then DescomprimirZlib.
+std::string DescomprimirBase64(std::string_view texto, std::size_t limite = LimiteDescompresion);
+
+} // namespace vintara
