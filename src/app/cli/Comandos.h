@@ -11,7 +11,7 @@ namespace vintara::cli {
 
 struct Contexto {
     std::optional<std::filesystem::path> home; // --home DIR
-    std::vector<std::string> args;              // arguments after the command name
+    std::vector<std::string> args;             // arguments after the command name
     std::ostream& out;
     std::ostream& err;
 };

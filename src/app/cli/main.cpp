@@ -25,7 +25,9 @@ RegistroComando::RegistroComando(std::string nombre, std::string uso, FuncionCom
     Tabla().push_back({std::move(nombre), std::move(uso), std::move(funcion)});
 }
 
-const std::vector<Comando>& ComandosRegistrados() { return Tabla(); }
+const std::vector<Comando>& ComandosRegistrados() {
+    return Tabla();
+}
 
 std::filesystem::path PrepararEspacio(const Contexto& ctx) {
     EspacioTrabajo espacio(EspacioTrabajo::Elegir(ctx.home));

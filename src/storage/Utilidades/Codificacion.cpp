@@ -90,7 +90,9 @@ template <typename Conv> std::string DesdeUtf8(std::string_view utf8, Conv conv)
 
 } // namespace
 
-std::string Utf8ACp1252(std::string_view utf8) { return DesdeUtf8(utf8, Cp1252DeCodigo); }
+std::string Utf8ACp1252(std::string_view utf8) {
+    return DesdeUtf8(utf8, Cp1252DeCodigo);
+}
 
 std::string Cp1252AUtf8(std::string_view cp1252) {
     std::string out;

@@ -1,0 +1,235 @@
+#include "storage/Documento.h"
+
+#include "shell/IdentidadAplicacion.h"
+#include "storage/ClaveCifrado.h"
+#include "storage/TCrypto.h"
+#include "storage/Utilidades/Errores.h"
+
+namespace vintara {
+namespace {
+
+namespace id = IdentidadAplicacion;
+
+constexpr std::string_view kCabecera[] = {"versionform", "versionproy", "version",
+                                          "hash",        "estado",      "codigoZEFOR"};
+
+NodoXml Cab(TXml& xml) {
+    return Hijo(xml.Raiz(), "cabecera");
+}
+
+} // namespace
+
+std::string_view NombreResultado(ResultadoComprobacion r) {
+    switch (r) {
+    case ResultadoComprobacion::SolicitudValida:
+        return "SolicitudValida";
+    case ResultadoComprobacion::SolicitudAjena:
+        return "SolicitudAjena";
+    case ResultadoComprobacion::SolicitudAnterior:
+        return "SolicitudAnterior";
+    }
+    return "";
+}
+
+TSolicitud TSolicitud::Nueva(const std::string& codigoProyecto) {
+    TSolicitud s(TXml::Nuevo("solicitud"));
+    NodoXml cab = Cab(s.xml_);
+    for (auto e : kCabecera)
+        AnadirHijo(cab, e);
+    std::string version = std::string(id::VersionFormulario.substr(0, 3));
+    if (const auto guion = codigoProyecto.find('-'); guion != std::string::npos && guion >= 2)
+        version += codigoProyecto.substr(guion - 2, 2);
+    s.PonerCabecera("versionform", version);
+    s.PonerCabecera("versionproy", id::VersionProyecto);
+    s.PonerCabecera("version", id::VersionPrograma);
+    s.ActualizarHuella();
+    return s;
+}
+
+TSolicitud TSolicitud::DesdeXml(std::string_view xml) {
+    TXml doc = TXml::Leer(xml);
+    if (NombreNodo(doc.Raiz()) != "solicitud")
+        throw ErrorVintara("El fitxer no és un document de Vintara (falta l'element solicitud).");
+    return TSolicitud(std::move(doc));
+}
+
+TSolicitud TSolicitud::Cargar(const std::filesystem::path& fichero) {
+    return DesdeXml(TCrypto(ClaveCifrado()).DescifrarFicheroAMemoria(fichero));
+}
+
+void TSolicitud::Guardar(const std::filesystem::path& fichero) {
+    ActualizarHuella();
+    TCrypto(ClaveCifrado()).GuardarCifrado(fichero, Serializar());
+}
+
+std::string TSolicitud::Cabecera(std::string_view elemento) {
+    return TextoNodo(Hijo(Cab(xml_), elemento));
+}
+
+void TSolicitud::PonerCabecera(std::string_view elemento, std::string_view valor) {
+    PonerTexto(Hijo(Cab(xml_), elemento), valor);
+}
+
+NodoXml TSolicitud::Campos_() {
+    return Hijo(Hijo(xml_.Raiz(), "datos"), "campos");
+}
+NodoXml TSolicitud::Tablas_() {
+    return Hijo(Hijo(xml_.Raiz(), "datos"), "tablas");
+}
+
+bool TSolicitud::TieneDatos() const {
+    return BuscarHijo(xml_.Raiz(), "datos") != nullptr;
+}
+
+void TSolicitud::AsegurarDatos(bool conAnexos) {
+    Campos_();
+    Tablas_();
+    if (conAnexos)
+        Hijo(Hijo(xml_.Raiz(), "datos"), "anexos");
+}
+
+std::string TSolicitud::Campo(std::string_view nombre) {
+    for (NodoXml c : Hijos(Campos_(), "campo"))
+        if (TextoNodo(BuscarHijo(c, "nombre")) == nombre)
+            return TextoNodo(BuscarHijo(c, "valor"));
+    return {};
+}
+
+void TSolicitud::PonerCampo(std::string_view nombre, std::string_view valor) {
+    NodoXml campos = Campos_();
+    for (NodoXml c : Hijos(campos, "campo"))
+        if (TextoNodo(BuscarHijo(c, "nombre")) == nombre) {
+            PonerTexto(Hijo(c, "valor"), valor);
+            return;
+        }
+    NodoXml c = AnadirHijo(campos, "campo");
+    AnadirHijo(c, "nombre", nombre);
+    AnadirHijo(c, "valor", valor);
+}
+
+std::vector<std::pair<std::string, std::string>> TSolicitud::Campos() {
+    std::vector<std::pair<std::string, std::string>> v;
+    for (NodoXml c : Hijos(Campos_(), "campo"))
+        v.emplace_back(TextoNodo(BuscarHijo(c, "nombre")), TextoNodo(BuscarHijo(c, "valor")));
+    return v;
+}
+
+void TSolicitud::VaciarCampos() {
+    QuitarHijos(Campos_());
+}
+
+namespace {
+NodoXml BuscarTabla(NodoXml tablas, std::string_view id) {
+    for (NodoXml t : Hijos(tablas, "tabla"))
+        if (TextoNodo(BuscarHijo(t, "id")) == id)
+            return t;
+    return nullptr;
+}
+} // namespace
+
+bool TSolicitud::TieneTabla(std::string_view id) {
+    return BuscarTabla(Tablas_(), id) != nullptr;
+}
+
+FilasTabla TSolicitud::Tabla(std::string_view id) {
+    FilasTabla filas;
+    NodoXml t = BuscarTabla(Tablas_(), id);
+    for (NodoXml f : Hijos(BuscarHijo(t, "filas"), "fila")) {
+        FilaTabla fila;
+        for (NodoXml c : Hijos(f, "columna"))
+            fila.push_back(TextoNodo(c));
+        filas.push_back(std::move(fila));
+    }
+    return filas;
+}
+
+void TSolicitud::PonerTabla(std::string_view id, const FilasTabla& filas) {
+    NodoXml tablas = Tablas_();
+    NodoXml t = BuscarTabla(tablas, id);
+    if (t == nullptr) {
+        t = AnadirHijo(tablas, "tabla");
+        AnadirHijo(t, "id", id);
+    }
+    NodoXml nodoFilas = Hijo(t, "filas");
+    QuitarHijos(nodoFilas);
+    for (const auto& fila : filas) {
+        NodoXml f = AnadirHijo(nodoFilas, "fila");
+        for (const auto& celda : fila)
+            AnadirHijo(f, "columna", celda);
+    }
+}
+
+std::vector<std::string> TSolicitud::IdsTablas() {
+    std::vector<std::string> ids;
+    for (NodoXml t : Hijos(Tablas_(), "tabla"))
+        ids.push_back(TextoNodo(BuscarHijo(t, "id")));
+    return ids;
+}
+
+void TSolicitud::VaciarTablas() {
+    QuitarHijos(Tablas_());
+}
+
+std::string TSolicitud::CalcularHuella() {
+    NodoXml hash = Hijo(Cab(xml_), "hash");
+    const std::string previo = TextoNodo(hash);
+    PonerTexto(hash, "");
+    std::string huella;
+    try {
+        huella = TCrypto::HuellaSHA256(XmlNodo(xml_.Raiz()));
+    } catch (const std::exception&) {
+        huella.clear();
+    }
+    PonerTexto(hash, previo);
+    return huella;
+}
+
+std::string TSolicitud::ActualizarHuella() {
+    const std::string huella = CalcularHuella();
+    PonerCabecera("hash", huella);
+    return huella;
+}
+
+void TSolicitud::LimpiarParaDuplicar() {
+    PonerCabecera("codigoZEFOR", "");
+    PonerCabecera("estado", "");
+}
+
+void TSolicitud::DesbloquearParaEditar() {
+    LimpiarParaDuplicar();
+    NodoXml datos = BuscarHijo(xml_.Raiz(), "datos");
+    for (NodoXml c : Hijos(BuscarHijo(datos, "campos"), "campo"))
+        if (TextoNodo(BuscarHijo(c, "nombre")).find("codZEFOR_S_") != std::string::npos)
+            PonerTexto(Hijo(c, "valor"), "");
+}
+
+ResultadoComprobacion ComprobarSolicitud(TSolicitud& doc) {
+    const std::string form = doc.Cabecera("versionform");
+    const std::string proy = doc.Cabecera("versionproy");
+    if (form.empty() || proy.empty())
+        return ResultadoComprobacion::SolicitudAjena;
+    const bool ajena = form.substr(0, 3) != id::VersionFormulario.substr(0, 3);
+    const bool anterior = proy != id::VersionProyecto && proy != "06/02/2005";
+    if (anterior)
+        return ResultadoComprobacion::SolicitudAnterior;
+    return ajena ? ResultadoComprobacion::SolicitudAjena : ResultadoComprobacion::SolicitudValida;
+}
+
+ResultadoComprobacion ComprobarSolicitud(const std::filesystem::path& fichero) {
+    TSolicitud doc = TSolicitud::Cargar(fichero);
+    return ComprobarSolicitud(doc);
+}
+
+void DuplicarSolicitud(const std::filesystem::path& origen, const std::filesystem::path& destino) {
+    TSolicitud doc = TSolicitud::Cargar(origen);
+    doc.LimpiarParaDuplicar();
+    doc.Guardar(destino);
+}
+
+void EditarSolicitud(const std::filesystem::path& fichero) {
+    TSolicitud doc = TSolicitud::Cargar(fichero);
+    doc.DesbloquearParaEditar();
+    doc.Guardar(fichero);
+}
+
+} // namespace vintara

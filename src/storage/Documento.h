@@ -1,0 +1,89 @@
+#pragma once
+// A justification document ("sol·licitud"): one XML tree stored in one encrypted file.
+// cabecera: versionform, versionproy, version, hash, estado, codigoZEFOR (+ foreign elements
+// kept as they are); datos: campos (nombre/valor), tablas (id/filas/fila/columna), anexos.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "storage/Xml.h"
+
+namespace vintara {
+
+enum class ResultadoComprobacion { SolicitudValida, SolicitudAjena, SolicitudAnterior };
+std::string_view NombreResultado(ResultadoComprobacion r);
+
+// Document states.
+inline constexpr std::string_view EstadoEditable = "";
+inline constexpr std::string_view EstadoPresentada = "Presentada";
+inline constexpr std::string_view EstadoPresentadaM = "PresentadaM";
+
+using FilaTabla = std::vector<std::string>;
+using FilasTabla = std::vector<FilaTabla>;
+
+class TSolicitud {
+public:
+    // A new document: cabecera with the six header elements, versionform "VNT" + the two
+    // characters before the first "-" of the project code.
+    static TSolicitud Nueva(const std::string& codigoProyecto);
+    // Decrypts into memory and parses; throws ErrorVintara when it cannot.
+    static TSolicitud Cargar(const std::filesystem::path& fichero);
+    static TSolicitud DesdeXml(std::string_view xml);
+
+    // Recomputes the stamp and writes the file encrypted, atomically.
+    void Guardar(const std::filesystem::path& fichero);
+
+    // Header values; reading a missing element creates it empty, as writers do.
+    std::string Cabecera(std::string_view elemento);
+    void PonerCabecera(std::string_view elemento, std::string_view valor);
+    std::string Estado() { return Cabecera("estado"); }
+    std::string CodigoZEFOR() { return Cabecera("codigoZEFOR"); }
+
+    // datos/campos: the value of a campo, empty when absent.
+    std::string Campo(std::string_view nombre);
+    // Sets (or appends) a campo.
+    void PonerCampo(std::string_view nombre, std::string_view valor);
+    // Every campo in document order.
+    std::vector<std::pair<std::string, std::string>> Campos();
+    void VaciarCampos();
+
+    // datos/tablas
+    bool TieneTabla(std::string_view id);
+    FilasTabla Tabla(std::string_view id);
+    void PonerTabla(std::string_view id, const FilasTabla& filas);
+    std::vector<std::string> IdsTablas();
+    void VaciarTablas();
+
+    // Makes sure datos with campos and tablas exist (first opening in a window) and,
+    // when asked, anexos.
+    void AsegurarDatos(bool conAnexos);
+    bool TieneDatos() const;
+
+    // Stamp of the document: SHA-256 over the cp1252 bytes of the solicitud element as
+    // written with an empty hash. Stored into hash; returns it (empty on failure).
+    std::string ActualizarHuella();
+    std::string CalcularHuella();
+
+    // Edit rewrite: estado and codigoZEFOR emptied, every campo whose name contains
+    // "codZEFOR_S_" emptied. Duplicate rewrite: estado and codigoZEFOR emptied.
+    void DesbloquearParaEditar();
+    void LimpiarParaDuplicar();
+
+    std::string Serializar() const { return xml_.Serializar("UTF-8"); }
+    TXml& xml() { return xml_; }
+
+private:
+    explicit TSolicitud(TXml xml) : xml_(std::move(xml)) {}
+    NodoXml Campos_();
+    NodoXml Tablas_();
+    TXml xml_;
+};
+
+ResultadoComprobacion ComprobarSolicitud(const std::filesystem::path& fichero);
+ResultadoComprobacion ComprobarSolicitud(TSolicitud& doc);
+
+// Header rewrites outside a window: read, change, new stamp, write back atomically.
+void DuplicarSolicitud(const std::filesystem::path& origen, const std::filesystem::path& destino);
+void EditarSolicitud(const std::filesystem::path& fichero);
+
+} // namespace vintara

@@ -1,0 +1,182 @@
+#include "storage/Xml.h"
+
+#include <libxml/parser.h>
+#include <libxml/xmlerror.h>
+#include <libxml/xmlsave.h>
+
+#include <climits>
+#include <mutex>
+
+#include "storage/Utilidades/Errores.h"
+
+namespace vintara {
+namespace {
+
+const xmlChar* X(const char* s) {
+    return reinterpret_cast<const xmlChar*>(s);
+}
+std::string S(const xmlChar* s) {
+    return s ? reinterpret_cast<const char*>(s) : std::string();
+}
+
+// No outside resource is ever fetched, whatever a document declares.
+xmlParserInputPtr SinEntidadesExternas(const char*, const char*, xmlParserCtxtPtr) {
+    return nullptr;
+}
+
+void SilenciarErrores(void*, xmlErrorPtr) {}
+
+void Inicializar() {
+    static std::once_flag una;
+    std::call_once(una, [] {
+        xmlInitParser();
+        xmlSetExternalEntityLoader(SinEntidadesExternas);
+    });
+}
+
+} // namespace
+
+TXml TXml::Nuevo(std::string_view raiz) {
+    Inicializar();
+    xmlDocPtr d = xmlNewDoc(X("1.0"));
+    xmlNodePtr r = xmlNewDocNode(d, nullptr, X(std::string(raiz).c_str()), nullptr);
+    xmlDocSetRootElement(d, r);
+    return TXml(d);
+}
+
+TXml TXml::Leer(std::string_view bytes) {
+    Inicializar();
+    if (bytes.size() > static_cast<size_t>(INT_MAX))
+        throw ErrorVintara("El document XML és massa gran.");
+    xmlParserCtxtPtr ctx = xmlNewParserCtxt();
+    if (ctx == nullptr)
+        throw ErrorVintara("No hi ha memòria per llegir el document XML.");
+    xmlSetStructuredErrorFunc(nullptr, SilenciarErrores);
+    // Large own documents are legitimate (XML_PARSE_HUGE); entities stay unexpanded and
+    // neither the network nor a DTD is touched.
+    const int opciones = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING |
+                         XML_PARSE_HUGE | XML_PARSE_NOCDATA;
+    xmlDocPtr d = xmlCtxtReadMemory(ctx, bytes.data(), static_cast<int>(bytes.size()), nullptr,
+                                    nullptr, opciones);
+    std::string mensaje;
+    if (d == nullptr || xmlDocGetRootElement(d) == nullptr) {
+        const xmlError* e = xmlCtxtGetLastError(ctx);
+        mensaje = e && e->message ? S(X(e->message)) : "document buit";
+        while (!mensaje.empty() && (mensaje.back() == '\n' || mensaje.back() == ' '))
+            mensaje.pop_back();
+        if (d)
+            xmlFreeDoc(d);
+        d = nullptr;
+    }
+    xmlFreeParserCtxt(ctx);
+    xmlSetStructuredErrorFunc(nullptr, nullptr);
+    if (d == nullptr)
+        throw ErrorVintara("El document no és un XML vàlid: " + mensaje);
+    return TXml(d);
+}
+
+NodoXml TXml::Raiz() const {
+    return xmlDocGetRootElement(doc_.get());
+}
+
+std::string TXml::Serializar(std::string_view codificacion) const {
+    std::string out = "<?xml version=\"1.0\" encoding=\"" + std::string(codificacion) + "\"?>";
+    out += XmlNodo(Raiz());
+    return out;
+}
+
+NodoXml BuscarHijo(NodoXml padre, std::string_view nombre) {
+    if (padre == nullptr)
+        return nullptr;
+    for (xmlNodePtr n = padre->children; n; n = n->next)
+        if (n->type == XML_ELEMENT_NODE && nombre == reinterpret_cast<const char*>(n->name))
+            return n;
+    return nullptr;
+}
+
+NodoXml Hijo(NodoXml padre, std::string_view nombre) {
+    if (NodoXml n = BuscarHijo(padre, nombre))
+        return n;
+    return AnadirHijo(padre, nombre);
+}
+
+NodoXml AnadirHijo(NodoXml padre, std::string_view nombre, std::string_view texto) {
+    xmlNodePtr n = xmlNewDocNode(padre->doc, nullptr, X(std::string(nombre).c_str()), nullptr);
+    xmlAddChild(padre, n);
+    PonerTexto(n, texto);
+    return n;
+}
+
+std::vector<NodoXml> Hijos(NodoXml padre, std::string_view nombre) {
+    std::vector<NodoXml> v;
+    if (padre == nullptr)
+        return v;
+    for (xmlNodePtr n = padre->children; n; n = n->next)
+        if (n->type == XML_ELEMENT_NODE && nombre == reinterpret_cast<const char*>(n->name))
+            v.push_back(n);
+    return v;
+}
+
+std::string TextoNodo(NodoXml nodo) {
+    if (nodo == nullptr || nodo->children == nullptr || nodo->children->type != XML_TEXT_NODE)
+        return {};
+    return S(nodo->children->content);
+}
+
+void QuitarHijos(NodoXml nodo) {
+    xmlNodePtr n = nodo->children;
+    while (n) {
+        xmlNodePtr sig = n->next;
+        xmlUnlinkNode(n);
+        xmlFreeNode(n);
+        n = sig;
+    }
+}
+
+void PonerTexto(NodoXml nodo, std::string_view texto) {
+    QuitarHijos(nodo);
+    if (!texto.empty()) {
+        xmlNodePtr t = xmlNewDocTextLen(nodo->doc, X(std::string(texto).c_str()),
+                                        static_cast<int>(texto.size()));
+        xmlAddChild(nodo, t);
+    }
+}
+
+std::string NombreNodo(NodoXml nodo) {
+    return nodo ? S(nodo->name) : std::string();
+}
+
+std::string XmlNodo(NodoXml nodo) {
+    if (nodo == nullptr)
+        return {};
+    // Always UTF-8 characters as they are (never character references), whatever the
+    // document declared: the text stays the in-memory form.
+    xmlBufferPtr buf = xmlBufferCreate();
+    xmlSaveCtxtPtr ctx = xmlSaveToBuffer(buf, "UTF-8", XML_SAVE_NO_DECL | XML_SAVE_AS_XML);
+    xmlSaveTree(ctx, nodo);
+    xmlSaveClose(ctx);
+    std::string s(reinterpret_cast<const char*>(xmlBufferContent(buf)),
+                  static_cast<size_t>(xmlBufferLength(buf)));
+    xmlBufferFree(buf);
+    return s;
+}
+
+std::string ContenidoNodo(NodoXml nodo, bool mantenerEtiquetas) {
+    std::string s = XmlNodo(nodo);
+    if (mantenerEtiquetas)
+        return s;
+    const std::string nombre = NombreNodo(nodo);
+    const std::string abre = "<" + nombre + ">";
+    const std::string cierra = "</" + nombre + ">";
+    if (auto p = s.find(abre); p != std::string::npos)
+        s.erase(p, abre.size());
+    else if (s == "<" + nombre + "/>")
+        return {};
+    // Search from just before where the closing tag would start if it ended the text.
+    const size_t desde = s.size() >= cierra.size() + 5 ? s.size() - cierra.size() - 5 : 0;
+    if (auto p = s.find(cierra, desde); p != std::string::npos)
+        s.erase(p);
+    return s;
+}
+
+} // namespace vintara

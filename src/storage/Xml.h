@@ -1,0 +1,58 @@
+#pragma once
+// Thin owner of a libxml2 document. Every parse of this system goes through TXml::Leer,
+// which never touches the network, never expands entities and never loads a DTD.
+// Element text in memory is UTF-8.
+#include <libxml/tree.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vintara {
+
+using NodoXml = xmlNodePtr;
+
+class TXml {
+public:
+    // An empty document with the given root element.
+    static TXml Nuevo(std::string_view raiz);
+    // Throws ErrorVintara with libxml2's own message when the bytes are not well-formed XML.
+    static TXml Leer(std::string_view bytes);
+
+    NodoXml Raiz() const;
+    // The whole document, unindented, behind the declaration
+    // <?xml version="1.0" encoding="..."?>. The text itself stays UTF-8: callers that store
+    // another encoding convert the result with Codificacion.h.
+    std::string Serializar(std::string_view codificacion = "UTF-8") const;
+
+    xmlDocPtr doc() const { return doc_.get(); }
+
+private:
+    struct Liberar {
+        void operator()(xmlDocPtr d) const { xmlFreeDoc(d); }
+    };
+    explicit TXml(xmlDocPtr d) : doc_(d) {}
+    std::unique_ptr<xmlDoc, Liberar> doc_;
+};
+
+// Element helpers: children are found by name, never by position.
+NodoXml BuscarHijo(NodoXml padre, std::string_view nombre);
+// The child, created empty behind its siblings when missing.
+NodoXml Hijo(NodoXml padre, std::string_view nombre);
+// Appends a new child element (repeated elements).
+NodoXml AnadirHijo(NodoXml padre, std::string_view nombre, std::string_view texto = {});
+std::vector<NodoXml> Hijos(NodoXml padre, std::string_view nombre);
+// Text of the first child when it is a text node, else empty.
+std::string TextoNodo(NodoXml nodo);
+// Replaces the element's children by one text node (none for an empty text).
+void PonerTexto(NodoXml nodo, std::string_view texto);
+void QuitarHijos(NodoXml nodo);
+std::string NombreNodo(NodoXml nodo);
+// The node's markup as the DOM writes it (no formatting).
+std::string XmlNodo(NodoXml nodo);
+// Inner markup of an element written without attributes (or the whole markup when
+// mantenerEtiquetas is true).
+std::string ContenidoNodo(NodoXml nodo, bool mantenerEtiquetas);
+
+} // namespace vintara

@@ -1,0 +1,57 @@
+// vintara-cli encrypt / decrypt / check, driven as a user would.
+#include <gtest/gtest.h>
+
+#include "Soporte.h"
+#include "storage/ClaveCifrado.h"
+#include "storage/Documento.h"
+#include "storage/TCrypto.h"
+
+using namespace vintara;
+using test::Cli;
+
+TEST(CliAlmacen, CifrarYDescifrarIdaYVuelta) {
+    test::CarpetaTemporal dir;
+    const std::string plano = "<?xml version=\"1.0\"?><ini>\xc3\xa7</ini>\n";
+    test::EscribirTodo(dir / "conf.xml", plano);
+    auto r = Cli({"encrypt", (dir / "conf.xml").string(), (dir / "conf.bd").string()});
+    ASSERT_EQ(r.codigo, 0) << r.err;
+    const std::string cifrado = test::LeerTodo(dir / "conf.bd");
+    EXPECT_EQ(cifrado.size(), plano.size() + 24);
+    EXPECT_EQ(TCrypto(ClaveCifrado()).DescifrarFlujo(cifrado), plano);
+    r = Cli({"decrypt", (dir / "conf.bd").string(), (dir / "otra.xml").string()});
+    ASSERT_EQ(r.codigo, 0) << r.err;
+    EXPECT_EQ(test::LeerTodo(dir / "otra.xml"), plano);
+}
+
+TEST(CliAlmacen, CheckInformaDelResultadoOFalla) {
+    test::CarpetaTemporal dir;
+    TSolicitud s = TSolicitud::Nueva("AB12-1");
+    s.Guardar(dir / "bo.zef");
+    auto r = Cli({"check", (dir / "bo.zef").string()});
+    EXPECT_EQ(r.codigo, 0);
+    EXPECT_EQ(r.out, "SolicitudValida\n");
+
+    test::EscribirTodo(dir / "curt.zef", "123");
+    r = Cli({"check", (dir / "curt.zef").string()});
+    EXPECT_EQ(r.codigo, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find("curt.zef"), std::string::npos);
+    EXPECT_EQ(test::LeerTodo(dir / "curt.zef"), "123");
+}
+
+TEST(CliAlmacen, ErroresDeUsoYFicherosInexistentesNoRompen) {
+    test::CarpetaTemporal dir;
+    for (const auto& args : std::vector<std::vector<std::string>>{
+             {},
+             {"ordre-inexistent"},
+             {"encrypt", "nomes-un"},
+             {"--home"},
+             {"decrypt", (dir / "no-hi-es").string(), (dir / "sortida").string()},
+             {"check", (dir / "no-hi-es").string()},
+         }) {
+        auto r = Cli(args);
+        EXPECT_EQ(r.codigo, 1) << (args.empty() ? "" : args[0]);
+        EXPECT_FALSE(r.err.empty());
+    }
+    EXPECT_EQ(test::ListarCarpeta(dir.ruta()), "");
+}

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include "Soporte.h"
+#include "storage/ClaveCifrado.h"
+#include "storage/Documento.h"
+#include "storage/TCrypto.h"
+#include "storage/Utilidades/Errores.h"
+
+using namespace vintara;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Writes a document with the given header elements (absent when the value is nullptr).
+fs::path Escribir(const test::CarpetaTemporal& dir, const std::string& cabecera,
+                  const std::string& datos = "") {
+    const auto f = dir / "doc.zef";
+    TCrypto(ClaveCifrado())
+        .GuardarCifrado(f, "<?xml version=\"1.0\" encoding=\"UTF-8\"?><solicitud><cabecera>" +
+                               cabecera + "</cabecera>" + datos + "</solicitud>");
+    return f;
+}
+
+} // namespace
+
+TEST(Documento, NuevoTieneSoloLaCabeceraEnOrden) {
+    TSolicitud s = TSolicitud::Nueva("ABC12-345");
+    const std::string xml = s.Serializar();
+    const auto hash = s.Cabecera("hash");
+    EXPECT_EQ(xml, "<?xml version=\"1.0\" encoding=\"UTF-8\"?><solicitud><cabecera>"
+                   "<versionform>VNT12</versionform><versionproy>06/07/2012</versionproy>"
+                   "<version>2.3</version><hash>" +
+                       hash + "</hash><estado/><codigoZEFOR/></cabecera></solicitud>");
+    EXPECT_EQ(hash.size(), 64u);
+    EXPECT_FALSE(s.TieneDatos());
+}
+
+TEST(Documento, LaHuellaSeCalculaConHashVacio) {
+    TSolicitud s = TSolicitud::Nueva("XY07-1");
+    const std::string sinHash =
+        "<solicitud><cabecera><versionform>VNT07</versionform><versionproy>06/07/2012"
+        "</versionproy><version>2.3</version><hash/><estado/><codigoZEFOR/></cabecera>"
+        "</solicitud>";
+    EXPECT_EQ(s.Cabecera("hash"), TCrypto::HuellaSHA256(sinHash));
+    // Recomputing on an unchanged document gives the same stamp; a change gives another.
+    EXPECT_EQ(s.CalcularHuella(), s.Cabecera("hash"));
+    s.PonerCampo("soldni", "12345678Z");
+    EXPECT_NE(s.CalcularHuella(), s.Cabecera("hash"));
+}
+
+TEST(Documento, GuardarYCargarConservaCamposTablasYElementosAjenos) {
+    test::CarpetaTemporal dir;
+    const auto f =
+        Escribir(dir, "<versionform>VNT12</versionform><versionproy>06/07/2012</versionproy>"
+                      "<version>2.3</version><hash/><estado>Presentada</estado>"
+                      "<codigoZEFOR>A1</codigoZEFOR><cdnumrefdocum>77</cdnumrefdocum>");
+    TSolicitud s = TSolicitud::Cargar(f);
+    s.PonerCampo("solnom", "Àgora & Cia <SL>");
+    s.PonerCampo("codZEFOR_S_1", "A1");
+    s.PonerTabla("grid_participants", {{"a", "", "ç"}, {"b"}});
+    s.Guardar(f);
+
+    TSolicitud r = TSolicitud::Cargar(f);
+    EXPECT_EQ(r.Campo("solnom"), "Àgora & Cia <SL>");
+    EXPECT_EQ(r.Tabla("grid_participants"), (FilasTabla{{"a", "", "ç"}, {"b"}}));
+    EXPECT_EQ(r.Cabecera("cdnumrefdocum"), "77");
+    EXPECT_EQ(r.Cabecera("hash"), r.CalcularHuella());
+
+    EditarSolicitud(f);
+    TSolicitud e = TSolicitud::Cargar(f);
+    EXPECT_EQ(e.Estado(), "");
+    EXPECT_EQ(e.CodigoZEFOR(), "");
+    EXPECT_EQ(e.Campo("codZEFOR_S_1"), "");
+    EXPECT_EQ(e.Campo("solnom"), "Àgora & Cia <SL>");
+    EXPECT_EQ(e.Cabecera("cdnumrefdocum"), "77");
+    EXPECT_EQ(e.Cabecera("hash"), e.CalcularHuella());
+}
+
+TEST(Documento, DuplicarVaciaEstadoYCodigoConHuellaNueva) {
+    test::CarpetaTemporal dir;
+    const auto f = Escribir(dir,
+                            "<versionform>VNT12</versionform><versionproy>06/07/2012</versionproy>"
+                            "<version>2.3</version><hash/><estado>Presentada</estado>"
+                            "<codigoZEFOR>Z9</codigoZEFOR>",
+                            "<datos><campos><campo><nombre>codZEFOR_S_1</nombre><valor>Z9</valor>"
+                            "</campo></campos></datos>");
+    DuplicarSolicitud(f, dir / "copia.zef");
+    TSolicitud c = TSolicitud::Cargar(dir / "copia.zef");
+    EXPECT_EQ(c.Estado(), "");
+    EXPECT_EQ(c.CodigoZEFOR(), "");
+    EXPECT_EQ(c.Campo("codZEFOR_S_1"), "Z9"); // only Edit empties these
+    EXPECT_EQ(c.Cabecera("hash"), c.CalcularHuella());
+    EXPECT_EQ(TSolicitud::Cargar(f).Estado(), "Presentada");
+}
+
+TEST(Documento, ComprobarSolicitud) {
+    struct Caso {
+        const char* cabecera;
+        const char* esperado;
+    } casos[] = {
+        {"<versionform>VNT12</versionform><versionproy>06/02/2005</versionproy>",
+         "SolicitudValida"},
+        {"<versionform>VNT13</versionform><versionproy>06/07/2012</versionproy>",
+         "SolicitudValida"},
+        {"<versionform>ABC12</versionform><versionproy>06/07/2012</versionproy>", "SolicitudAjena"},
+        {"<versionform>ABC12</versionform><versionproy>01/01/2011</versionproy>",
+         "SolicitudAnterior"},
+        {"<versionform>VNT12</versionform><versionproy>01/01/2011</versionproy>",
+         "SolicitudAnterior"},
+        {"<versionform>VNT12</versionform>", "SolicitudAjena"},
+        {"<versionform/><versionproy>06/07/2012</versionproy>", "SolicitudAjena"},
+    };
+    for (const auto& c : casos) {
+        test::CarpetaTemporal dir;
+        const auto f = Escribir(dir, c.cabecera);
+        EXPECT_EQ(NombreResultado(ComprobarSolicitud(f)), c.esperado) << c.cabecera;
+        EXPECT_EQ(test::ListarCarpeta(dir.ruta()), "doc.zef;"); // no plain copy left
+    }
+}
+
+TEST(Documento, FicherosQueNoSonDocumentosFallanSinTocarNada) {
+    test::CarpetaTemporal dir;
+    TCrypto c(ClaveCifrado());
+    struct Caso {
+        const char* nombre;
+        std::string bytes;
+    } casos[] = {
+        {"corto", "12345"},
+        {"no-xml", c.CifrarFlujo("això no és XML")},
+        {"truncado", c.CifrarFlujo("<solicitud><cabecera>")},
+        {"otra-raiz", c.CifrarFlujo("<ini><proxy/></ini>")},
+        {"clave-ajena", TCrypto("altra").CifrarFlujo("<solicitud/>")},
+        {"entidad-externa",
+         c.CifrarFlujo("<!DOCTYPE s [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>"
+                       "<solicitud><cabecera><versionform>&x;</versionform></cabecera>"
+                       "</solicitud>")},
+    };
+    for (const auto& caso : casos) {
+        const auto f = dir / caso.nombre;
+        test::EscribirTodo(f, caso.bytes);
+        if (std::string(caso.nombre) == "entidad-externa") {
+            // Parses, but the entity is never expanded: the file is simply not ours.
+            EXPECT_EQ(ComprobarSolicitud(f), ResultadoComprobacion::SolicitudAjena);
+        } else {
+            EXPECT_THROW(ComprobarSolicitud(f), ErrorVintara) << caso.nombre;
+        }
+        EXPECT_EQ(test::LeerTodo(f), caso.bytes);
+    }
+}
