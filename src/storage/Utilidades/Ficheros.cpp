@@ -1,0 +1,114 @@
+#include "storage/Utilidades/Ficheros.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "storage/Utilidades/Errores.h"
+#include "storage/Utilidades/Utf8.h"
+
+namespace vintara {
+namespace {
+
+std::u32string Caracteres(std::string_view texto) {
+    std::u32string out;
+    for (std::size_t i = 0; i < texto.size();) {
+        char32_t c = SiguienteCaracter(texto, i);
+        if (c >= 'A' && c <= 'Z')
+            c += 0x20;
+        out += c;
+    }
+    return out;
+}
+
+} // namespace
+
+bool CoincideMascara(std::string_view nombre, std::string_view mascara) {
+    // "*.*" meant "every file" to the original file system, with or without a dot.
+    if (mascara == "*.*")
+        mascara = "*";
+    const std::u32string n = Caracteres(nombre);
+    const std::u32string m = Caracteres(mascara);
+    // Greedy match with backtracking to the last "*": linear in practice, never recursive.
+    std::size_t i = 0, j = 0, estrella = std::u32string::npos, marca = 0;
+    while (i < n.size()) {
+        if (j < m.size() && (m[j] == U'?' || m[j] == n[i])) {
+            ++i;
+            ++j;
+        } else if (j < m.size() && m[j] == U'*') {
+            estrella = j++;
+            marca = i;
+        } else if (estrella != std::u32string::npos) {
+            j = estrella + 1;
+            i = ++marca;
+        } else {
+            return false;
+        }
+    }
+    while (j < m.size() && m[j] == U'*')
+        ++j;
+    return j == m.size();
+}
+
+void ListarFicheros(const std::filesystem::path& carpeta, std::string_view mascara,
+                    std::vector<std::string>& lista) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    std::vector<std::string> nombres;
+    for (fs::directory_iterator it(carpeta, ec), fin; !ec && it != fin; it.increment(ec)) {
+        std::error_code ec2;
+        if (!it->is_regular_file(ec2))
+            continue;
+        const std::string nombre = it->path().filename().string();
+        if (CoincideMascara(nombre, mascara))
+            nombres.push_back(nombre);
+    }
+    std::sort(nombres.begin(), nombres.end());
+    for (const auto& nombre : nombres)
+        lista.push_back((carpeta / nombre).string());
+}
+
+void QuitarRutas(std::vector<std::string>& lista) {
+    for (auto& entrada : lista) {
+        const auto p = entrada.find_last_of("/\\");
+        if (p != std::string::npos)
+            entrada.erase(0, p + 1);
+    }
+}
+
+std::string LeerFichero(const std::filesystem::path& ruta) {
+    const auto error = [&] { return ErrorVintara("Error leyendo archivo: " + ruta.string()); };
+    const int fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        throw error();
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        throw error();
+    }
+    std::string datos;
+    datos.reserve(static_cast<std::size_t>(st.st_size));
+    char buf[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n == 0)
+            break;
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            ::close(fd);
+            throw error();
+        }
+        datos.append(buf, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return datos;
+}
+
+std::string CarpetaFuentes() {
+    return "/usr/share/fonts/";
+}
+
+} // namespace vintara

@@ -1,0 +1,53 @@
+#include "storage/Utilidades/Procesos.h"
+
+#include <cerrno>
+#include <chrono>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+
+#include "storage/Utilidades/Errores.h"
+
+extern char** environ;
+
+namespace vintara {
+
+int EjecutarYEsperar(const std::string& programa, const std::vector<std::string>& argumentos,
+                     const std::filesystem::path& carpetaTrabajo,
+                     const std::function<void()>& alEsperar) {
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(programa.c_str()));
+    for (const auto& a : argumentos)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t acciones;
+    posix_spawn_file_actions_init(&acciones);
+    if (!carpetaTrabajo.empty())
+        posix_spawn_file_actions_addchdir_np(&acciones, carpetaTrabajo.c_str());
+    pid_t pid = 0;
+    // glibc reports a failed chdir or exec of the child as the spawn's own error.
+    const int r = posix_spawnp(&pid, programa.c_str(), &acciones, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&acciones);
+    if (r != 0)
+        throw ErrorVintara("Error ejecutando comando.");
+
+    int estado = 0;
+    for (;;) {
+        const pid_t w = ::waitpid(pid, &estado, WNOHANG);
+        if (w == pid)
+            break;
+        if (w < 0 && errno != EINTR)
+            return -1;
+        if (alEsperar)
+            alEsperar();
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    if (WIFEXITED(estado))
+        return WEXITSTATUS(estado);
+    if (WIFSIGNALED(estado))
+        return 128 + WTERMSIG(estado);
+    return -1;
+}
+
+} // namespace vintara

@@ -1,0 +1,203 @@
+#include "storage/Utilidades/Rejilla.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <stdexcept>
+
+#include "storage/Utilidades/Errores.h"
+#include "storage/Utilidades/Numeros.h"
+#include "storage/Utilidades/Utf8.h"
+
+namespace vintara {
+
+TTabla::TTabla(std::vector<std::string> cabecera, std::vector<int> anchos)
+    : anchos_(std::move(anchos)) {
+    cabecera.resize(anchos_.size());
+    celdas_.push_back(std::move(cabecera));
+    celdas_.emplace_back(anchos_.size());
+    alturas_.assign(2, AlturaLinea);
+}
+
+const std::string& TTabla::Celda(int fila, int columna) const {
+    static const std::string vacia;
+    if (fila < 0 || fila >= NumFilas() || columna < 0 || columna >= NumColumnas())
+        return vacia;
+    return celdas_[fila][columna];
+}
+
+void TTabla::FijarCelda(int fila, int columna, std::string valor) {
+    if (fila < 0 || fila >= NumFilas() || columna < 0 || columna >= NumColumnas())
+        throw std::out_of_range("TTabla::FijarCelda");
+    celdas_[fila][columna] = std::move(valor);
+}
+
+void TTabla::FijarAlturas(std::vector<int> alturas) {
+    if (alturas.size() != celdas_.size())
+        throw std::invalid_argument("TTabla::FijarAlturas");
+    alturas_ = std::move(alturas);
+}
+
+void TTabla::AnadirFilaVacia() {
+    celdas_.emplace_back(anchos_.size());
+    alturas_.push_back(AlturaLinea);
+}
+
+void TTabla::EliminarFila(int fila) {
+    if (fila < 1 || fila >= NumFilas())
+        throw std::out_of_range("TTabla::EliminarFila");
+    if (NumFilas() == 2) {
+        celdas_[1].assign(anchos_.size(), std::string());
+        alturas_[1] = AlturaLinea;
+        return;
+    }
+    celdas_.erase(celdas_.begin() + fila);
+    alturas_.erase(alturas_.begin() + fila);
+}
+
+void TTabla::Vaciar() {
+    if (celdas_.empty())
+        celdas_.emplace_back(anchos_.size());
+    celdas_.resize(1);
+    alturas_.resize(1);
+    AnadirFilaVacia();
+}
+
+bool TTabla::SinDatos() const {
+    if (NumFilas() != 2)
+        return false;
+    return std::all_of(celdas_[1].begin(), celdas_[1].end(),
+                       [](const std::string& c) { return c.empty(); });
+}
+
+namespace {
+
+bool EsCorte(char32_t c) {
+    return c == U' ' || c == U',' || c == U'-' || c == U'.';
+}
+
+// Lines of one paragraph (no line breaks inside) wrapped greedily at `maximo` characters,
+// breaking only after a break character. A trailing blank may hang past the margin.
+int LineasParrafo(std::string_view parrafo, std::size_t maximo) {
+    int lineas = 1;
+    std::size_t linea = 0;    // characters on the current line
+    std::size_t segmento = 0; // characters of the run since the last break point
+    const auto cerrar = [&](bool blancoFinal) {
+        const std::size_t visible = blancoFinal ? segmento - 1 : segmento;
+        if (linea > 0 && linea + visible > maximo) {
+            ++lineas;
+            linea = segmento;
+        } else {
+            linea += segmento;
+        }
+        segmento = 0;
+    };
+    for (std::size_t i = 0; i < parrafo.size();) {
+        const char32_t c = SiguienteCaracter(parrafo, i);
+        ++segmento;
+        if (EsCorte(c))
+            cerrar(c == U' ');
+    }
+    if (segmento > 0)
+        cerrar(false);
+    return lineas;
+}
+
+} // namespace
+
+int LineasCelda(std::string_view texto, int anchoPixeles) {
+    const int capacidad = static_cast<int>(std::trunc(std::max(anchoPixeles, 0) / AnchoCaracter));
+    const auto maximo = static_cast<std::size_t>(capacidad) + 1;
+    int lineas = 0;
+    std::size_t desde = 0;
+    for (;;) {
+        const auto salto = texto.find_first_of("\r\n", desde);
+        lineas += LineasParrafo(texto.substr(desde, salto - desde), maximo);
+        if (salto == std::string_view::npos)
+            break;
+        desde = salto + 1;
+        if (texto[salto] == '\r' && desde < texto.size() && texto[desde] == '\n')
+            ++desde;
+    }
+    return lineas;
+}
+
+std::vector<int> CalcularAlturasFilas(const TTabla& tabla, bool contarSinAncho) {
+    std::vector<int> alturas;
+    alturas.reserve(tabla.NumFilas());
+    for (int f = 0; f < tabla.NumFilas(); ++f) {
+        int lineas = 1;
+        for (int c = 0; c < tabla.NumColumnas(); ++c) {
+            if (tabla.Ancho(c) == 0 && !contarSinAncho)
+                continue;
+            lineas = std::max(lineas, LineasCelda(tabla.Celda(f, c), tabla.Ancho(c)));
+        }
+        alturas.push_back(AlturaLinea * lineas);
+    }
+    return alturas;
+}
+
+void AjustarAlturaFilas(TTabla& tabla) {
+    tabla.FijarAlturas(CalcularAlturasFilas(tabla));
+}
+
+void AjustarAlturaFilasTodas(TTabla& tabla) {
+    tabla.FijarAlturas(CalcularAlturasFilas(tabla, true));
+}
+
+bool AnadirFila(TTabla& tabla, const std::vector<std::string>& valores) {
+    if (static_cast<int>(valores.size()) > tabla.NumColumnas() || tabla.NumFilas() == 0)
+        return true;
+    if (!tabla.SinDatos())
+        tabla.AnadirFilaVacia();
+    const int fila = tabla.NumFilas() - 1;
+    for (std::size_t c = 0; c < valores.size(); ++c)
+        tabla.FijarCelda(fila, static_cast<int>(c), valores[c]);
+    AjustarAlturaFilas(tabla);
+    return false;
+}
+
+bool ModificarFila(TTabla& tabla, int fila, const std::vector<std::string>& valores) {
+    if (fila == 0)
+        return false;
+    if (fila < 0 || fila >= tabla.NumFilas() ||
+        static_cast<int>(valores.size()) > tabla.NumColumnas())
+        return true;
+    for (std::size_t c = 0; c < valores.size(); ++c)
+        tabla.FijarCelda(fila, static_cast<int>(c), valores[c]);
+    AjustarAlturaFilas(tabla);
+    return false;
+}
+
+std::string SumarColumnaImporte(const TTabla& tabla, int columna) {
+    double suma = 0;
+    for (int f = 1; f < tabla.NumFilas(); ++f) {
+        const std::string& celda = tabla.Celda(f, columna);
+        if (!celda.empty())
+            suma += TextoANumero(celda);
+    }
+    return NumeroAImporte(suma);
+}
+
+std::string SumarColumnaEntero(const TTabla& tabla, int columna) {
+    long long suma = 0;
+    for (int f = 1; f < tabla.NumFilas(); ++f) {
+        std::string_view celda = tabla.Celda(f, columna);
+        if (celda.empty())
+            continue;
+        const auto ini = celda.find_first_not_of(' ');
+        if (ini == std::string_view::npos)
+            throw ErrorVintara("1001");
+        celda = celda.substr(ini);
+        if (!celda.empty() && celda[0] == '+')
+            celda.remove_prefix(1);
+        long long valor = 0;
+        const auto r = std::from_chars(celda.data(), celda.data() + celda.size(), valor);
+        if (r.ec != std::errc() || r.ptr != celda.data() + celda.size() ||
+            __builtin_add_overflow(suma, valor, &suma))
+            throw ErrorVintara("1001");
+    }
+    return std::to_string(suma);
+}
+
+} // namespace vintara
