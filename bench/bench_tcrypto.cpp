@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,36 +30,37 @@ const std::string& Datos() {
 
 void OpenSSLCbc(benchmark::State& st) {
     const std::string& d = Datos();
-    std::string out(d.size() + 16, '\0');
     unsigned char k[32] = {1}, iv[16] = {2};
     for (auto _ : st) {
+        // A fresh output buffer each time, as TCrypto returns one: the same work.
+        std::unique_ptr<char[]> out(new char[d.size() + 16]);
         EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
         EVP_EncryptInit_ex(ctx, EVP_aes_256_cbc(), nullptr, k, iv);
         EVP_CIPHER_CTX_set_padding(ctx, 0);
         int n = 0;
-        EVP_EncryptUpdate(ctx, reinterpret_cast<unsigned char*>(out.data()), &n,
+        EVP_EncryptUpdate(ctx, reinterpret_cast<unsigned char*>(out.get()), &n,
                           reinterpret_cast<const unsigned char*>(d.data()),
                           static_cast<int>(d.size()));
         EVP_CIPHER_CTX_free(ctx);
-        benchmark::DoNotOptimize(out.data());
+        benchmark::DoNotOptimize(out.get());
     }
     st.SetBytesProcessed(static_cast<int64_t>(st.iterations() * d.size()));
 }
 
 void OpenSSLCbcDescifrar(benchmark::State& st) {
     const std::string& d = Datos();
-    std::string out(d.size() + 16, '\0');
     unsigned char k[32] = {1}, iv[16] = {2};
     for (auto _ : st) {
+        std::unique_ptr<char[]> out(new char[d.size() + 16]);
         EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
         EVP_DecryptInit_ex(ctx, EVP_aes_256_cbc(), nullptr, k, iv);
         EVP_CIPHER_CTX_set_padding(ctx, 0);
         int n = 0;
-        EVP_DecryptUpdate(ctx, reinterpret_cast<unsigned char*>(out.data()), &n,
+        EVP_DecryptUpdate(ctx, reinterpret_cast<unsigned char*>(out.get()), &n,
                           reinterpret_cast<const unsigned char*>(d.data()),
                           static_cast<int>(d.size()));
         EVP_CIPHER_CTX_free(ctx);
-        benchmark::DoNotOptimize(out.data());
+        benchmark::DoNotOptimize(out.get());
     }
     st.SetBytesProcessed(static_cast<int64_t>(st.iterations() * d.size()));
 }

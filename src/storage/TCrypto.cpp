@@ -39,27 +39,33 @@ Contexto NuevoContexto(const EVP_CIPHER* cifra, const unsigned char* clave, cons
     return ctx;
 }
 
-void Procesar(EVP_CIPHER_CTX* ctx, const unsigned char* in, size_t n, unsigned char* out) {
-    size_t hecho = 0;
-    while (hecho < n) {
-        const size_t trozo = std::min(kTrozo, n - hecho);
+// Runs the cipher over whole blocks in 8192-byte chunks, appending to out. Appending from a
+// small buffer writes each output page once (no zero-fill pass over a fresh buffer).
+void Procesar(EVP_CIPHER_CTX* ctx, const unsigned char* in, size_t n, Bytes& out) {
+    unsigned char trozo[kTrozo];
+    for (size_t hecho = 0; hecho < n;) {
+        const size_t t = std::min(kTrozo, n - hecho);
         int escrito = 0;
-        if (EVP_CipherUpdate(ctx, out + hecho, &escrito, in + hecho, static_cast<int>(trozo)) !=
-                1 ||
-            static_cast<size_t>(escrito) != trozo)
+        if (EVP_CipherUpdate(ctx, trozo, &escrito, in + hecho, static_cast<int>(t)) != 1 ||
+            static_cast<size_t>(escrito) != t)
             throw ErrorVintara("Error en el xifratge.");
-        hecho += trozo;
+        out.append(reinterpret_cast<const char*>(trozo), t);
+        hecho += t;
     }
 }
 
-// Keystream for the tail: AES_K of the last full ciphertext block (or of the IV).
-std::array<unsigned char, kBloque> Flujo(const unsigned char* clave, const unsigned char* bloque) {
+// Tail of r bytes: exclusive-or with AES_K of the last full ciphertext block (or the IV).
+void Cola(const unsigned char* clave, const unsigned char* bloque, const unsigned char* in,
+          size_t r, Bytes& out) {
+    if (r == 0)
+        return;
     auto ctx = NuevoContexto(EVP_aes_256_ecb(), clave, nullptr, true);
-    std::array<unsigned char, kBloque> s{};
+    unsigned char s[kBloque];
     int escrito = 0;
-    if (EVP_CipherUpdate(ctx.get(), s.data(), &escrito, bloque, kBloque) != 1)
+    if (EVP_CipherUpdate(ctx.get(), s, &escrito, bloque, kBloque) != 1)
         throw ErrorVintara("Error en el xifratge.");
-    return s;
+    for (size_t i = 0; i < r; ++i)
+        out += static_cast<char>(in[i] ^ s[i]);
 }
 
 std::string Hex(const unsigned char* d, size_t n) {
@@ -78,22 +84,22 @@ std::string Hex(const unsigned char* d, size_t n) {
 TCrypto::TCrypto(std::string_view clave) : clave_(Utf8ACp1252(clave)) {}
 
 Bytes TCrypto::CifrarFlujo(std::string_view plano) const {
-    Bytes out(kSal + kIV + plano.size(), '\0');
-    auto* o = reinterpret_cast<unsigned char*>(out.data());
-    if (RAND_bytes(o, kSal + kIV) != 1)
+    unsigned char cab[kSal + kIV];
+    if (RAND_bytes(cab, sizeof cab) != 1)
         throw ErrorVintara("No s'han pogut generar bytes aleatoris.");
+    Bytes out;
+    out.reserve(sizeof cab + plano.size());
+    out.append(reinterpret_cast<const char*>(cab), sizeof cab);
     const auto k = DerivarClave(std::string_view(out.data(), kSal), clave_);
-    const unsigned char* iv = o + kSal;
+    const unsigned char* iv = cab + kSal;
     const auto* in = reinterpret_cast<const unsigned char*>(plano.data());
-    unsigned char* c = o + kSal + kIV;
     const size_t completos = plano.size() / kBloque * kBloque;
     auto ctx = NuevoContexto(EVP_aes_256_cbc(), k.data(), iv, true);
-    Procesar(ctx.get(), in, completos, c);
-    if (const size_t resto = plano.size() - completos; resto > 0) {
-        const auto s = Flujo(k.data(), completos == 0 ? iv : c + completos - kBloque);
-        for (size_t i = 0; i < resto; ++i)
-            c[completos + i] = in[completos + i] ^ s[i];
-    }
+    Procesar(ctx.get(), in, completos, out);
+    const auto* ultimo =
+        completos == 0 ? iv
+                       : reinterpret_cast<const unsigned char*>(out.data()) + out.size() - kBloque;
+    Cola(k.data(), ultimo, in + completos, plano.size() - completos, out);
     return out;
 }
 
@@ -104,16 +110,13 @@ Bytes TCrypto::DescifrarFlujo(std::string_view cifrado) const {
     const auto* iv = reinterpret_cast<const unsigned char*>(cifrado.data() + kSal);
     const auto* c = iv + kIV;
     const size_t n = cifrado.size() - kSal - kIV;
-    Bytes out(n, '\0');
-    auto* p = reinterpret_cast<unsigned char*>(out.data());
+    Bytes out;
+    out.reserve(n);
     const size_t completos = n / kBloque * kBloque;
     auto ctx = NuevoContexto(EVP_aes_256_cbc(), k.data(), iv, false);
-    Procesar(ctx.get(), c, completos, p);
-    if (const size_t resto = n - completos; resto > 0) {
-        const auto s = Flujo(k.data(), completos == 0 ? iv : c + completos - kBloque);
-        for (size_t i = 0; i < resto; ++i)
-            p[completos + i] = c[completos + i] ^ s[i];
-    }
+    Procesar(ctx.get(), c, completos, out);
+    Cola(k.data(), completos == 0 ? iv : c + completos - kBloque, c + completos, n - completos,
+         out);
     return out;
 }
 
