@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include "Soporte.h"
+#include "storage/Utilidades/Errores.h"
+#include "storage/Utilidades/Procesos.h"
+
+using namespace vintara;
+
+TEST(EjecutarYEsperar, ArgumentosSinShellYCarpetaDeTrabajo) {
+    test::CarpetaTemporal t;
+    // Shell metacharacters reach the program as plain text: nothing is interpreted.
+    const std::string raro = "a b; touch hackeado $(id) `id` 'x' \"y\" *";
+    int llamadas = 0;
+    const int r =
+        EjecutarYEsperar("sh", {"-c", "printf '%s' \"$1\" > salida.txt; sleep 0.35", "sh", raro},
+                         t.ruta(), [&] { ++llamadas; });
+    EXPECT_EQ(r, 0);
+    EXPECT_EQ(test::LeerTodo(t / "salida.txt"), raro);
+    EXPECT_FALSE(std::filesystem::exists(t / "hackeado"));
+    EXPECT_GE(llamadas, 2); // polled every 100 ms while the child ran
+    EXPECT_LE(llamadas, 10);
+}
+
+TEST(EjecutarYEsperar, DevuelveElEstadoDeSalida) {
+    EXPECT_EQ(EjecutarYEsperar("sh", {"-c", "exit 3"}, {}), 3);
+    EXPECT_EQ(EjecutarYEsperar("/bin/sh", {"-c", "kill -9 $$"}, {}), 128 + 9);
+}
+
+TEST(EjecutarYEsperar, ProgramaQueNoArrancaLanzaError) {
+    test::CarpetaTemporal t;
+    test::EscribirTodo(t / "no-ejecutable", "#!/bin/sh\n");
+    const std::pair<std::string, std::filesystem::path> casos[] = {
+        {"programa-que-no-existe-vintara", {}},
+        {(t / "no-ejecutable").string(), {}},
+        {"sh", t / "carpeta-que-no-existe"},
+    };
+    for (const auto& [programa, carpeta] : casos) {
+        try {
+            EjecutarYEsperar(programa, {"-c", "true"}, carpeta);
+            ADD_FAILURE() << programa;
+        } catch (const ErrorVintara& e) {
+            EXPECT_STREQ(e.what(), "Error ejecutando comando.");
+        }
+    }
+}
