@@ -9,6 +9,7 @@
 #include "storage/EscrituraAtomica.h"
 #include "storage/TCrypto.h"
 #include "storage/Utilidades/Base64.h"
+#include "storage/Utilidades/Codificacion.h"
 #include "storage/Utilidades/Errores.h"
 #include "storage/Utilidades/Ficheros.h"
 #include "storage/Utilidades/Versiones.h"
@@ -87,7 +88,7 @@ std::optional<RespuestaAgencia> CamposEsperados(const Parametros& p,
 RespuestaAgencia Texto(std::string cuerpo, std::string nota = {}) {
     RespuestaAgencia r;
     r.nota = nota.empty() ? cuerpo.substr(0, cuerpo.find('\r')) : std::move(nota);
-    r.cuerpo = std::move(cuerpo);
+    r.cuerpo = Utf8ACp1252(cuerpo); // as its content type says
     return r;
 }
 

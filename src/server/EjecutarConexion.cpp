@@ -1,0 +1,47 @@
+#include "server/EjecutarConexion.h"
+
+#include "server/MensajesConexion.h"
+
+namespace vintara {
+
+void EjecutarConexion(tfConexion& c, SumideroProgreso* sumidero,
+                      std::shared_ptr<TCancelacion> cancelacion) {
+    ThttpRTC http;
+    http.ProgresoSink(sumidero);
+    if (cancelacion)
+        http.UsarCancelacion(std::move(cancelacion));
+    if (!c.proxyServidor.empty()) {
+        c.proxyServidor = NormalizarProxy(c.proxyServidor);
+        c.proxyPuerto = NormalizarPuerto(c.proxyPuerto);
+        http.Proxy(c.proxyServidor + ":" + c.proxyPuerto, c.proxyUsuario, c.proxyClave);
+    }
+    http.Seguro(c.seguro);
+    http.TimeoutRecepcion(c.timeoutRecepcion);
+    http.FicheroCA(c.ficheroCA);
+
+    c.servidor = NormalizarServidor(c.servidor);
+    c.puerto = NormalizarPuerto(c.puerto);
+    std::string cuerpo;
+    bool ok = false;
+    if (c.metodo == "POST")
+        ok = http.Post(c.servidor, c.puerto, c.parametros, c.ruta, cuerpo);
+    else if (c.metodo == "GET")
+        ok = http.Get(c.servidor, c.puerto, c.parametros, c.ruta, cuerpo);
+
+    if (!ok || cuerpo.empty()) {
+        c.codigoError = http.CodigoEstado();
+        if (!c.codigoError.empty())
+            c.mensajeError = MensajeVentanaConexion(c.codigoError);
+        c.motivo = http.Motivo();
+    } else {
+        c.respuesta = std::move(cuerpo);
+        c.codigoError.clear();
+        c.motivo = MotivoFallo::Ninguno;
+    }
+}
+
+EjecutorConexion EjecutorSilencioso() {
+    return [](tfConexion& c, bool) { EjecutarConexion(c); };
+}
+
+} // namespace vintara

@@ -1,0 +1,54 @@
+#include "server/MensajesConexion.h"
+
+#include <utility>
+
+namespace vintara {
+
+std::string TextoEstadoHTTP(long estado) {
+    switch (estado) {
+    case 400:
+        return "Petición erronea";
+    case 401:
+        return "Es necesario autentificarse";
+    case 403:
+        return "Acceso no permitido";
+    case 404:
+        return "No se ha encontrado la dirección indicada";
+    case 407:
+        return "Es necesario autentificarse con el servidor proxy";
+    case 500:
+        return "Error interno en el servidor";
+    case 502:
+        return "No se ha encontrado la dirección indicada (gateway o proxy)";
+    case 503:
+        return "Servicio no disponible";
+    default:
+        return {};
+    }
+}
+
+std::string MensajeVentanaConexion(std::string_view codigoError) {
+    static const std::string kProxy =
+        "No es pot accedir al servidor, comprove que el seu usuari i contrasenya del Proxy son "
+        "correctes.";
+    static const std::pair<std::string_view, std::string> kTabla[] = {
+        {"403", kProxy},
+        {"407", kProxy},
+        {"504", "El servidor remot no pot ser trobat a causa de la configuració del Proxy."},
+        {"200", "Correcte: HTTP 1.1 200 OK"},
+        {"404", "No s'ha tobat la direcció indicada"},
+        {"500", "Error intern al servidor"},
+        {"502", "No s'ha trobat la direcció indicada (gateway o proxy)"},
+        {"503", "Servici no disponible"},
+    };
+    if (codigoError == "0")
+        return "Error transferint dades amb el servidor. Comprovi que la seva connexió a internet "
+               "està habilitada. ";
+    // Digits have no letter case, so the case-insensitive test is a plain substring search.
+    for (const auto& [codigo, mensaje] : kTabla)
+        if (codigoError.find(codigo) != std::string_view::npos)
+            return mensaje;
+    return {};
+}
+
+} // namespace vintara

@@ -1,0 +1,267 @@
+#include "server/OperacionesServidor.h"
+
+#include <mutex>
+#include <system_error>
+
+#include "server/EmpaquetadoEnvio.h"
+#include "server/ParametrosPeticion.h"
+#include "server/TConfiguracion.h"
+#include "server/TextosServidor.h"
+#include "shell/IdentidadAplicacion.h"
+#include "storage/Documento.h"
+#include "storage/Utilidades/Codificacion.h"
+#include "storage/Utilidades/Errores.h"
+
+namespace vintara {
+namespace fs = std::filesystem;
+namespace tx = TextosServidor;
+
+namespace {
+
+constexpr unsigned kTimeoutLargo = 1800; // seconds: the server builds or checks a whole project
+
+std::mutex mutexError;
+std::string ultimoError;
+
+void PonerError(std::string texto) {
+    std::lock_guard lock(mutexError);
+    ultimoError = std::move(texto);
+}
+
+std::string Recortar(std::string_view s) {
+    std::size_t a = 0, b = s.size();
+    while (a < b && static_cast<unsigned char>(s[a]) <= ' ')
+        ++a;
+    while (b > a && static_cast<unsigned char>(s[b - 1]) <= ' ')
+        --b;
+    return std::string(s.substr(a, b - a));
+}
+
+// Answers are shown in messages: UTF-8 as it comes, or the server's single-byte text.
+std::string ATexto(std::string bytes) {
+    return EsUtf8Valido(bytes) ? bytes : Cp1252AUtf8(bytes);
+}
+
+struct Respuesta {
+    std::string cuerpo;  // trimmed
+    std::string primera; // before the first CR LF
+    std::string resto;   // after it
+    bool huboCuerpo = false;
+};
+
+// Common answer reading: a failed exchange with a status gives "<message> (<code>)"; one
+// without status gives the (possibly empty) answer to read.
+std::optional<Respuesta> LeerRespuesta(const tfConexion& c) {
+    if (!c.respuesta && !c.codigoError.empty()) {
+        PonerError(c.mensajeError + " (" + c.codigoError + ")");
+        return std::nullopt;
+    }
+    if (!c.respuesta && c.motivo == MotivoFallo::Certificado) {
+        PonerError(std::string(tx::CertificadoNoValido));
+        return std::nullopt;
+    }
+    if (!c.respuesta && c.motivo == MotivoFallo::RespuestaExcesiva) {
+        PonerError(std::string(tx::RespuestaExcesiva));
+        return std::nullopt;
+    }
+    PonerError({});
+    Respuesta r;
+    r.huboCuerpo = c.respuesta.has_value();
+    r.cuerpo = Recortar(c.respuesta.value_or(""));
+    const auto salto = r.cuerpo.find("\r\n");
+    r.primera = r.cuerpo.substr(0, salto);
+    if (salto != std::string::npos)
+        r.resto = r.cuerpo.substr(salto + 2);
+    return r;
+}
+
+std::string MensajeVersion(const TConfiguracion& conf) {
+    return std::string(tx::VersionAntes) + std::string(IdentidadAplicacion::VersionPrograma) +
+           std::string(tx::VersionDespues) + conf.Valor("servlet", "descarga");
+}
+
+// Settings for one request; a failure abandons it with the reason in UltimoError().
+std::optional<TConfiguracion> LeerConfiguracion(const EspacioTrabajo& espacio) {
+    try {
+        return TConfiguracion::Leer(espacio.Fichero(IdentidadAplicacion::FicheroConfiguracion));
+    } catch (const std::exception& e) {
+        PonerError(std::string(tx::ErrorLeerConfiguracion) + "\n" + e.what());
+        return std::nullopt;
+    }
+}
+
+std::optional<TSolicitud> LeerDocumento(const fs::path& documento) {
+    try {
+        return TSolicitud::Cargar(documento);
+    } catch (const std::exception& e) {
+        PonerError(e.what());
+        return std::nullopt;
+    }
+}
+
+void BorrarResultado(const EspacioTrabajo& espacio) {
+    std::error_code ec;
+    fs::remove(espacio.Fichero("resultado.htm"), ec);
+}
+
+tfConexion Preparar(const TConfiguracion& conf, std::string_view elementoRuta,
+                    std::vector<std::string> parametros, unsigned timeout) {
+    tfConexion c;
+    RellenarConexion(conf, elementoRuta, c);
+    c.metodo = "POST";
+    c.parametros = std::move(parametros);
+    c.timeoutRecepcion = timeout;
+    return c;
+}
+
+// "version", "acceso" and any other first line of the obtain-code family of answers.
+void ErrorComun(const Respuesta& r, const TConfiguracion& conf, std::string_view otro) {
+    if (r.primera == "version")
+        PonerError(MensajeVersion(conf));
+    else if (r.primera == "acceso")
+        PonerError(std::string(tx::Acceso));
+    else
+        PonerError(std::string(otro) + ATexto(r.cuerpo));
+}
+
+} // namespace
+
+std::string UltimoError() {
+    std::lock_guard lock(mutexError);
+    return ultimoError;
+}
+
+std::optional<TXml> RecuperarDatosProyecto(const EspacioTrabajo& espacio,
+                                           const std::string& codigoProyecto,
+                                           const std::string& codigoWeb,
+                                           const EjecutorConexion& ejecutor) {
+    const auto conf = LeerConfiguracion(espacio);
+    if (!conf)
+        return std::nullopt;
+    tfConexion c = Preparar(*conf, "datosjustificacion",
+                            ParametrosRecuperarDatos(codigoProyecto, codigoWeb), kTimeoutLargo);
+    ejecutor(c, false);
+    const auto r = LeerRespuesta(c);
+    if (!r)
+        return std::nullopt;
+    if (r->cuerpo == "version") {
+        PonerError(MensajeVersion(*conf));
+        return std::nullopt;
+    }
+    if (r->cuerpo == "acceso") {
+        PonerError(std::string(tx::Acceso));
+        return std::nullopt;
+    }
+    if (r->cuerpo == "wsacceso") {
+        PonerError(std::string(tx::WsAcceso));
+        return std::nullopt;
+    }
+    if (r->cuerpo.rfind("wserror:", 0) == 0) {
+        std::string texto = r->cuerpo;
+        for (auto p = texto.find("wserror:"); p != std::string::npos; p = texto.find("wserror:"))
+            texto.erase(p, 8);
+        texto = ATexto(Recortar(texto));
+        if (texto.find("EXPVNT-001") != std::string::npos)
+            texto = tx::Expvnt001;
+        else if (texto.find("EXPVNT-002") != std::string::npos)
+            texto = tx::Expvnt002;
+        else if (texto.find("EXPVNT-003") != std::string::npos)
+            texto = tx::Expvnt003;
+        PonerError(std::move(texto));
+        return std::nullopt;
+    }
+    if (!r->huboCuerpo)
+        return std::nullopt; // no connection: nothing to tell beyond the failure itself
+    try {
+        TXml datos = TXml::Leer(c.respuesta.value());
+        if (NombreNodo(datos.Raiz()) == "projectes")
+            return datos;
+    } catch (const ErrorVintara&) {
+    }
+    PonerError(std::string(tx::RespuestaNoValida));
+    return std::nullopt;
+}
+
+bool ConsultarTelematica(const EspacioTrabajo& espacio, const std::string& convocatoria,
+                         const EjecutorConexion& ejecutor) {
+    const auto conf = LeerConfiguracion(espacio);
+    if (!conf)
+        return false;
+    tfConexion c = Preparar(*conf, "telematica", ParametrosTelematica(convocatoria), 0);
+    ejecutor(c, false);
+    const auto r = LeerRespuesta(c);
+    if (!r)
+        return false;
+    if (r->primera == "OK")
+        return r->resto == "TELEMATICA";
+    ErrorComun(*r, *conf, tx::ErrorObtener);
+    return false;
+}
+
+std::optional<CodigoObtenido> ObtenerCodigo(const EspacioTrabajo& espacio,
+                                            const fs::path& documento, const std::string& nif,
+                                            const EjecutorConexion& ejecutor) {
+    BorrarResultado(espacio);
+    auto doc = LeerDocumento(documento);
+    if (!doc)
+        return std::nullopt;
+    const auto conf = LeerConfiguracion(espacio);
+    if (!conf)
+        return std::nullopt;
+    tfConexion c =
+        Preparar(*conf, "obtener", ParametrosObtenerCodigo(doc->Cabecera("versionform"), nif), 0);
+    ejecutor(c, true);
+    const auto r = LeerRespuesta(c);
+    if (!r)
+        return std::nullopt;
+    if (r->primera != "OK") {
+        ErrorComun(*r, *conf, tx::ErrorObtener);
+        return std::nullopt;
+    }
+    CodigoObtenido obtenido{ATexto(r->resto), {}};
+    try {
+        doc->PonerCabecera("codigoZEFOR", obtenido.codigo);
+        doc->Guardar(documento);
+        obtenido.hash = doc->Cabecera("hash");
+    } catch (const std::exception& e) {
+        PonerError(e.what());
+        return std::nullopt;
+    }
+    return obtenido;
+}
+
+bool EnviarDatos(const EspacioTrabajo& espacio, const fs::path& documento,
+                 const std::string& codigoProyecto, const std::string& tforms,
+                 const EjecutorConexion& ejecutor) {
+    BorrarResultado(espacio);
+    auto doc = LeerDocumento(documento);
+    if (!doc)
+        return false;
+    const auto conf = LeerConfiguracion(espacio);
+    if (!conf)
+        return false;
+    ImpresoEmpaquetado impreso;
+    try {
+        impreso = EmpaquetarImpreso(tforms);
+    } catch (const std::exception& e) {
+        PonerError(e.what());
+        return false;
+    }
+    tfConexion c = Preparar(*conf, "procesar",
+                            ParametrosEnviarDatos(doc->Cabecera("versionform"), doc->CodigoZEFOR(),
+                                                  impreso, codigoProyecto),
+                            kTimeoutLargo);
+    ejecutor(c, true);
+    const auto r = LeerRespuesta(c);
+    if (!r)
+        return false;
+    if (r->primera == "DECATEGORIA")
+        return true;
+    if (r->primera == "HASHROIN")
+        PonerError(std::string(tx::Hashroin));
+    else
+        ErrorComun(*r, *conf, tx::ErrorEnviar);
+    return false;
+}
+
+} // namespace vintara

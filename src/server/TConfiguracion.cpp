@@ -1,0 +1,62 @@
+#include "server/TConfiguracion.h"
+
+#include "storage/ClaveCifrado.h"
+#include "storage/TCrypto.h"
+#include "storage/Utilidades/Errores.h"
+
+namespace vintara {
+
+TConfiguracion TConfiguracion::Leer(const std::filesystem::path& confBd) {
+    const TCrypto crypto(ClaveCifrado());
+    return DesdeXml(crypto.DescifrarFicheroAMemoria(confBd));
+}
+
+TConfiguracion TConfiguracion::DesdeXml(std::string_view xml) {
+    TXml doc = TXml::Leer(xml);
+    if (NombreNodo(doc.Raiz()) != "ini")
+        throw ErrorVintara("El fitxer de configuració no té l'element ini.");
+    return TConfiguracion(std::move(doc));
+}
+
+std::string TConfiguracion::Valor(std::string_view grupo, std::string_view elemento) const {
+    return TextoNodo(BuscarHijo(BuscarHijo(xml_.Raiz(), grupo), elemento));
+}
+
+void TConfiguracion::PonerValor(std::string_view grupo, std::string_view elemento,
+                                std::string_view valor) {
+    PonerTexto(Hijo(Hijo(xml_.Raiz(), grupo), elemento), valor);
+}
+
+void TConfiguracion::Guardar(const std::filesystem::path& confBd) const {
+    const TCrypto crypto(ClaveCifrado());
+    crypto.GuardarCifrado(confBd, Xml());
+}
+
+void ModificarConfiguracion(const std::filesystem::path& confBd,
+                            const std::function<void(TConfiguracion&)>& cambios) {
+    TConfiguracion conf = TConfiguracion::Leer(confBd);
+    cambios(conf);
+    conf.Guardar(confBd);
+}
+
+void RellenarConexion(const TConfiguracion& conf, std::string_view elementoRuta, tfConexion& c) {
+    c.servidor = conf.Valor("servlet", "servidor");
+    c.puerto = conf.Valor("servlet", "puerto");
+    c.ruta = conf.Valor("servlet", elementoRuta);
+    c.seguro = conf.Valor("servlet", "modo") == "False";
+    c.ficheroCA = conf.Valor("servlet", "certificados");
+    c.proxyServidor.clear();
+    c.proxyPuerto.clear();
+    c.proxyUsuario.clear();
+    c.proxyClave.clear();
+    if (conf.Valor("proxy", "activo") == "si") {
+        c.proxyServidor = conf.Valor("proxy", "server");
+        c.proxyPuerto = conf.Valor("proxy", "pport");
+        if (const std::string usuario = conf.Valor("proxy", "user"); !usuario.empty()) {
+            c.proxyUsuario = usuario;
+            c.proxyClave = conf.Valor("proxy", "pwd");
+        }
+    }
+}
+
+} // namespace vintara
