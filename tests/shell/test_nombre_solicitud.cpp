@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include "shell/NombreSolicitud.h"
+#include "shell/TextosPanel.h"
+
+using namespace vintara;
+
+TEST(NombreSolicitud, CaracteresProhibidos) {
+    for (char32_t c :
+         {U'"', U'|', U'/', U':', U'<', U'>', U'?', U'\\', U'\t', U'\n', U'\x7f', U'\x85'})
+        EXPECT_FALSE(CaracterPermitidoEnNombre(c)) << static_cast<unsigned>(c);
+    for (char32_t c : {U'*', U'a', U' ', U'.', U',', U'·', U'€', U'ç'})
+        EXPECT_TRUE(CaracterPermitidoEnNombre(c)) << static_cast<unsigned>(c);
+    EXPECT_TRUE(TextoPermitidoEnNombre("Sol·licitud * 2024 €"));
+    EXPECT_FALSE(TextoPermitidoEnNombre("漢字"));     // not in Windows-1252
+    EXPECT_FALSE(TextoPermitidoEnNombre("\xff\xfe")); // not UTF-8
+}
+
+TEST(NombreSolicitud, Normalizar) {
+    struct Caso {
+        const char* entrada;
+        const char* esperado; // nullptr: refused
+    } casos[] = {
+        {"  Projecte 1 \t", "Projecte 1"},
+        {"a*b", "a*b"},
+        {"versió 1.2", "versió 1.2"},
+        {"", nullptr},
+        {"   ", nullptr},
+        {".", nullptr},
+        {"..", nullptr},
+        {"a..b", nullptr},
+        {"../fora", nullptr},
+        {"a/b", nullptr},
+        {"a\\b", nullptr},
+        {"a:b", nullptr},
+        {"a\"b", nullptr},
+        {"a\nb", nullptr},
+    };
+    for (const auto& c : casos) {
+        auto r = NormalizarNombreSolicitud(c.entrada);
+        if (c.esperado) {
+            ASSERT_TRUE(r.ok()) << c.entrada;
+            EXPECT_EQ(r.valor(), c.esperado);
+        } else {
+            ASSERT_FALSE(r.ok()) << c.entrada;
+            EXPECT_EQ(r.error(), TextosPanel::NombreNoValido);
+        }
+    }
+    const std::string cincuenta(50, 'x');
+    EXPECT_TRUE(NormalizarNombreSolicitud(cincuenta).ok());
+    EXPECT_FALSE(NormalizarNombreSolicitud(cincuenta + "x").ok());
+    // Characters, not bytes, are counted.
+    std::string accents;
+    for (int i = 0; i < 50; ++i)
+        accents += "à";
+    EXPECT_TRUE(NormalizarNombreSolicitud(accents).ok());
+    EXPECT_FALSE(NormalizarNombreSolicitud("abcde", 4).ok());
+}
