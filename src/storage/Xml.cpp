@@ -107,6 +107,15 @@ NodoXml AnadirHijo(NodoXml padre, std::string_view nombre, std::string_view text
     return n;
 }
 
+NodoXml InsertarHijo(NodoXml padre, std::string_view nombre, std::size_t indice) {
+    const std::vector<NodoXml> hermanos = Hijos(padre, nombre);
+    if (indice >= hermanos.size())
+        return AnadirHijo(padre, nombre);
+    xmlNodePtr n = xmlNewDocNode(padre->doc, nullptr, X(std::string(nombre).c_str()), nullptr);
+    xmlAddPrevSibling(hermanos[indice], n);
+    return n;
+}
+
 std::vector<NodoXml> Hijos(NodoXml padre, std::string_view nombre) {
     std::vector<NodoXml> v;
     if (padre == nullptr)

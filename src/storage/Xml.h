@@ -4,6 +4,7 @@
 // Element text in memory is UTF-8.
 #include <libxml/tree.h>
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -42,6 +43,9 @@ NodoXml BuscarHijo(NodoXml padre, std::string_view nombre);
 NodoXml Hijo(NodoXml padre, std::string_view nombre);
 // Appends a new child element (repeated elements).
 NodoXml AnadirHijo(NodoXml padre, std::string_view nombre, std::string_view texto = {});
+// Inserts a new child element before the indice-th element child named like it (appends
+// when there are fewer).
+NodoXml InsertarHijo(NodoXml padre, std::string_view nombre, std::size_t indice);
 std::vector<NodoXml> Hijos(NodoXml padre, std::string_view nombre);
 // Text of the first child when it is a text node, else empty.
 std::string TextoNodo(NodoXml nodo);

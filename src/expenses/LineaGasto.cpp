@@ -1,0 +1,281 @@
+#include "expenses/LineaGasto.h"
+
+#include <vector>
+
+#include "expenses/ColumnasGasto.h"
+#include "model/EnteroXml.h"
+#include "storage/Utilidades/Numeros.h"
+#include "storage/Utilidades/Textos.h"
+#include "storage/Utilidades/Utf8.h"
+
+namespace vintara {
+namespace {
+
+// Decimals of the project form use "." as the decimal point.
+std::string ImporteFormulario(const std::string& decimal) {
+    return NumeroAImporte(TextoANumero(ReemplazarCaracter(decimal, ".", ",")));
+}
+
+std::string Recortar(const std::string& t) {
+    const auto a = t.find_first_not_of(' ');
+    if (a == std::string::npos)
+        return {};
+    return t.substr(a, t.find_last_not_of(' ') - a + 1);
+}
+
+void AnadirFactura(TTabla& tabla, const TJFactura& f, const std::string& pais) {
+    std::vector<std::string> fila(16);
+    for (int c = 1; c < 16; ++c)
+        fila[static_cast<std::size_t>(c)] = f.Leer(ElementosFactura[c]);
+    fila[cfPais] = pais;
+    AnadirFila(tabla, fila);
+}
+
+void AnadirNomina(TTabla& tabla, const TJNomina& n) {
+    std::vector<std::string> fila(15);
+    for (int c = 0; c < 15; ++c)
+        fila[static_cast<std::size_t>(c)] = n.Leer(ElementosNomina[c]);
+    AnadirFila(tabla, fila);
+}
+
+double EscribirFactura(const TTabla& tabla, int r, TJCatconany& c) {
+    TJFactura f = c.Factures().Anadir();
+    for (int col : OrdenEscrituraFactura)
+        f.Escribir(ElementosFactura[col], tabla.Celda(r, col));
+    return TextoANumero(tabla.Celda(r, cfPresentado));
+}
+
+double EscribirNomina(const TTabla& tabla, int r, TJCatconany& c) {
+    TJNomina n = c.Nomines().Anadir();
+    for (int col : OrdenEscrituraNomina)
+        n.Escribir(ElementosNomina[col], tabla.Celda(r, col));
+    return TextoANumero(tabla.Celda(r, cnCosteTotal));
+}
+
+} // namespace
+
+TLineaGasto::TLineaGasto()
+    : paises(NuevaTablaPaises()), facturas(NuevaTablaFacturas()), nominas(NuevaTablaNominas()) {}
+
+void TLineaGasto::CargarDesdeFormulario(TFParticipant participant, int linea,
+                                        const TContextoLinea& ctx) {
+    TFFase fase = participant.FaseExistente();
+    TFCatcon l = fase.Pressupost().Elemento(linea);
+    numero = linea;
+    xmlCodiPart = participant.Leer("codipart");
+    xmlNom = participant.Leer("nom");
+    xmlNomfase = fase.Leer("nomfase");
+    xmlCategoria = l.Leer("categoria");
+    xmlConcepte = l.Leer("concepte");
+    xmlIniciinv = fase.Leer("iniciinv");
+    xmlFiinv = fase.Leer("fiinv");
+    xmlCostsunven = ImporteFormulario(l.Leer("costsubven"));
+    xmlCostgestionat = ImporteFormulario(l.Leer("costgestionat"));
+    tipusdetall = l.Leer("tipusdetall");
+
+    const std::string inc = fase.Leer("incocupacio");
+    incrementoHabilitado = !inc.empty() && TextoANumero(ReemplazarCaracter(inc, ".", ",")) > 0;
+    if (incrementoHabilitado) {
+        xmlIncocupacio = ImporteFormulario(inc);
+        xmlIncocupjustif = ImporteFormulario(fase.Leer("incocupjustif"));
+        if (ctx.modoNuevo)
+            xml2Incocupacio = "0,00";
+    }
+
+    auto paisos = l.Paisos();
+    const std::string ua = l.Leer("unitatsaprov");
+    unidadesHabilitadas = !ua.empty() && EnteroXml(ua, "unitatsaprov") > 0 && paisos.Cuenta() == 0;
+    if (unidadesHabilitadas) {
+        xmlUnitatsaprov = ua;
+        if (ctx.modoNuevo)
+            xml2Unitatspresent = "0";
+    }
+
+    paisesVisible = paisos.Cuenta() > 0;
+    if (paisesVisible) {
+        for (int i = 0; i < paisos.Cuenta(); ++i) {
+            TFPais p = paisos.Elemento(i);
+            if (EnteroXml(p.Leer("unitatsaprov"), "unitatsaprov") <= 0)
+                continue;
+            const std::string pres = p.Leer("unitatspres");
+            AnadirFila(paises, {p.Leer("nompais"), p.Leer("ordre"), p.Leer("unitatsaprov"),
+                                pres.empty() ? "0" : pres, p.Leer("documentacio")});
+        }
+        RecalcularPaises();
+    }
+
+    const std::string tipo = Mayusculas(tipusdetall);
+    facturasVisible = tipo != Mayusculas("Nòmines") && tipo != "SENSE DETALL";
+    nominasVisible = tipo != "FACTURES" && tipo != "SENSE DETALL";
+
+    if (facturasVisible || nominasVisible || paisesVisible || incrementoHabilitado) {
+        panelCostVisible = true;
+        costHabilitado = false;
+        colorCoste = ColorGris;
+    } else {
+        panelCostVisible = false;
+        if (TextoANumero(xmlCostsunven) > 0) {
+            costHabilitado = true;
+            colorCoste = ColorEditable;
+            if (ctx.modoNuevo)
+                xmlCostPresentat = "0,00";
+        } else {
+            costHabilitado = false;
+            colorCoste = ColorBlanco;
+            xmlCostPresentat = xmlCostsunven;
+        }
+        panelCost2Visible = unidadesHabilitadas;
+    }
+
+    // InicializaFrame
+    logoFeder = ctx.feder;
+    imagenPie = ctx.telematico ? "PNG/peu_telem.png" : "PNG/peu.png";
+    facturas.FijarAncho(cfPais, paisesVisible ? 80 : 1);
+}
+
+void TLineaGasto::CargarDesdeDovovaridirin(const TJParticipant& participant, bool modoNuevo) {
+    auto fases = participant.Fases();
+    if (fases.Cuenta() == 0)
+        return;
+    TJFase fase = fases.Elemento(0);
+    if (incrementoHabilitado) {
+        const std::string inc = fase.Leer("incocupacio");
+        if (!inc.empty())
+            xml2Incocupacio = NumeroAImporte(TextoANumero(inc));
+        else if (modoNuevo)
+            xml2Incocupacio = "0,00";
+    }
+    const std::string cat = Mayusculas(xmlCategoria);
+    const std::string con = Mayusculas(xmlConcepte);
+    bool conFacturas = false, conNominas = false;
+    auto lineas = fase.Pressupost();
+    for (int i = 0; i < lineas.Cuenta(); ++i) {
+        TJCatconany c = lineas.Elemento(i);
+        if (Mayusculas(c.Leer("categoria")) != cat || Mayusculas(c.Leer("concepte")) != con)
+            continue;
+        const bool conPais = c.Tiene("pais");
+        if (!conPais && unidadesHabilitadas) {
+            const std::string u = c.Leer("unitatspresent");
+            xml2Unitatspresent = (u.empty() && modoNuevo) ? "0" : u;
+        }
+        auto fs = c.Factures();
+        for (int k = 0; k < fs.Cuenta(); ++k, conFacturas = true)
+            AnadirFactura(facturas, fs.Elemento(k), conPais ? c.Leer("pais") : std::string());
+        auto ns = c.Nomines();
+        for (int k = 0; k < ns.Cuenta(); ++k, conNominas = true)
+            AnadirNomina(nominas, ns.Elemento(k));
+        if (!Recortar(c.Leer("costpresentat2")).empty()) {
+            xmlCostPresentat = c.Leer("costpresentat2");
+            documentacio = c.Leer("documentacio");
+        }
+    }
+    if (conFacturas)
+        RecalcularFacturas();
+    if (conNominas)
+        RecalcularNominas();
+}
+
+void TLineaGasto::GuardarEnDovovaridirin(TJFase fase) const {
+    if (!xml2Incocupacio.empty())
+        fase.Escribir("incocupacio", NumeroAImporte(TextoANumero(xml2Incocupacio)));
+    if (paisesVisible) {
+        if (paises.Celda(1, cpNombre).empty())
+            return;
+        const bool conFacturas = facturasVisible && !facturas.Celda(1, cfPais).empty();
+        for (int r = 1; r < paises.NumFilas(); ++r) {
+            const std::string& pais = paises.Celda(r, cpNombre);
+            TJCatconany c = fase.Pressupost().Anadir();
+            c.Escribir("categoria", xmlCategoria);
+            c.Escribir("concepte", xmlConcepte);
+            c.Escribir("pais", pais);
+            c.Escribir("unitatspresent", paises.Celda(r, cpUnidadesPresentadas));
+            c.Escribir("costpresentat", "");
+            double suma = 0;
+            if (conFacturas)
+                for (int f = 1; f < facturas.NumFilas(); ++f)
+                    if (facturas.Celda(f, cfPais) == pais)
+                        suma += EscribirFactura(facturas, f, c);
+            c.Escribir("costpresentat", NumeroAImporte(suma));
+        }
+        return;
+    }
+    TJCatconany c = fase.Pressupost().Anadir();
+    c.Escribir("categoria", xmlCategoria);
+    c.Escribir("concepte", xmlConcepte);
+    if (!xml2Unitatspresent.empty())
+        c.Escribir("unitatspresent", xml2Unitatspresent);
+    c.Escribir("costpresentat", "");
+    double suma = 0;
+    if (TieneFacturas())
+        for (int f = 1; f < facturas.NumFilas(); ++f)
+            suma += EscribirFactura(facturas, f, c);
+    // Both lists only on a line of unknown detail type: neither is dropped.
+    if (TieneNominas())
+        for (int f = 1; f < nominas.NumFilas(); ++f)
+            suma += EscribirNomina(nominas, f, c);
+    c.Escribir("costpresentat", NumeroAImporte(suma));
+    if (!panelCostVisible) {
+        c.Escribir("costpresentat2", xmlCostPresentat);
+        c.Escribir("costpresentat", xmlCostPresentat);
+        c.Escribir("documentacio", documentacio);
+    }
+}
+
+void TLineaGasto::GuardarEnFormulario(TFParticipant participant, std::string_view lopd) const {
+    participant.Escribir("lopd", lopd);
+    TFCatcon l = participant.Fase().Pressupost().Elemento(numero);
+    if (!l.Existe())
+        return;
+    l.Escribir("totalunitatsaprov", totalunitatsaprov);
+    l.Escribir("totalunitatspre", totalunitatspresent);
+    l.Unico("paisos");
+    auto paisos = l.Paisos();
+    for (int i = 0; i < paisos.Cuenta(); ++i) {
+        TFPais p = paisos.Elemento(i);
+        std::string pres = paises.Celda(i + 1, cpUnidadesPresentadas);
+        std::string doc = paises.Celda(i + 1, cpDocumentacion);
+        const std::string nom = p.Leer("nompais"), ordre = p.Leer("ordre");
+        for (int r = 1; r < paises.NumFilas(); ++r)
+            if (paises.Celda(r, cpNombre) == nom && paises.Celda(r, cpOrden) == ordre) {
+                pres = paises.Celda(r, cpUnidadesPresentadas);
+                doc = paises.Celda(r, cpDocumentacion);
+            }
+        p.Escribir("unitatspres", pres);
+        p.Escribir("documentacio", doc);
+    }
+}
+
+double TLineaGasto::TotalPresentado() const {
+    if (facturasVisible)
+        return TextoANumero(t_importpres) + (nominasVisible ? TextoANumero(t_costpresentat) : 0);
+    if (nominasVisible)
+        return TextoANumero(t_costpresentat);
+    if (!panelCostVisible)
+        return TextoANumero(xmlCostPresentat);
+    return 0;
+}
+
+void TLineaGasto::RecalcularPaises() {
+    totalunitatsaprov = SumarColumnaEntero(paises, cpUnidadesAprobadas);
+    totalunitatspresent = SumarColumnaEntero(paises, cpUnidadesPresentadas);
+    AjustarAlturaFilas(paises);
+}
+
+void TLineaGasto::RecalcularFacturas() {
+    t_importbase = SumarColumnaImporte(facturas, cfBase);
+    t_importimp = SumarColumnaImporte(facturas, cfImputado);
+    t_importiva = SumarColumnaImporte(facturas, cfIva);
+    t_importdezere = SumarColumnaImporte(facturas, cfImputadoIva);
+    t_importpres = SumarColumnaImporte(facturas, cfPresentado);
+    AjustarAlturaFilas(facturas);
+}
+
+void TLineaGasto::RecalcularNominas() {
+    std::string* t[] = {&t_salari,       &t_contingencies, &t_bonificacions, &t_quotap,
+                        &t_horestreball, &t_horesimput,    &t_costhora,      &t_costpresentat};
+    for (int i = 0; i < 8; ++i)
+        *t[i] = SumarColumnaImporte(nominas, cnSalario + i);
+    AjustarAlturaFilas(nominas);
+}
+
+} // namespace vintara

@@ -1,0 +1,91 @@
+#pragma once
+// One budget line of the participant shown (the expense frame): what was approved, which
+// inputs apply, and what the company presents. Every display state of the frame (which
+// panels are shown, which inputs are enabled or covered, the totals) is computed here, so
+// the GUI only shows it; saving writes the line into both per-participant texts.
+#include <string>
+
+#include "model/XmlFormulario.h"
+#include "model/XmlJustificacion.h"
+#include "storage/Utilidades/Rejilla.h"
+
+namespace vintara {
+
+struct TContextoLinea {
+    bool modoNuevo = false;  // new justification: empty presented values start at zero
+    bool feder = false;      // project co-financed by FEDER
+    bool telematico = false; // electronic submission (footer image)
+};
+
+inline constexpr int ColorEditable = 13497598;
+inline constexpr int ColorGris = 15921906;
+inline constexpr int ColorBlanco = 16777215;
+
+class TLineaGasto {
+public:
+    // Frame number: position of the line in the participant's pressupost.
+    int numero = 0;
+
+    // Header (read-only, from the project form).
+    std::string xmlCodiPart, xmlNom, xmlNomfase, xmlCategoria, xmlConcepte, xmlIniciinv, xmlFiinv,
+        xmlCostsunven, xmlCostgestionat, xmlIncocupacio, xmlIncocupjustif, xmlUnitatsaprov;
+    std::string tipusdetall;
+
+    // Inputs.
+    std::string xml2Incocupacio, xml2Unitatspresent, xmlCostPresentat = "", documentacio;
+
+    // Display state.
+    bool incrementoHabilitado = false; // else covered by Panel_incocupacio
+    bool unidadesHabilitadas = false;  // else covered by Panel_unitats
+    bool paisesVisible = false;        // panel_paisos
+    bool facturasVisible = true;       // Panel_factures
+    bool nominasVisible = true;        // Panel_nomines
+    bool panelCostVisible = true;      // panel_cost covers cost and documentation
+    bool costHabilitado = false;       // xmlCostPresentat editable
+    bool panelCost2Visible = false;    // panel_cost2 covers the cost field only
+    int colorCoste = ColorGris;        // background of xmlCostPresentat
+    bool logoFeder = false;            // logo_federdes
+    std::string imagenPie;             // footer image, relative to the workspace
+
+    TTabla paises, facturas, nominas;
+
+    // Totals (texts as shown, "0,00" at first).
+    std::string totalunitatsaprov = "0,00", totalunitatspresent = "0,00";
+    std::string t_importbase = "0,00", t_importimp = "0,00", t_importiva = "0,00",
+                t_importdezere = "0,00", t_importpres = "0,00";
+    std::string t_salari = "0,00", t_contingencies = "0,00", t_bonificacions = "0,00",
+                t_quotap = "0,00", t_horestreball = "0,00", t_horesimput = "0,00",
+                t_costhora = "0,00", t_costpresentat = "0,00";
+
+    TLineaGasto();
+
+    // Fills the header and the countries and chooses the inputs. Throws ErrorVintara when
+    // an approved value cannot be read (a non-integer unitatsaprov, an unreadable amount).
+    void CargarDesdeFormulario(TFParticipant participant, int linea, const TContextoLinea& ctx);
+    // Fills the presented values and lists from the participant's justification data.
+    void CargarDesdeDovovaridirin(const TJParticipant& participant, bool modoNuevo);
+    // Appends this line's catconany items to the phase being built.
+    void GuardarEnDovovaridirin(TJFase fase) const;
+    // Writes totals and countries back into line `numero` of the project form, and lopd.
+    void GuardarEnFormulario(TFParticipant participant, std::string_view lopd) const;
+    // This line's share of the participant's presented cost.
+    double TotalPresentado() const;
+
+    // Totals after a change of a list.
+    void RecalcularPaises();
+    void RecalcularFacturas();
+    void RecalcularNominas();
+
+    // A line whose detail type is none of the three known ones shows both lists; when
+    // both hold rows, both are kept and both count towards the presented cost.
+    bool AmbasListas() const { return facturasVisible && nominasVisible; }
+    bool TieneFacturas() const { return facturasVisible && !facturas.Celda(1, 1).empty(); }
+    bool TieneNominas() const {
+        return nominasVisible && (!nominas.Celda(1, 0).empty() || !nominas.Celda(1, 1).empty());
+    }
+
+    std::string NombreFrame() const { return "FrameDespesa" + std::to_string(numero); }
+    std::string NombrePestana() const { return NombreFrame() + "_tab"; }
+};
+
+} // namespace vintara

@@ -1,0 +1,430 @@
+#include "form/Justificacion.h"
+
+#include "form/PaginasJustificacion.h"
+#include "form/TablaDocumento.h"
+#include "form/TablasJustificacion.h"
+#include "model/NormalizarProyecto.h"
+#include "model/TextoParticipante.h"
+#include "storage/Utilidades/Numeros.h"
+
+namespace vintara {
+namespace {
+
+bool EsCampoDocumento(const TDescripcionCampo& c) {
+    return c.tipo == TipoCampo::Texto || c.tipo == TipoCampo::Memo ||
+           c.tipo == TipoCampo::Casilla || c.tipo == TipoCampo::Desplegable;
+}
+
+std::string ValorInicial(const TDescripcionCampo& c) {
+    if (c.tipo == TipoCampo::Casilla)
+        return "N";
+    if (c.tipo == TipoCampo::Desplegable)
+        return "-1";
+    if (c.nombre == "tipo_solicitud")
+        return "1";
+    return {};
+}
+
+// Grids kept in the document; mem2_5_part lives with the participant.
+constexpr std::string_view kTablasGuardadas[] = {"grid_participants", "mem2_5"};
+
+const std::string& JustificacionVacia() {
+    static const std::string texto = CodificarTextoParticipante(TXmlJustificacion::Nueva().Xml());
+    return texto;
+}
+
+} // namespace
+
+TJustificacion::TJustificacion(std::string nombre, TSolicitud doc, bool telematico)
+    : nombre_(std::move(nombre)), doc_(std::move(doc)), telematico_(telematico),
+      participantes_(NuevaTablaParticipantes()), ajutsProyecto_(NuevaTablaAjuts()),
+      ajutsParticipante_(NuevaTablaAjuts()) {
+    for (const TDescripcionCampo* c : CamposJustificacion())
+        if (EsCampoDocumento(*c))
+            campos_[std::string(c->nombre)] = ValorInicial(*c);
+    RecalcularTotalesAjuts();
+    PonerCampo("totalcostparti", "0,00");
+}
+
+std::string TJustificacion::Campo(std::string_view nombre) const {
+    const auto it = campos_.find(nombre);
+    return it == campos_.end() ? std::string() : it->second;
+}
+
+void TJustificacion::PonerCampo(std::string_view nombre, std::string_view valor) {
+    campos_[std::string(nombre)] = std::string(valor);
+}
+
+void TJustificacion::Marcar(std::string_view nombre, bool marcada) {
+    const TDescripcionCampo* c = BuscarCampo(nombre);
+    if (marcada && c != nullptr && !c->grupo.empty())
+        for (const TDescripcionCampo* otro : CamposJustificacion())
+            if (otro->grupo == c->grupo)
+                PonerCampo(otro->nombre, "N");
+    PonerCampo(nombre, marcada ? "S" : "N");
+}
+
+int TJustificacion::NumParticipantes() const {
+    // A grid without participants still has one empty data row.
+    if (participantes_.NumFilas() == 2 && participantes_.Celda(1, cpaJustificacion).empty() &&
+        participantes_.Celda(1, cpaCodigo).empty())
+        return 0;
+    return participantes_.NumFilas() - 1;
+}
+
+TJustificacion TJustificacion::Nueva(std::string nombre, const TXml& proyecto, bool telematico) {
+    TFProjecte pr(BuscarHijo(proyecto.Raiz(), "projecte"));
+    TSolicitud doc = TSolicitud::Nueva(pr.Leer("codiproj"));
+    doc.AsegurarDatos(false);
+    TJustificacion j(std::move(nombre), std::move(doc), telematico);
+    j.ConstruirParticipantes(proyecto);
+    return j;
+}
+
+void TJustificacion::ConstruirParticipantes(const TXml& proyecto) {
+    TFProjecte pr(BuscarHijo(proyecto.Raiz(), "projecte"));
+    PonerCampo("solproject", pr.Leer("titolproj"));
+    PonerCampo("xmlDescripcio", pr.Leer("descripcio"));
+    PonerCampo("xmlCodiproj", pr.Leer("codiproj"));
+    PonerCampo("admetparcials", pr.Leer("admetparcials"));
+    PonerCampo("justpresentada", pr.Leer("justpresentada"));
+    PonerCampo("feder", pr.Leer("feder"));
+    PonerCampo("altresajuts", pr.Leer("annexaltresajuts"));
+    if (pr.Leer("annexaltresajuts") == "N")
+        PonerCampo("tipo_solicitud", "3");
+    // A project that admits no partial justification is a total one.
+    if (Campo("admetparcials") == "N")
+        Marcar("sol5", true);
+
+    auto lista = pr.Participants();
+    const int n = lista.Cuenta();
+    participantes_ = NuevaTablaParticipantes();
+    for (int i = 1; i < n; ++i)
+        participantes_.AnadirFilaVacia();
+    for (int i = 0; i < n; ++i) {
+        TFParticipant p = lista.Elemento(i);
+        const std::string tipo = p.Leer("tipuspart");
+        const bool sinLineas = p.FaseExistente().Pressupost().Cuenta() == 0;
+        if (tipo == "Sol·licitant") {
+            PonerCampo("solnombre", p.Leer("representant"));
+            PonerCampo("soldni", p.Leer("nifpersona"));
+            PonerCampo("solemp", p.Leer("nom"));
+            PonerCampo("solnif", p.Leer("nif"));
+        }
+        if (tipo == "Sol·licitant" || tipo == "Participant")
+            ModificarFila(participantes_, i + 1,
+                          {p.Leer("codipart"), p.Leer("nom"), EstadoNoValidada, "0,00",
+                           TextoFormularioParticipante(p.Nodo())});
+        participantes_.FijarCelda(i + 1, cpaJustificacion, JustificacionVacia());
+        participantes_.FijarCelda(i + 1, cpaNif, p.Leer("nif"));
+        if (sinLineas)
+            participantes_.FijarCelda(i + 1, cpaEstado, EstadoValidada);
+    }
+
+    // Two passes of load and save fill both texts of every participant from its lines.
+    abriendo_ = true;
+    modoNuevo_ = true;
+    for (int pasada = 0; pasada < 2; ++pasada)
+        for (int fila = 1; fila <= NumParticipantes(); ++fila) {
+            CargarParticipante(fila);
+            if (Estado e = GuardarParticipant(fila); !e)
+                throw ErrorVintara(e.error());
+        }
+    modoNuevo_ = false;
+    AjustarAlturaFilas(participantes_);
+    if (NumParticipantes() > 0)
+        CargarParticipante(1);
+    abriendo_ = false;
+    PonerCampo("totalcostparti", SumarColumnaImporte(participantes_, cpaCoste));
+}
+
+TJustificacion TJustificacion::Abrir(std::string nombre, const std::filesystem::path& fichero,
+                                     bool telematico) {
+    TSolicitud doc = TSolicitud::Cargar(fichero);
+    doc.AsegurarDatos(false);
+    TJustificacion j(std::move(nombre), std::move(doc), telematico);
+    j.LeerDocumento();
+    return j;
+}
+
+void TJustificacion::LeerDocumento() {
+    for (const auto& [nombre, valor] : doc_.Campos()) {
+        const TDescripcionCampo* c = BuscarCampo(nombre);
+        if (c == nullptr || !EsCampoDocumento(*c))
+            continue;
+        if (c->tipo == TipoCampo::Desplegable) {
+            try {
+                (void)std::stoi(valor);
+            } catch (const std::exception&) {
+                throw ErrorVintara("El valor '" + valor + "' del camp " + nombre +
+                                   " no és un nombre enter vàlid.");
+            }
+        }
+        PonerCampo(nombre, valor);
+    }
+    if (doc_.TieneTabla("grid_participants"))
+        DecodificarTabla(doc_.Tabla("grid_participants"), participantes_);
+    if (doc_.TieneTabla("mem2_5"))
+        DecodificarTabla(doc_.Tabla("mem2_5"), ajutsProyecto_);
+    RecalcularTotalesAjuts();
+    AjustarAlturaFilas(participantes_);
+    abriendo_ = true;
+    if (NumParticipantes() > 0)
+        CargarParticipante(1);
+    abriendo_ = false;
+}
+
+void TJustificacion::EscribirCampos(TSolicitud& doc) const {
+    doc.VaciarCampos();
+    for (const TDescripcionCampo* c : CamposJustificacion())
+        if (EsCampoDocumento(*c) && c->nombre.find("a_") == std::string_view::npos)
+            doc.PonerCampo(c->nombre, Campo(c->nombre));
+}
+
+void TJustificacion::EscribirTablas(TSolicitud& doc) const {
+    doc.PonerTabla("grid_participants", CodificarTabla(participantes_));
+    doc.PonerTabla("mem2_5", CodificarTabla(ajutsProyecto_));
+}
+
+void TJustificacion::GuardarSolicitud(const std::filesystem::path& fichero) {
+    EscribirCampos(doc_);
+    EscribirTablas(doc_);
+    doc_.Guardar(fichero);
+}
+
+bool TJustificacion::SinCambios() {
+    // The fresh document is the open one with its campos and tablas rewritten; a copy is
+    // taken so that the open document stays as loaded.
+    try {
+        TSolicitud copia = TSolicitud::DesdeXml(doc_.Serializar());
+        const std::string almacenada = copia.Cabecera("hash");
+        EscribirCampos(copia);
+        EscribirTablas(copia);
+        return !almacenada.empty() && copia.CalcularHuella() == almacenada;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool TJustificacion::PaginaVisible(std::string_view pagina) const {
+    if (pagina == "pagina1")
+        return portadaVisible_;
+    if (pagina == "detall_despeses")
+        return detalleVisible_;
+    if (pagina == "declaracions")
+        return declaracionesVisible_;
+    if (pagina == "pagina6p")
+        return ajutsParticipanteVisible_;
+    if (pagina == "pagina6")
+        return false;
+    if (pagina == "memoria")
+        return !telematico_;
+    return pagina == "participants";
+}
+
+void TJustificacion::RecalcularTotalesAjuts() {
+    const auto t = TotalesAjuts(ajutsProyecto_);
+    const auto tp = TotalesAjuts(ajutsParticipante_);
+    const char* cols[] = {"4", "6", "7", "8", "9"};
+    for (int i = 0; i < 5; ++i) {
+        PonerCampo(std::string("mem2_5_11_") + cols[i], t[static_cast<std::size_t>(i)]);
+        PonerCampo(std::string("a_mem2_5_11_") + cols[i], tp[static_cast<std::size_t>(i)]);
+    }
+}
+
+void TJustificacion::CargarAjutsParticipante(const TJParticipant& p) {
+    ajutsParticipante_ = NuevaTablaAjuts();
+    auto ajuts = p.AltresAjuts();
+    for (int i = 0; i < ajuts.Cuenta(); ++i) {
+        TJAjut a = ajuts.Elemento(i);
+        std::vector<std::string> fila;
+        for (auto h : HojasAjut)
+            fila.push_back(a.Leer(h));
+        AnadirFila(ajutsParticipante_, fila);
+    }
+    AjustarAlturaFilasTodas(ajutsParticipante_);
+    RecalcularTotalesAjuts();
+}
+
+void TJustificacion::CargarParticipante(int fila) {
+    if (fila < 1 || fila > NumParticipantes())
+        return;
+    const std::string& t4 = participantes_.Celda(fila, cpaFormulario);
+    const std::string& t5 = participantes_.Celda(fila, cpaJustificacion);
+    formulario_.reset();
+    justificacion_.reset();
+    if (auto x = DecodificarTextoParticipante(t4))
+        formulario_ = TXmlFormulario::DesdeXml(std::move(*x));
+    if (auto x = DecodificarTextoParticipante(t5))
+        justificacion_ = TXmlJustificacion::DesdeXml(std::move(*x));
+    danado_ = (!t4.empty() && !formulario_) || (!t5.empty() && !justificacion_);
+
+    TFParticipant pf = formulario_ ? formulario_->Participant() : TFParticipant();
+    TJParticipant pj = justificacion_ ? justificacion_->Participant() : TJParticipant();
+
+    lineas_.clear();
+    const int n = pf.FaseExistente().Pressupost().Cuenta();
+    detalleVisible_ = n > 0;
+    if (!detalleVisible_) {
+        participantes_.FijarCelda(fila, cpaCoste, "0,00");
+    } else {
+        const TContextoLinea ctx{modoNuevo_, Campo("feder") == "S", telematico_};
+        for (int i = 0; i < n; ++i) {
+            TLineaGasto l;
+            l.CargarDesdeFormulario(pf, i, ctx);
+            l.CargarDesdeDovovaridirin(pj, modoNuevo_);
+            lineas_.push_back(std::move(l));
+        }
+    }
+
+    participantes_.FijarCelda(fila, cpaDeclaraciones, "N");
+    const bool varios = NumParticipantes() > 1;
+    portadaVisible_ = !varios || fila == 1;
+    declaracionesVisible_ = false;
+    if (varios && fila != 1) {
+        bool presenta = participantes_.Celda(fila, cpaCoste) != "0,00";
+        auto lineas = pj.Fases().Elemento(0).Pressupost();
+        for (int i = 0; i < lineas.Cuenta() && !presenta; ++i) {
+            const TJCatconany c = lineas.Elemento(i);
+            const std::string u = c.Leer("unitatspresent");
+            presenta = !c.Leer("documentacio").empty() || (!u.empty() && u != "0");
+        }
+        declaracionesVisible_ = presenta;
+        if (presenta)
+            participantes_.FijarCelda(fila, cpaDeclaraciones, "S");
+    }
+
+    // Declarations page.
+    const std::string codigo = Campo("xmlCodiproj");
+    PonerCampo("a_xmlDescripcio", Campo("xmlDescripcio"));
+    PonerCampo("a_xmlRepresentant", pf.Leer("representant"));
+    PonerCampo("a_xmlNifpersona", pf.Leer("nifpersona"));
+    PonerCampo("a_xmlNom", pf.Leer("nom"));
+    PonerCampo("a_xmlNif", pf.Leer("nif"));
+    PonerCampo("a_xmlTitolproj", Campo("solproject"));
+    for (auto c : {"solmunif", "soldiaf", "solmesf", "solanyof"})
+        PonerCampo(std::string("a_") + c, Campo(c));
+    const std::string prefijo = codigo.substr(0, codigo.find('-'));
+    const std::string raiz = prefijo.size() >= 2 ? prefijo.substr(0, prefijo.size() - 2) : "";
+    PonerCampo("a_xmlCodiproj", (raiz == "RD" || raiz == "COMRDI") ? pf.Leer("codipart") : codigo);
+    const std::string auditoria = pj.Leer("auditoria");
+    PonerCampo("a_sol7", auditoria == "S" ? "S" : "N");
+    PonerCampo("a_sol8", auditoria == "N" ? "S" : "N");
+    PonerCampo("flopd", pf.Leer("lopd") == "S" ? "S" : "N");
+
+    if (fila == 1) {
+        declaracionesVisible_ = false;
+        ajutsParticipanteVisible_ = Marcada("sol2");
+        CargarAjutsParticipante(pj);
+    } else if (Campo("altresajuts") != "N") {
+        const std::string ha = pj.Leer("ha_justificat");
+        PonerCampo("a_sol1", ha == "N" ? "S" : "N");
+        PonerCampo("a_sol2", ha == "S" ? "S" : "N");
+        ajutsParticipanteVisible_ = Marcada("a_sol2") && declaracionesVisible_;
+        CargarAjutsParticipante(pj);
+    } else {
+        // No other-aids annex: nothing of the previous participant may be carried over.
+        PonerCampo("a_sol1", "N");
+        PonerCampo("a_sol2", "N");
+        ajutsParticipanteVisible_ = false;
+        CargarAjutsParticipante(TJParticipant());
+    }
+    actual_ = fila;
+    if (!abriendo_)
+        CostePresentado(fila);
+}
+
+Estado TJustificacion::GuardarParticipant(int fila, bool recargar) {
+    if (fila < 1 || fila > NumParticipantes() || fila != actual_)
+        return Estado::Error("Només es pot desar l'empresa participant que es mostra.");
+    if (danado_)
+        return Estado::Error("Les dades de l'empresa participant \"" +
+                             participantes_.Celda(fila, cpaCodigo) +
+                             "\" estan malmeses i no es poden llegir; no es desen per no "
+                             "perdre-les.");
+    if (formulario_) {
+        TFParticipant pf = formulario_->Participant();
+        const std::string lopd = !declaracionesVisible_ ? "" : (Marcada("flopd") ? "S" : "N");
+        for (const auto& l : lineas_)
+            l.GuardarEnFormulario(pf, lopd);
+        participantes_.FijarCelda(fila, cpaFormulario,
+                                  CodificarTextoParticipante(formulario_->Xml()));
+    }
+
+    TXmlJustificacion j = TXmlJustificacion::Nueva();
+    j.Projecte().Escribir("codiproj", Campo("xmlCodiproj"));
+    TJParticipant p = j.Participant();
+    p.Escribir("codipart", participantes_.Celda(fila, cpaCodigo));
+    p.Escribir("nif", participantes_.Celda(fila, cpaNif));
+    const auto escribirAjuts = [&] {
+        if (ajutsParticipante_.Celda(1, 0).empty())
+            return;
+        for (int r = 1; r < ajutsParticipante_.NumFilas(); ++r) {
+            TJAjut a = p.AltresAjuts().Anadir();
+            for (int k = 0; k < 11; ++k)
+                a.Escribir(HojasAjut[k], ajutsParticipante_.Celda(r, k));
+        }
+    };
+    if (fila != 1 && NumParticipantes() > 1) {
+        const std::string ha = Marcada("a_sol1") ? "N" : Marcada("a_sol2") ? "S" : "";
+        p.Escribir("ha_justificat", ha);
+        if (ha == "S")
+            escribirAjuts();
+        p.Escribir("auditoria", Marcada("a_sol7") ? "S" : Marcada("a_sol8") ? "N" : "");
+    } else if (fila == 1 && Marcada("sol2")) {
+        escribirAjuts();
+    }
+    TJFase fase = p.Fases().Anadir();
+    for (const auto& l : lineas_)
+        l.GuardarEnDovovaridirin(fase);
+    participantes_.FijarCelda(fila, cpaJustificacion, CodificarTextoParticipante(j.Xml()));
+
+    if (recargar && fila == actual_)
+        CargarParticipante(fila);
+    return {};
+}
+
+bool TJustificacion::ParticipanteSinCambios(int fila) {
+    if (fila < 1 || fila > NumParticipantes())
+        return true;
+    const std::string t4 = participantes_.Celda(fila, cpaFormulario);
+    const std::string t5 = participantes_.Celda(fila, cpaJustificacion);
+    const std::string antes = TextoPlanoParticipante(t4) + TextoPlanoParticipante(t5);
+    if (!GuardarParticipant(fila, false))
+        return false;
+    const std::string despues =
+        TextoPlanoParticipante(participantes_.Celda(fila, cpaFormulario)) +
+        TextoPlanoParticipante(participantes_.Celda(fila, cpaJustificacion));
+    participantes_.FijarCelda(fila, cpaFormulario, t4);
+    participantes_.FijarCelda(fila, cpaJustificacion, t5);
+    return antes == despues;
+}
+
+void TJustificacion::CostePresentado(int fila) {
+    if (fila < 1 || fila > NumParticipantes())
+        return;
+    double suma = 0;
+    for (const auto& l : lineas_)
+        suma += l.TotalPresentado();
+    participantes_.FijarCelda(fila, cpaCoste, NumeroAImporte(suma));
+    PonerCampo("totalcostparti", SumarColumnaImporte(participantes_, cpaCoste));
+}
+
+void TJustificacion::PonerIncrementoOcupacion(std::string_view valor) {
+    for (auto& l : lineas_)
+        if (l.incrementoHabilitado)
+            l.xml2Incocupacio = std::string(valor);
+}
+
+TDatosEnvio TJustificacion::DatosEnvio() const {
+    TDatosEnvio d;
+    d.codiproj = Campo("xmlCodiproj");
+    d.parcial = Marcada("sol6");
+    d.lopd = Marcada("lopd");
+    for (int f = 1; f <= NumParticipantes(); ++f)
+        d.participantes.push_back(
+            {participantes_.Celda(f, cpaFormulario), participantes_.Celda(f, cpaJustificacion)});
+    return d;
+}
+
+} // namespace vintara

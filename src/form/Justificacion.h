@@ -1,0 +1,106 @@
+#pragma once
+// The justification window's model (TFPIC without widgets): the document with its fields
+// and tables, the participants grid holding each participant's two kept XML texts, and the
+// participant shown (its expense lines, declarations and other aids). Building a new
+// justification, loading, saving and comparing participants, and the document's save and
+// unchanged test all happen here; the GUI is a view of it and so is vintara-cli.
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "expenses/LineaGasto.h"
+#include "expenses/PestanasGasto.h"
+#include "model/XmlEnvio.h"
+#include "model/XmlFormulario.h"
+#include "model/XmlJustificacion.h"
+#include "storage/Documento.h"
+#include "storage/Utilidades/Errores.h"
+#include "storage/Utilidades/Rejilla.h"
+
+namespace vintara {
+
+class TJustificacion {
+public:
+    // Builds a new justification in memory from normalised project data (nothing is
+    // written). Throws ErrorVintara when the data cannot be used.
+    static TJustificacion Nueva(std::string nombre, const TXml& proyectoNormalizado,
+                                bool telematico);
+    // Opens a saved document (decrypted in memory) and loads the first participant.
+    static TJustificacion Abrir(std::string nombre, const std::filesystem::path& fichero,
+                                bool telematico);
+
+    // The fields become campos ("a_" fields stay with the participant), the grids tablas,
+    // the stamp is recomputed and the file written encrypted and atomically.
+    void GuardarSolicitud(const std::filesystem::path& fichero);
+    // True when saving now would give the stored stamp.
+    bool SinCambios();
+
+    // Field values by control name: texts as shown, "S"/"N" for check boxes, the item
+    // index for drop-downs.
+    std::string Campo(std::string_view nombre) const;
+    void PonerCampo(std::string_view nombre, std::string_view valor);
+    bool Marcada(std::string_view nombre) const { return Campo(nombre) == "S"; }
+    // Check groups are single-choice: checking a box unchecks the rest of its group.
+    void Marcar(std::string_view nombre, bool marcada);
+
+    TTabla& Participantes() { return participantes_; }
+    const TTabla& Participantes() const { return participantes_; }
+    TTabla& AjutsProyecto() { return ajutsProyecto_; }
+    TTabla& AjutsParticipante() { return ajutsParticipante_; }
+    int NumParticipantes() const;
+    int ParticipanteActual() const { return actual_; }
+
+    void CargarParticipante(int fila);
+    // Stores the shown participant into its two texts. Refused (texts unchanged) when the
+    // row is not the participant shown, or when its kept texts could not be read at
+    // loading, since saving would overwrite them with empty data.
+    Estado GuardarParticipant(int fila, bool recargar = true);
+    bool ParticipanteSinCambios(int fila);
+    void CostePresentado(int fila);
+
+    std::vector<TLineaGasto>& Lineas() { return lineas_; }
+    const std::vector<TLineaGasto>& Lineas() const { return lineas_; }
+    std::vector<TPestanaGasto> Pestanas() const { return ConstruirPestanas(lineas_); }
+    // The employment increment belongs to the phase: every line shows the same value.
+    void PonerIncrementoOcupacion(std::string_view valor);
+    // Visibility of a page of the window (pagina1, participants, detall_despeses,
+    // declaracions, pagina6, pagina6p, memoria).
+    bool PaginaVisible(std::string_view pagina) const;
+    // True when the shown participant's kept texts could not be read.
+    bool DatosDanados() const { return danado_; }
+
+    TDatosEnvio DatosEnvio() const;
+    TSolicitud& Documento() { return doc_; }
+    const std::string& Nombre() const { return nombre_; }
+    bool Telematico() const { return telematico_; }
+
+private:
+    TJustificacion(std::string nombre, TSolicitud doc, bool telematico);
+    void ConstruirParticipantes(const TXml& proyecto);
+    void EscribirCampos(TSolicitud& doc) const;
+    void EscribirTablas(TSolicitud& doc) const;
+    void LeerDocumento();
+    void CargarAjutsParticipante(const TJParticipant& p);
+    void RecalcularTotalesAjuts();
+
+    std::string nombre_;
+    TSolicitud doc_;
+    bool telematico_ = false;
+    std::map<std::string, std::string, std::less<>> campos_;
+    TTabla participantes_, ajutsProyecto_, ajutsParticipante_;
+
+    int actual_ = 0;
+    bool abriendo_ = false;
+    bool modoNuevo_ = false;
+    bool danado_ = false;
+    bool detalleVisible_ = false, portadaVisible_ = true, declaracionesVisible_ = false,
+         ajutsParticipanteVisible_ = false;
+    std::optional<TXmlFormulario> formulario_;
+    std::optional<TXmlJustificacion> justificacion_;
+    std::vector<TLineaGasto> lineas_;
+};
+
+} // namespace vintara

@@ -1,0 +1,34 @@
+#include "form/TablaDocumento.h"
+
+#include <algorithm>
+
+namespace vintara {
+
+FilasTabla CodificarTabla(const TTabla& tabla) {
+    FilasTabla filas;
+    const int c = tabla.NumColumnas();
+    for (int i = 0; i < tabla.NumFilas(); ++i) {
+        FilaTabla fila;
+        for (int k = 0; k <= c; ++k)
+            fila.push_back(tabla.Celda(i + 1, k));
+        filas.push_back(std::move(fila));
+    }
+    return filas;
+}
+
+void DecodificarTabla(const FilasTabla& filas, TTabla& tabla) {
+    tabla.Vaciar();
+    const int filasRejilla = std::max(2, static_cast<int>(filas.size()));
+    while (tabla.NumFilas() < filasRejilla)
+        tabla.AnadirFilaVacia();
+    for (std::size_t i = 0; i < filas.size(); ++i) {
+        const int fila = static_cast<int>(i) + 1;
+        if (fila >= tabla.NumFilas())
+            break;
+        for (std::size_t k = 0; k < filas[i].size() && static_cast<int>(k) < tabla.NumColumnas();
+             ++k)
+            tabla.FijarCelda(fila, static_cast<int>(k), filas[i][k]);
+    }
+}
+
+} // namespace vintara

@@ -1,0 +1,14 @@
+#pragma once
+// How a grid becomes a document tabla and back: one fila per grid row (the header row is
+// not stored, so the last fila is empty) and one columna per column plus one empty.
+#include "storage/Documento.h"
+#include "storage/Utilidades/Rejilla.h"
+
+namespace vintara {
+
+FilasTabla CodificarTabla(const TTabla& tabla);
+// The grid gets as many rows as there are filas; fila i fills row i + 1 column by column;
+// values beyond the grid's last row or column are ignored; the columns are not changed.
+void DecodificarTabla(const FilasTabla& filas, TTabla& tabla);
+
+} // namespace vintara
