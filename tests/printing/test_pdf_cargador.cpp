@@ -49,6 +49,10 @@ const Caso kCasos[] = {
     // Mended: a Size the file cannot hold and a Prev chain that loops.
     {"size_enorme.pdf", "valid"},
     {"prev_circular.pdf", "valid"},
+    // What the outside check refuses is no concern of the library.
+    {"javascript.pdf", "valid"},
+    {"reales/pdfbox_xifrat.pdf", "valid"},
+    {"reales/pdfbox_xifrat_propietari.pdf", "valid"},
     // Header and final offset.
     {"sin_version.pdf", "Error en desplazamiento: 9. No se encuentra la version del PDF."},
     {"digitos_finales.pdf", "Error en desplazamiento: 13. Caracter no válido."},
@@ -66,6 +70,8 @@ const Caso kCasos[] = {
     {"generacion_no_corresponde.pdf",
      "Error en desplazamiento: 129. El numero de generacion de objeto indirecto no se "
      "corresponde con su referencia."},
+    {"tabla_desplazada.pdf",
+     "Error en desplazamiento: 23. Se esperaba un numero de objeto indirecto."},
     {"sin_endobj.pdf", "Error en desplazamiento: 123. Se esperaba un \"endobj\"."},
     {"llave.pdf", "Error en desplazamiento: 159. Caracter no válido."},
     {"numero_punto.pdf", "Error en desplazamiento: 174. Caracter no válido."},
