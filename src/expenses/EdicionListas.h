@@ -1,0 +1,25 @@
+#pragma once
+// Add, edit and remove on the lists of an expense line, each followed by the totals of the
+// list, as the line's commands and entry dialogs do.
+#include <string>
+#include <vector>
+
+#include "expenses/LineaGasto.h"
+
+namespace vintara {
+
+enum class ListaGasto { Facturas, Nominas, Paises };
+
+// Fills the empty first data row or appends a row. False when the values do not fit.
+bool AnadirALista(TLineaGasto& linea, ListaGasto lista, const std::vector<std::string>& valores);
+// Overwrites a data row. False when there is no such row or the values do not fit.
+bool ModificarEnLista(TLineaGasto& linea, ListaGasto lista, int fila,
+                      const std::vector<std::string>& valores);
+// Removes a data row: with several data rows the rows below move up; a single data row is
+// emptied when it holds an entry (invoices: a number; payrolls: a document). Countries come
+// from the project data and are never removed.
+void EliminarDeLista(TLineaGasto& linea, ListaGasto lista, int fila);
+// The names of the line's countries, for the invoice dialog's country picker.
+std::vector<std::string> NombresPaises(const TLineaGasto& linea);
+
+} // namespace vintara

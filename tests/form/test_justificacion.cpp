@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include "Soporte.h"
+#include "expenses/EdicionListas.h"
+#include "form/Justificacion.h"
+#include "form/TablaDocumento.h"
+#include "form/TablasJustificacion.h"
+#include "model/NormalizarProyecto.h"
+#include "model/TextoParticipante.h"
+
+using namespace vintara;
+
+namespace {
+
+TJustificacion Nueva(const std::string& fixture) {
+    const TXml r = TXml::Leer(test::LeerTodo(test::Fixtures() / "proyectos" / fixture));
+    return TJustificacion::Nueva("prova", NormalizarProyecto(r), false);
+}
+
+std::string Col(const TJustificacion& j, int fila, int col) {
+    return j.Participantes().Celda(fila, col);
+}
+
+std::vector<std::string> Factura(const std::string& pais, const std::string& num,
+                                 const std::string& presentado) {
+    return {pais,       num,        "B1",   "Prov", "01/02/2011", "detall",
+            presentado, presentado, "0,00", "0,00", presentado,   "02/02/2011",
+            "SI",       "",         "0,00", "NO"};
+}
+
+} // namespace
+
+TEST(Justificacion, NuevaDesdeProyecto) {
+    TJustificacion j = Nueva("COOP12-0004.xml");
+    ASSERT_EQ(j.NumParticipantes(), 3);
+    EXPECT_EQ(Col(j, 1, cpaCodigo), "C0001");
+    EXPECT_EQ(Col(j, 1, cpaEstado), "NO VALIDADA");
+    EXPECT_EQ(Col(j, 3, cpaEstado), "VALIDADA"); // no budget line
+    EXPECT_EQ(Col(j, 2, cpaNif), "B17000003");
+    EXPECT_EQ(j.Campo("solemp"), "Energia & Serveis, S.A.");
+    EXPECT_EQ(j.Campo("soldni"), "00000000T");
+    EXPECT_EQ(j.Campo("xmlCodiproj"), "COOP12-0004");
+    EXPECT_EQ(j.Campo("tipo_solicitud"), "1");
+    EXPECT_TRUE(j.Marcada("sol5")); // no partial justifications admitted
+    EXPECT_EQ(j.ParticipanteActual(), 1);
+    EXPECT_TRUE(j.PaginaVisible("pagina1"));
+    EXPECT_FALSE(j.PaginaVisible("declaracions"));
+    // Every participant's two texts are written by the passes and parse back.
+    for (int f = 1; f <= 3; ++f) {
+        EXPECT_TRUE(DecodificarTextoParticipante(Col(j, f, cpaFormulario))) << f;
+        EXPECT_TRUE(DecodificarTextoParticipante(Col(j, f, cpaJustificacion))) << f;
+        EXPECT_TRUE(j.ParticipanteSinCambios(f) || f != j.ParticipanteActual());
+    }
+    // New-document mode wrote the zero values of participant 2's inputs.
+    const std::string j2 = TextoPlanoParticipante(Col(j, 2, cpaJustificacion));
+    EXPECT_NE(j2.find("<incocupacio>0,00</incocupacio>"), std::string::npos);
+    EXPECT_NE(j2.find("<unitatspresent>0</unitatspresent><costpresentat>0,00</costpresentat>"
+                      "</catconany>"),
+              std::string::npos);
+    EXPECT_NE(j2.find("<ha_justificat/><auditoria/>"), std::string::npos);
+    // The applicant's project side gets the empty lopd: its declarations page is hidden.
+    EXPECT_NE(TextoPlanoParticipante(Col(j, 1, cpaFormulario)).find("<lopd/>"), std::string::npos);
+}
+
+TEST(Justificacion, ParticipanteSinLineasYUnicoParticipante) {
+    TJustificacion j = Nueva("TEL19-0003.xml");
+    ASSERT_EQ(j.NumParticipantes(), 1);
+    EXPECT_TRUE(j.PaginaVisible("pagina1"));
+    EXPECT_FALSE(j.PaginaVisible("declaracions"));
+    EXPECT_EQ(Col(j, 1, cpaDeclaraciones), "N");
+
+    TJustificacion c = Nueva("COOP12-0004.xml");
+    c.CargarParticipante(3);
+    EXPECT_FALSE(c.PaginaVisible("detall_despeses"));
+    EXPECT_FALSE(c.PaginaVisible("pagina1"));
+    EXPECT_TRUE(c.Lineas().empty());
+}
+
+TEST(Justificacion, LineaConPaisesGuardaUnCatconanyPorPais) {
+    TJustificacion j = Nueva("COOP12-0004.xml");
+    TLineaGasto& viatges = j.Lineas()[1];
+    ASSERT_EQ(viatges.xmlConcepte, "Viatges");
+    EXPECT_TRUE(viatges.paisesVisible);
+    EXPECT_FALSE(viatges.nominasVisible);
+    EXPECT_TRUE(viatges.panelCostVisible);
+    EXPECT_EQ(viatges.totalunitatsaprov, "6");
+    ASSERT_TRUE(AnadirALista(viatges, ListaGasto::Facturas, Factura("Alemanya", "F1", "100,00")));
+    ASSERT_TRUE(AnadirALista(viatges, ListaGasto::Facturas, Factura("França", "F2", "20,50")));
+    ASSERT_TRUE(AnadirALista(viatges, ListaGasto::Facturas, Factura("Alemanya", "F3", "1.000,00")));
+    ASSERT_TRUE(
+        ModificarEnLista(viatges, ListaGasto::Paises, 1, {"Alemanya", "1", "2", "2", "Actes"}));
+    EXPECT_EQ(viatges.t_importpres, "1.120,50");
+    j.CostePresentado(1);
+    EXPECT_EQ(Col(j, 1, cpaCoste), "1.120,50");
+    ASSERT_TRUE(j.GuardarParticipant(1));
+    const std::string t = TextoPlanoParticipante(Col(j, 1, cpaJustificacion));
+    EXPECT_NE(t.find("<pais>Alemanya</pais><unitatspresent>2</unitatspresent><costpresentat>"
+                     "1.100,00</costpresentat><factures><factura><numfactura>F1</numfactura>"),
+              std::string::npos);
+    EXPECT_NE(t.find("<pais>França</pais><unitatspresent>0</unitatspresent><costpresentat>20,50"),
+              std::string::npos);
+    EXPECT_NE(t.find("<pais>Regne Unit</pais><unitatspresent>0</unitatspresent><costpresentat>"
+                     "0,00</costpresentat></catconany>"),
+              std::string::npos);
+    const std::string f = TextoPlanoParticipante(Col(j, 1, cpaFormulario));
+    EXPECT_NE(
+        f.find("<nompais>Alemanya</nompais><ordre>1</ordre><unitatsaprov>2</unitatsaprov>"
+               "<costsubven>100</costsubven><unitatsjustif>0</unitatsjustif><costgestionat>0"
+               "</costgestionat><unitatspres>2</unitatspres><documentacio>Actes</documentacio>"),
+        std::string::npos);
+    // Reloaded from the texts: the invoices come back with their country and payment date.
+    EXPECT_EQ(j.Lineas()[1].facturas.NumFilas(), 4);
+    EXPECT_EQ(j.Lineas()[1].facturas.Celda(2, 0), "Alemanya");
+    EXPECT_EQ(j.Lineas()[1].facturas.Celda(1, 11), "02/02/2011");
+    EXPECT_TRUE(j.ParticipanteSinCambios(1));
+    std::string texto = TextoPlanoParticipante(Col(j, 1, cpaJustificacion));
+    ASSERT_TRUE(j.GuardarParticipant(1));
+    EXPECT_EQ(TextoPlanoParticipante(Col(j, 1, cpaJustificacion)), texto);
+}
+
+TEST(Justificacion, TipoDesconocidoConservaAmbasListas) {
+    TJustificacion j = Nueva("COOP12-0004.xml");
+    TLineaGasto& equips = j.Lineas()[0];
+    ASSERT_EQ(equips.tipusdetall, "Mixt");
+    ASSERT_TRUE(equips.AmbasListas());
+    AnadirALista(equips, ListaGasto::Facturas, Factura("", "F9", "10,00"));
+    AnadirALista(equips, ListaGasto::Nominas,
+                 {"12345678Z", "Nom", "2011", "1", "1", "0", "0", "10", "2", "0,10", "5,00", "", "",
+                  "0,00", ""});
+    EXPECT_DOUBLE_EQ(equips.TotalPresentado(), 15.0);
+    ASSERT_TRUE(j.GuardarParticipant(1));
+    EXPECT_EQ(j.Lineas()[0].facturas.Celda(1, 1), "F9");
+    EXPECT_EQ(j.Lineas()[0].nominas.Celda(1, 0), "12345678Z");
+    EXPECT_NE(TextoPlanoParticipante(Col(j, 1, cpaJustificacion)).find("<costpresentat>15,00"),
+              std::string::npos);
+    EliminarDeLista(j.Lineas()[0], ListaGasto::Facturas, 1);
+    EXPECT_EQ(j.Lineas()[0].t_importpres, "0,00");
+    EXPECT_TRUE(j.Lineas()[0].facturas.SinDatos());
+    EXPECT_FALSE(j.ParticipanteSinCambios(1));
+}
+
+TEST(Justificacion, LineaSenseDetallConUnidades) {
+    TJustificacion j = Nueva("COOP12-0004.xml");
+    j.CargarParticipante(2);
+    ASSERT_EQ(j.Lineas().size(), 2u);
+    const TLineaGasto& equip = j.Lineas()[0];
+    EXPECT_EQ(equip.xmlConcepte, "Despeses d'equipament");
+    EXPECT_TRUE(equip.unidadesHabilitadas);
+    EXPECT_TRUE(equip.incrementoHabilitado);
+    EXPECT_TRUE(equip.panelCostVisible); // the increment applies
+    EXPECT_EQ(equip.xmlIncocupacio, "1,50");
+    j.PonerIncrementoOcupacion("12,00");
+    EXPECT_EQ(j.Lineas()[1].xml2Incocupacio, "12,00");
+    EXPECT_EQ(j.Pestanas().size(), 1u);
+    EXPECT_EQ(j.Pestanas()[0].nombreConjunto, "pagec_Despeses");
+    EXPECT_EQ(j.Pestanas()[0].conceptos[1].nombre, "FrameDespesa1_tab");
+}
+
+TEST(Justificacion, TextoDanadoNoSeSobrescribe) {
+    TJustificacion j = Nueva("COOP12-0004.xml");
+    j.Participantes().FijarCelda(2, cpaJustificacion, "%%%malmès%%%");
+    j.CargarParticipante(2);
+    EXPECT_TRUE(j.DatosDanados());
+    EXPECT_FALSE(j.Lineas().empty()); // the project side still shows
+    EXPECT_FALSE(j.GuardarParticipant(2));
+    EXPECT_EQ(Col(j, 2, cpaJustificacion), "%%%malmès%%%");
+}
+
+TEST(Justificacion, GuardarYReabrir) {
+    test::CarpetaTemporal dir;
+    TJustificacion j = Nueva("INT12-0002.xml");
+    j.PonerCampo("a_xmlNom", "no es desa");
+    j.PonerCampo("solmunif", "Girona");
+    j.GuardarSolicitud(dir / "prova.zef");
+    EXPECT_TRUE(j.SinCambios());
+    TJustificacion r = TJustificacion::Abrir("prova", dir / "prova.zef", false);
+    EXPECT_TRUE(r.SinCambios());
+    EXPECT_EQ(r.Campo("solmunif"), "Girona");
+    EXPECT_EQ(r.Documento().Campo("a_xmlNom"), "");
+    EXPECT_EQ(r.NumParticipantes(), 3);
+    EXPECT_EQ(GenerarXmlEnvio(r.DatosEnvio()), GenerarXmlEnvio(j.DatosEnvio()));
+    r.PonerCampo("solmunif", "Lleida");
+    EXPECT_FALSE(r.SinCambios());
+    const auto taula = r.Documento().Tabla("grid_participants");
+    ASSERT_EQ(taula.size(), 4u);
+    EXPECT_EQ(taula[0].size(), 9u);
+    EXPECT_EQ(taula[3], FilaTabla(9, ""));
+}
+
+TEST(TablaDocumento, CodificacionDeRejilla) {
+    TTabla t({"a", "b", "c"}, {10, 10, 10});
+    AnadirFila(t, {"1", "2", "3"});
+    AnadirFila(t, {"4", "5", "6"});
+    const FilasTabla f = CodificarTabla(t);
+    ASSERT_EQ(f.size(), 3u);
+    EXPECT_EQ(f[0], (FilaTabla{"1", "2", "3", ""}));
+    EXPECT_EQ(f[2], FilaTabla(4, ""));
+    TTabla r({"a", "b", "c"}, {10, 10, 10});
+    DecodificarTabla(f, r);
+    EXPECT_EQ(r.NumFilas(), 3);
+    EXPECT_EQ(r.Celda(2, 2), "6");
+}

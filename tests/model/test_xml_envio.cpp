@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include "model/TextoParticipante.h"
+#include "model/XmlEnvio.h"
+#include "model/XmlJustificacion.h"
+
+using namespace vintara;
+
+namespace {
+
+std::string Justificacion(const std::string& pagada, const std::string& fora) {
+    return CodificarMarcadoParticipante(
+        "<projectes><projecte><codiproj>X</codiproj><participants><participant>"
+        "<codipart>P1</codipart><nif>B1</nif><fases><fase><incocupacio>1,00</incocupacio>"
+        "<pressupost><catconany><categoria>C</categoria><concepte>K</concepte>"
+        "<costpresentat>121,00</costpresentat><factures><factura><numfactura>F1</numfactura>"
+        "<pagada>" +
+        pagada + "</pagada><foratermini>" + fora +
+        "</foratermini>"
+        "<importpresentat>121,00</importpresentat></factura></factures>"
+        "<costpresentat2>x</costpresentat2><documentacio>d</documentacio></catconany>"
+        "</pressupost></fase></fases></participant></participants></projecte></projectes>");
+}
+
+std::string Formulario(const std::string& lopd) {
+    return CodificarMarcadoParticipante(
+        "<projectes><projecte><participants><participant><codipart>P1</codipart><lopd>" + lopd +
+        "</lopd><fases><fase><codifase>F</codifase><nomfase>N</nomfase><anyfase>2012</anyfase>"
+        "</fase></fases></participant></participants></projecte></projectes>");
+}
+
+} // namespace
+
+TEST(XmlEnvio, PagadaYForaTermini) {
+    struct Caso {
+        std::string pagada, fora, esperadoPagada, esperadoFora;
+    } casos[] = {
+        {"SI", "SI", "<pagada>S</pagada>", "<foratermini>S</foratermini>"},
+        {"si", "si", "<pagada>S</pagada>", "<foratermini>N</foratermini>"},
+        {"NO", "NO", "<pagada>N</pagada>", "<foratermini>N</foratermini>"},
+        {"Leasing", "", "<pagada>L</pagada>", "<foratermini>N</foratermini>"},
+        {"", "", "", "<foratermini>N</foratermini>"},
+    };
+    for (const auto& c : casos) {
+        const std::string s = GenerarXmlEnvio(
+            {"X", false, true, {{Formulario(""), Justificacion(c.pagada, c.fora)}}});
+        if (c.esperadoPagada.empty())
+            EXPECT_EQ(s.find("<pagada"), std::string::npos) << c.pagada;
+        else
+            EXPECT_NE(s.find(c.esperadoPagada), std::string::npos) << c.pagada;
+        EXPECT_NE(s.find(c.esperadoFora), std::string::npos) << c.fora;
+    }
+}
+
+TEST(XmlEnvio, FormaCompleta) {
+    const std::string s = GenerarXmlEnvio({"PRJ12-1",
+                                           true,
+                                           false,
+                                           {{Formulario("S"), Justificacion("SI", "NO")},
+                                            {Formulario(""), Justificacion("SI", "NO")}}});
+    const std::string participante1 =
+        "<participant><codipart>P1</codipart><nif>B1</nif><lopd>N</lopd><fases><fase>"
+        "<codifase>F</codifase><nomfase>N</nomfase><anyfase>2012</anyfase>"
+        "<incocupacio>1,00</incocupacio><pressupost><catconany><categoria>C</categoria>"
+        "<concepte>K</concepte><unitatspresent/><costpresentat>121,00</costpresentat><factures>"
+        "<factura><numfactura>F1</numfactura><datafactura/><detall/><NIFproveidor/><proveidor/>"
+        "<importbase/><importimputat/><importiva/><importimputativa/><observacions/>"
+        "<datapagament/><pagada>S</pagada><foratermini>N</foratermini><altresajuts/></factura>"
+        "</factures></catconany></pressupost></fase></fases></participant>";
+    EXPECT_EQ(s,
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?><projectes><projecte>"
+              "<codiproj>PRJ12-1</codiproj><justparcial>S</justparcial><datasol/><docs><doc>"
+              "<tipdoc>Imprès Vintara</tipdoc><refdoc/></doc></docs><participants>" +
+                  participante1 +
+                  std::string(participante1).replace(participante1.find("<lopd>N"), 7, "<lopd>-") +
+                  "</participants></projecte></projectes>");
+}
+
+TEST(XmlEnvio, LopdDeOtrosParticipantes) {
+    const std::string s = GenerarXmlEnvio(
+        {"X",
+         false,
+         true,
+         {{Formulario(""), Justificacion("", "")}, {Formulario("S"), Justificacion("", "")}}});
+    const auto primero = s.find("<lopd>S</lopd>");
+    ASSERT_NE(primero, std::string::npos);
+    EXPECT_NE(s.find("<lopd>S</lopd>", primero + 1), std::string::npos);
+}
+
+TEST(XmlJustificacion, PlantillaNueva) {
+    EXPECT_EQ(TextoPlanoParticipante(CodificarTextoParticipante(TXmlJustificacion::Nueva().Xml())),
+              "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><projectes><projecte><codiproj/>"
+              "<participants><participant/></participants></projecte></projectes>");
+    EXPECT_FALSE(DecodificarTextoParticipante("no és base64 ni xml"));
+    EXPECT_FALSE(DecodificarTextoParticipante(""));
+}
+
+TEST(XmlJustificacion, ListasInsertanEnSuPosicion) {
+    TXmlJustificacion j = TXmlJustificacion::Nueva();
+    auto docs = j.Projecte().Docs();
+    EXPECT_EQ(docs.Cuenta(), 0);
+    EXPECT_FALSE(j.Projecte().Tiene("docs")); // reading creates nothing
+    docs.Anadir().Escribir("tipdoc", "b");
+    docs.Insertar(0).Escribir("tipdoc", "a");
+    docs.Insertar(5).Escribir("tipdoc", "c");
+    ASSERT_EQ(docs.Cuenta(), 3);
+    EXPECT_EQ(docs.Elemento(0).Leer("tipdoc"), "a");
+    EXPECT_EQ(docs.Elemento(2).Leer("tipdoc"), "c");
+    EXPECT_FALSE(docs.Elemento(3).Existe());
+}
