@@ -27,6 +27,16 @@ void TConfiguracion::PonerValor(std::string_view grupo, std::string_view element
     PonerTexto(Hijo(Hijo(xml_.Raiz(), grupo), elemento), valor);
 }
 
+std::vector<std::pair<std::string, std::string>> TConfiguracion::Entradas() const {
+    std::vector<std::pair<std::string, std::string>> entradas;
+    for (NodoXml g = xml_.Raiz()->children; g; g = g->next)
+        if (g->type == XML_ELEMENT_NODE)
+            for (NodoXml e = g->children; e; e = e->next)
+                if (e->type == XML_ELEMENT_NODE)
+                    entradas.emplace_back(NombreNodo(g) + "/" + NombreNodo(e), TextoNodo(e));
+    return entradas;
+}
+
 void TConfiguracion::Guardar(const std::filesystem::path& confBd) const {
     const TCrypto crypto(ClaveCifrado());
     crypto.GuardarCifrado(confBd, Xml());

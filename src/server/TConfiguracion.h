@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "server/tfConexion.h"
 #include "storage/Xml.h"
@@ -23,6 +25,9 @@ public:
     std::string Valor(std::string_view grupo, std::string_view elemento) const;
     // Creates the group and element behind their siblings when missing.
     void PonerValor(std::string_view grupo, std::string_view elemento, std::string_view valor);
+
+    // Every grupo/elemento with its text, in document order.
+    std::vector<std::pair<std::string, std::string>> Entradas() const;
 
     // Encrypts into conf.bd atomically. Throws ErrorVintara.
     void Guardar(const std::filesystem::path& confBd) const;

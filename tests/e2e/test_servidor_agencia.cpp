@@ -14,6 +14,8 @@
 #include "server/TConfiguracion.h"
 #include "server/ThttpRTC.h"
 #include "storage/Documento.h"
+#include "storage/TCrypto.h"
+#include "storage/Utilidades/Codificacion.h"
 #include "storage/Utilidades/Zlib.h"
 
 using namespace vintara;
@@ -438,6 +440,46 @@ TEST_F(ServidorAgencia, HttpsVerificaElCertificado) {
     });
     EXPECT_TRUE(RecuperarDatosProyecto(e.espacio, "IND12-0001", "1234.5678.9012.3456"))
         << UltimoError();
+}
+
+TEST_F(ServidorAgencia, LaAgenciaAguantaEntradasMalas) {
+    AgenciaPrueba agencia;
+    const std::string procesar = "/vintara/procesar";
+    auto enviar = [&](std::vector<std::string> parametros, const std::string& ruta) {
+        tfConexion c = Conexion(agencia.Puerto(), ruta, std::move(parametros));
+        EjecutarConexion(c);
+        return c.respuesta.value_or("<sense resposta " + c.codigoError + ">");
+    };
+    // Fields out of order, an unknown code, the wrong alphabet, bytes that do not inflate.
+    // The agency answers in Windows-1252, as its content type says.
+    EXPECT_EQ(enviar({"aplicacion=VNT12", "proyecto=ZEFOR_2010"}, "/vintara/telematica")
+                  .rfind(Utf8ACp1252("ERROR: paràmetres incorrectes"), 0),
+              0u);
+    const std::vector<std::string> base{"proyecto=ZEFOR_2010", "aplicacion=VNT12", "version=2.3"};
+    auto amb = [&](std::vector<std::string> extra) {
+        std::vector<std::string> p = base;
+        p.insert(p.end(), extra.begin(), extra.end());
+        return p;
+    };
+    EXPECT_EQ(
+        enviar(amb({"codZEFOR=1", "xml=QUJD", "comprobacion=1", "convocatoria=IND12"}), procesar),
+        "ERROR: codi TOLVI desconegut: 1");
+    tfConexion o = Conexion(agencia.Puerto(), "/vintara/obtener", amb({"origen=B12345674"}));
+    EjecutarConexion(o);
+    ASSERT_TRUE(o.respuesta.has_value());
+    const std::string codigo = o.respuesta->substr(4);
+    EXPECT_EQ(
+        enviar(amb({"codZEFOR=" + codigo, "xml=QU+D", "comprobacion=1", "convocatoria=IND12"}),
+               procesar),
+        "ERROR: format de dades incorrecte");
+    EXPECT_EQ(enviar(amb({"codZEFOR=" + codigo, "xml=QUJD",
+                          "comprobacion=" + TCrypto::HuellaMD5("ABC"), "convocatoria=IND12"}),
+                     procesar)
+                  .rfind("ERROR: dades no descomprimibles", 0),
+              0u);
+    // Still serving.
+    EXPECT_EQ(enviar({"proyecto=ZEFOR_2010", "aplicacion=TEL19"}, "/vintara/telematica"),
+              "OK\r\nTELEMATICA");
 }
 
 TEST_F(ServidorAgencia, OrdenFetchDeLaLineaDeOrdenes) {

@@ -155,3 +155,26 @@ TEST(MarcaPrimeraVez, SeEncuentraSinDistinguirMayusculasYActuaUnaVez) {
     EXPECT_FALSE(fs::exists(dir.ruta() / "LLISTATS" / "Primera.BD"));
     BorrarMarcaPrimeraVez(e); // nothing left to delete
 }
+
+TEST(Configuracion, OrdenSettingsMuestraSinClaveYCambia) {
+    Espacio e;
+    const std::string home = e.espacio.Raiz().string();
+    auto r = test::Cli({"--home", home, "settings", "proxy/activo=si", "proxy/user=anna",
+                        "proxy/pwd=s3cret", "servlet/puerto=9000"});
+    ASSERT_EQ(r.codigo, 0) << r.err;
+    r = test::Cli({"--home", home, "settings"});
+    ASSERT_EQ(r.codigo, 0) << r.err;
+    EXPECT_NE(r.out.find("proxy/activo=si\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("proxy/pwd=********\n"), std::string::npos);
+    EXPECT_NE(r.out.find("servlet/puerto=9000\n"), std::string::npos);
+    EXPECT_NE(r.out.find("servlet/registrar=/vintara/registrar\n"), std::string::npos);
+    EXPECT_EQ(r.out.find("s3cret"), std::string::npos);
+    EXPECT_EQ(TConfiguracion::Leer(e.Conf()).Valor("proxy", "pwd"), "s3cret");
+
+    const std::string antes = test::LeerTodo(e.Conf());
+    for (const char* malo : {"sense-igual", "altre/x=1", "proxy/=1", "proxy/a.b=1", "/x=1"}) {
+        r = test::Cli({"--home", home, "settings", "servlet/puerto=1", malo});
+        EXPECT_EQ(r.codigo, 1) << malo;
+    }
+    EXPECT_EQ(test::LeerTodo(e.Conf()), antes);
+}

@@ -69,6 +69,13 @@ std::string V(const Parametros& p, std::string_view clave) {
 }
 
 // The agency checks the exact fields and their order, so a client that drifts is caught.
+RespuestaAgencia Texto(std::string cuerpo, std::string nota = {}) {
+    RespuestaAgencia r;
+    r.nota = nota.empty() ? cuerpo.substr(0, cuerpo.find('\r')) : std::move(nota);
+    r.cuerpo = Utf8ACp1252(cuerpo); // as its content type says
+    return r;
+}
+
 std::optional<RespuestaAgencia> CamposEsperados(const Parametros& p,
                                                 std::initializer_list<std::string_view> claves) {
     std::string recibidas, esperadas;
@@ -78,18 +85,9 @@ std::optional<RespuestaAgencia> CamposEsperados(const Parametros& p,
         esperadas += (esperadas.empty() ? "" : ",") + std::string(k);
     if (recibidas == esperadas)
         return std::nullopt;
-    RespuestaAgencia r;
-    r.cuerpo =
-        "ERROR: paràmetres incorrectes (rebuts: " + recibidas + "; esperats: " + esperadas + ")";
-    r.nota = "camps incorrectes: " + recibidas;
-    return r;
-}
-
-RespuestaAgencia Texto(std::string cuerpo, std::string nota = {}) {
-    RespuestaAgencia r;
-    r.nota = nota.empty() ? cuerpo.substr(0, cuerpo.find('\r')) : std::move(nota);
-    r.cuerpo = Utf8ACp1252(cuerpo); // as its content type says
-    return r;
+    return Texto("ERROR: paràmetres incorrectes (rebuts: " + recibidas +
+                     "; esperats: " + esperadas + ")",
+                 "camps incorrectes: " + recibidas);
 }
 
 // Two characters just before the first "-": the form version the client derives.

@@ -1,0 +1,59 @@
+// settings: shows the connection settings (the proxy password masked) or changes them.
+#include <ostream>
+
+#include "app/cli/Comandos.h"
+#include "server/TConfiguracion.h"
+#include "shell/EspacioTrabajo.h"
+#include "shell/IdentidadAplicacion.h"
+
+namespace vintara::cli {
+namespace {
+
+bool ClaveValida(const std::string& clave) {
+    const auto barra = clave.find('/');
+    if (barra == std::string::npos || barra == 0 || barra + 1 == clave.size())
+        return false;
+    const std::string grupo = clave.substr(0, barra);
+    if (grupo != "proxy" && grupo != "servlet" && grupo != "acrobat" && grupo != "java")
+        return false;
+    for (const char c : clave.substr(barra + 1))
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')))
+            return false;
+    return true;
+}
+
+int Configuracion(Contexto& ctx) {
+    const EspacioTrabajo espacio(PrepararEspacio(ctx));
+    const auto conf = espacio.Fichero(IdentidadAplicacion::FicheroConfiguracion);
+    if (ctx.args.empty()) {
+        for (const auto& [clave, valor] : TConfiguracion::Leer(conf).Entradas())
+            ctx.out << clave << "="
+                    << (clave == "proxy/pwd" && !valor.empty() ? std::string("********") : valor)
+                    << "\n";
+        return kExito;
+    }
+    std::vector<std::pair<std::string, std::string>> cambios;
+    for (const auto& a : ctx.args) {
+        const auto igual = a.find('=');
+        const std::string clave = a.substr(0, igual);
+        if (igual == std::string::npos || !ClaveValida(clave)) {
+            ctx.err << "Ús: vintara-cli settings [GRUP/ELEMENT=VALOR ...] (grups: proxy, servlet, "
+                       "acrobat, java)\n";
+            return kUso;
+        }
+        cambios.emplace_back(clave, a.substr(igual + 1));
+    }
+    ModificarConfiguracion(conf, [&](TConfiguracion& c) {
+        for (const auto& [clave, valor] : cambios) {
+            const auto barra = clave.find('/');
+            c.PonerValor(clave.substr(0, barra), clave.substr(barra + 1), valor);
+        }
+    });
+    return kExito;
+}
+
+const RegistroComando rConfiguracion("settings", "settings [GRUP/ELEMENT=VALOR ...]",
+                                     Configuracion);
+
+} // namespace
+} // namespace vintara::cli
