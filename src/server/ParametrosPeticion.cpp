@@ -1,6 +1,6 @@
 #include "server/ParametrosPeticion.h"
 
-#include "server/CodigoProyecto.h"
+#include "shell/CodigoProyecto.h"
 #include "shell/IdentidadAplicacion.h"
 #include "storage/Utilidades/Textos.h"
 

@@ -1,5 +1,6 @@
 #include "storage/Documento.h"
 
+#include "shell/CodigoProyecto.h"
 #include "shell/IdentidadAplicacion.h"
 #include "storage/ClaveCifrado.h"
 #include "storage/TCrypto.h"
@@ -36,10 +37,7 @@ TSolicitud TSolicitud::Nueva(const std::string& codigoProyecto) {
     NodoXml cab = Cab(s.xml_);
     for (auto e : kCabecera)
         AnadirHijo(cab, e);
-    std::string version = std::string(id::VersionFormulario.substr(0, 3));
-    if (const auto guion = codigoProyecto.find('-'); guion != std::string::npos && guion >= 2)
-        version += codigoProyecto.substr(guion - 2, 2);
-    s.PonerCabecera("versionform", version);
+    s.PonerCabecera("versionform", VersionFormularioProyecto(codigoProyecto));
     s.PonerCabecera("versionproy", id::VersionProyecto);
     s.PonerCabecera("version", id::VersionPrograma);
     s.ActualizarHuella();

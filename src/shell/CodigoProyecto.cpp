@@ -1,4 +1,4 @@
-#include "server/CodigoProyecto.h"
+#include "shell/CodigoProyecto.h"
 
 #include "shell/IdentidadAplicacion.h"
 
