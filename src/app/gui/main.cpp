@@ -1,0 +1,52 @@
+// The desktop program: prepares the workspace and runs the start-up sequence.
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QMessageBox>
+#include <QTimer>
+#include <optional>
+
+#include "shell/EspacioTrabajo.h"
+#include "shell/gui/TArranque.h"
+#include "shell/gui/TFPrincipal.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QCommandLineParser opciones;
+    opciones.addHelpOption();
+    QCommandLineOption home(QStringLiteral("home"), QStringLiteral("Carpeta de treball."),
+                            QStringLiteral("DIR"));
+    // Saves a picture of the main window (and of the panel over it) and quits: used to look
+    // at the windows under a virtual display.
+    QCommandLineOption captura(QStringLiteral("captura"),
+                               QStringLiteral("Desa una imatge de la finestra i surt."),
+                               QStringLiteral("PNG"));
+    opciones.addOption(home);
+    opciones.addOption(captura);
+    opciones.process(app);
+
+    std::optional<std::filesystem::path> carpeta;
+    if (opciones.isSet(home))
+        carpeta = opciones.value(home).toStdString();
+    vintara::EspacioTrabajo espacio(vintara::EspacioTrabajo::Elegir(carpeta));
+    try {
+        espacio.Preparar();
+    } catch (const std::exception& e) {
+        QMessageBox::critical(nullptr, QStringLiteral("Vintara"), QString::fromUtf8(e.what()));
+        return 1;
+    }
+
+    vintara::TArranque arranque;
+    auto principal = arranque.Arrancar(espacio);
+    if (opciones.isSet(captura)) {
+        const QString png = opciones.value(captura);
+        QTimer::singleShot(1500, &app, [&, png] {
+            QWidget* modal = QApplication::activeModalWidget();
+            principal->grab().save(png);
+            if (modal)
+                modal->grab().save(
+                    QString(png).replace(QStringLiteral(".png"), QStringLiteral("-modal.png")));
+            QApplication::exit(0);
+        });
+    }
+    return app.exec();
+}

@@ -1,0 +1,95 @@
+#include "shell/gui/Avisos.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace vintara {
+
+namespace {
+Avisos* instalado = nullptr;
+} // namespace
+
+QString QTexto(std::string_view texto) {
+    return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
+}
+
+Avisos& Avisos::Actual() {
+    static AvisosPantalla pantalla;
+    return instalado ? *instalado : pantalla;
+}
+
+void Avisos::Instalar(Avisos* avisos) {
+    instalado = avisos;
+}
+
+void Avisos::Informar(QWidget* padre, std::string_view texto, IconoAviso icono) {
+    Mensaje(padre, QTexto(texto), icono, BotonesAviso::Ok);
+}
+
+bool Avisos::Preguntar(QWidget* padre, std::string_view texto, IconoAviso icono) {
+    return Mensaje(padre, QTexto(texto), icono, BotonesAviso::SiNo) == RespuestaAviso::Si;
+}
+
+RespuestaAviso AvisosPantalla::Mensaje(QWidget* padre, const QString& texto, IconoAviso icono,
+                                       BotonesAviso botones) {
+    QMessageBox caja(padre);
+    caja.setWindowTitle(QApplication::applicationDisplayName());
+    caja.setText(texto);
+    switch (icono) {
+    case IconoAviso::Informacion:
+        caja.setIcon(QMessageBox::Information);
+        break;
+    case IconoAviso::Advertencia:
+        caja.setIcon(QMessageBox::Warning);
+        break;
+    case IconoAviso::Error:
+        caja.setIcon(QMessageBox::Critical);
+        break;
+    case IconoAviso::Pregunta:
+        caja.setIcon(QMessageBox::Question);
+        break;
+    }
+    switch (botones) {
+    case BotonesAviso::Ok:
+        caja.addButton(QStringLiteral("D'acord"), QMessageBox::AcceptRole);
+        caja.exec();
+        return RespuestaAviso::Ok;
+    case BotonesAviso::SiNo: {
+        QAbstractButton* si = caja.addButton(QStringLiteral("&Sí"), QMessageBox::YesRole);
+        caja.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
+        caja.exec();
+        return caja.clickedButton() == si ? RespuestaAviso::Si : RespuestaAviso::No;
+    }
+    case BotonesAviso::OkCancelar: {
+        QAbstractButton* ok = caja.addButton(QStringLiteral("D'acord"), QMessageBox::AcceptRole);
+        caja.addButton(QStringLiteral("Cancel·la"), QMessageBox::RejectRole);
+        caja.exec();
+        return caja.clickedButton() == ok ? RespuestaAviso::Ok : RespuestaAviso::Cancelar;
+    }
+    }
+    return RespuestaAviso::Cancelar;
+}
+
+int AvisosPantalla::Ejecutar(QDialog& dialogo) {
+    return dialogo.exec();
+}
+
+QStringList AvisosPantalla::AbrirFicheros(QWidget* padre, const QString& titulo,
+                                          const QString& carpeta, const QString& filtro) {
+    return QFileDialog::getOpenFileNames(padre, titulo, carpeta, filtro);
+}
+
+QString AvisosPantalla::GuardarFichero(QWidget* padre, const QString& titulo,
+                                       const QString& inicial) {
+    return QFileDialog::getSaveFileName(padre, titulo, inicial);
+}
+
+void AvisosPantalla::AbrirUrl(const QUrl& url) {
+    QDesktopServices::openUrl(url);
+}
+
+} // namespace vintara

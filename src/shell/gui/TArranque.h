@@ -1,0 +1,43 @@
+#pragma once
+// The start-up sequence: title, main window, the ordered start-up actions that other parts
+// contribute, then the main window shown maximised. A part that is absent contributes none.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "shell/EspacioTrabajo.h"
+
+namespace vintara {
+
+class TFPrincipal;
+
+// Fixed order of the contributed actions, whatever the order of registration.
+enum class OrdenArranque {
+    ListaErrores = 10,     // created, shown once and hidden
+    ComprobacionJava = 20, // looks for the Java runtime
+    VentanasUnicas = 30,   // single-instance windows, created hidden
+};
+
+class TArranque {
+public:
+    using Accion = std::function<void(TFPrincipal&)>;
+    void Registrar(OrdenArranque orden, std::string nombre, Accion accion);
+    // Runs the actions in order; records their names.
+    void Ejecutar(TFPrincipal& principal);
+    const std::vector<std::string>& Ejecutadas() const { return ejecutadas_; }
+
+    // Steps 1 to 4: application title, main window, actions, shown maximised (when asked).
+    std::unique_ptr<TFPrincipal> Arrancar(const EspacioTrabajo& espacio, bool mostrar = true);
+
+private:
+    struct Entrada {
+        OrdenArranque orden;
+        std::string nombre;
+        Accion accion;
+    };
+    std::vector<Entrada> acciones_;
+    std::vector<std::string> ejecutadas_;
+};
+
+} // namespace vintara

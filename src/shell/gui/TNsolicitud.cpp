@@ -1,0 +1,226 @@
+#include "shell/gui/TNsolicitud.h"
+
+#include <QEventLoop>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <future>
+
+#include "help/gui/TBarraMovil.h"
+#include "server/OperacionesServidor.h"
+#include "shell/AlmacenSolicitudes.h"
+#include "shell/NombreSolicitud.h"
+#include "shell/TextosPanel.h"
+#include "shell/TextosPrincipal.h"
+#include "shell/gui/Avisos.h"
+#include "shell/gui/ValidadorNombre.h"
+
+namespace vintara {
+
+namespace {
+
+TNsolicitud::Peticion peticionPorDefecto;
+TNsolicitud::Motivo motivoPorDefecto;
+
+} // namespace
+
+void TNsolicitud::PonerPeticionPorDefecto(Peticion peticion, Motivo motivo) {
+    peticionPorDefecto = std::move(peticion);
+    motivoPorDefecto = std::move(motivo);
+}
+
+TNsolicitud::TNsolicitud(const EspacioTrabajo& espacio, QWidget* padre)
+    : QDialog(padre), espacio_(espacio) {
+    setObjectName(QStringLiteral("TNsolicitud"));
+    setWindowTitle(QStringLiteral("Nova sol·licitud"));
+    if (peticionPorDefecto) {
+        peticion_ = peticionPorDefecto;
+        motivo_ = motivoPorDefecto;
+    } else {
+        peticion_ = [this](const std::string& codigo, const std::string& web) {
+            return RecuperarDatosProyecto(espacio_, codigo, web);
+        };
+        motivo_ = [] { return UltimoError(); };
+    }
+
+    QFont fuente(QStringLiteral("Courier New"));
+    fuente.setStyleHint(QFont::TypeWriter);
+    fuente.setBold(true);
+    for (int i = 0; i < 6; ++i) {
+        edits_[i] = new QLineEdit(this);
+        edits_[i]->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
+        edits_[i]->setFont(fuente);
+        connect(edits_[i], &QLineEdit::textChanged, this, &TNsolicitud::Habilitar);
+    }
+    edits_[0]->setMaxLength(static_cast<int>(LongitudMaximaNombre));
+    edits_[1]->setMaxLength(20);
+    for (int i = 0; i < 2; ++i) {
+        edits_[i]->setValidator(new ValidadorNombre(edits_[i]));
+        edits_[i]->setMinimumWidth(320);
+        connect(edits_[i], &QLineEdit::returnPressed, this, [this] {
+            if (!edits_[0]->text().isEmpty() && accepta_->isEnabled())
+                Aceptar();
+        });
+    }
+    for (int i = 2; i < 6; ++i) {
+        edits_[i]->setMaxLength(4);
+        edits_[i]->setValidator(new ValidadorDigitos(edits_[i]));
+        edits_[i]->setFixedWidth(QFontMetrics(fuente).horizontalAdvance(QStringLiteral("00000")) +
+                                 12);
+    }
+
+    auto* campos = new QGridLayout;
+    campos->addWidget(new QLabel(QStringLiteral("Nom sol·licitud:"), this), 0, 0);
+    campos->addWidget(edits_[0], 0, 1);
+    campos->addWidget(new QLabel(QStringLiteral("Codi Projecte:"), this), 1, 0);
+    campos->addWidget(edits_[1], 1, 1);
+    campos->addWidget(new QLabel(QStringLiteral("Codi Web:"), this), 2, 0);
+    auto* web = new QHBoxLayout;
+    for (int i = 2; i < 6; ++i) {
+        if (i > 2)
+            web->addWidget(new QLabel(QStringLiteral("."), this));
+        web->addWidget(edits_[i]);
+    }
+    web->addStretch();
+    campos->addLayout(web, 2, 1);
+
+    auto* ayuda = new QGroupBox(QStringLiteral("Ajuda"), this);
+    auto* textoAyuda = new QLabel(
+        QStringLiteral("Si han sol·licitat ajudes a TOLVI, per a crear la justificació adient "
+                       "s'ha d'introduir un nom per a la sol·licitud de justificació, el codi del "
+                       "projecte i el codi web corresponent a l'ajut rebut per poder recuperar "
+                       "automàticament les dades que disposem.<br><br>El codi web es podrà trobar "
+                       "a la comunicació d'inici, a la resolució d’atorgament de l'ajut o es podrà "
+                       "recuperar a la web<br><a href=\"%1\">%1</a>")
+            .arg(QTexto(TextosPrincipal::WebConsultaProyecto)),
+        ayuda);
+    textoAyuda->setWordWrap(true);
+    textoAyuda->setTextFormat(Qt::RichText);
+    textoAyuda->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    connect(textoAyuda, &QLabel::linkActivated, this,
+            [](const QString& url) { Avisos::Actual().AbrirUrl(QUrl(url)); });
+    (new QVBoxLayout(ayuda))->addWidget(textoAyuda);
+
+    progreso_ = new QWidget(this);
+    progreso_->setObjectName(QStringLiteral("Progreso"));
+    etiqueta_ = new QLabel(QStringLiteral("Inicialitzant ..."), progreso_);
+    barra_ = new TBarraMovil(progreso_);
+    barra_->setFixedHeight(18);
+    auto* lp = new QVBoxLayout(progreso_);
+    lp->setContentsMargins(0, 0, 0, 0);
+    lp->addWidget(etiqueta_);
+    lp->addWidget(barra_);
+    progreso_->hide();
+
+    accepta_ = new QPushButton(QStringLiteral("Accepta"), this);
+    accepta_->setObjectName(QStringLiteral("Accepta"));
+    auto* cancelar = new QPushButton(QStringLiteral("Cancel·la"), this);
+    cancelar->setObjectName(QStringLiteral("cancelar2"));
+    accepta_->setAutoDefault(false);
+    cancelar->setAutoDefault(false);
+    connect(accepta_, &QPushButton::clicked, this, &TNsolicitud::Aceptar);
+    connect(cancelar, &QPushButton::clicked, this, &TNsolicitud::reject);
+    auto* botones = new QHBoxLayout;
+    botones->addStretch();
+    botones->addWidget(accepta_);
+    botones->addWidget(cancelar);
+
+    auto* l = new QVBoxLayout(this);
+    l->addLayout(campos);
+    l->addWidget(ayuda);
+    l->addWidget(progreso_);
+    l->addLayout(botones);
+    setMinimumWidth(520);
+    Habilitar();
+}
+
+std::string TNsolicitud::Nombre() const {
+    return edits_[0]->text().toStdString();
+}
+
+void TNsolicitud::Habilitar() {
+    bool ok = !ocupado_;
+    for (int i = 0; i < 6; ++i)
+        ok = ok && !edits_[i]->text().isEmpty() && (i < 2 || edits_[i]->text().size() == 4);
+    accepta_->setEnabled(ok);
+}
+
+void TNsolicitud::ActivarCampos(bool activos) {
+    for (QLineEdit* e : edits_)
+        e->setEnabled(activos);
+    ocupado_ = !activos;
+    Habilitar();
+}
+
+void TNsolicitud::reject() {
+    if (!ocupado_) // a running request cannot be abandoned half-way
+        QDialog::reject();
+}
+
+void TNsolicitud::Aceptar() {
+    if (!accepta_->isEnabled())
+        return;
+    for (QLineEdit* e : edits_)
+        e->setText(QString::fromStdString(RecortarNombre(e->text().toStdString())));
+    ActivarCampos(false);
+    const TAlmacenSolicitudes almacen(espacio_.RutaSolicitudes());
+    auto nombre = NormalizarNombreSolicitud(Nombre());
+    if (!nombre || almacen.Existe(nombre.valor())) {
+        Avisos::Actual().Informar(this, nombre ? TextosPanel::YaExisteNueva : nombre.error());
+        ActivarCampos(true);
+        return;
+    }
+    const std::string codigo = edits_[1]->text().toStdString();
+    const std::string web =
+        (edits_[2]->text() + QLatin1Char('.') + edits_[3]->text() + QLatin1Char('.') +
+         edits_[4]->text() + QLatin1Char('.') + edits_[5]->text())
+            .toStdString();
+    etiqueta_->setText(QStringLiteral("Recuperant dades del projecte..."));
+    progreso_->show();
+    barra_->Iniciar();
+    emit PeticionIniciada();
+
+    // The request runs on its own thread; the dialog keeps painting meanwhile.
+    auto futuro = std::async(std::launch::async, peticion_, codigo, web);
+    QEventLoop espera;
+    QTimer sondeo;
+    connect(&sondeo, &QTimer::timeout, &espera, [&] {
+        if (futuro.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+            espera.quit();
+    });
+    sondeo.start(PeriodoBarraMs);
+    espera.exec();
+    std::optional<TXml> datos;
+    std::string fallo;
+    try {
+        datos = futuro.get();
+    } catch (const std::exception& e) {
+        fallo = e.what();
+    }
+    barra_->Detener();
+    progreso_->hide();
+
+    if (datos) {
+        Estado creado = almacen.Crear(nombre.valor(), codigo);
+        if (!creado) {
+            Avisos::Actual().Informar(this, creado.error(), IconoAviso::Advertencia);
+            ActivarCampos(true);
+            return;
+        }
+        datos_ = std::move(datos);
+        hecho_ = true;
+        ocupado_ = false;
+        accept();
+        return;
+    }
+    Avisos::Actual().Informar(this, fallo.empty() ? motivo_() : fallo, IconoAviso::Advertencia);
+    ActivarCampos(true);
+}
+
+} // namespace vintara

@@ -1,0 +1,402 @@
+#include "shell/gui/TUPanel.h"
+
+#include <QAction>
+#include <QDateTime>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QStyle>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <chrono>
+
+#include "shell/IdentidadAplicacion.h"
+#include "shell/TextosPanel.h"
+#include "shell/gui/Avisos.h"
+#include "shell/gui/TFPrincipal.h"
+#include "shell/gui/TFRenombre.h"
+#include "shell/gui/TForm4.h"
+#include "shell/gui/TNsolicitud.h"
+#include "shell/gui/TSelDir.h"
+#include "shell/gui/TVentanaDocumento.h"
+
+namespace vintara {
+namespace fs = std::filesystem;
+namespace tx = TextosPanel;
+
+namespace {
+
+QDateTime HoraLocal(fs::file_time_type t) {
+    const auto sys = std::chrono::file_clock::to_sys(t);
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(sys.time_since_epoch()).count();
+    return QDateTime::fromMSecsSinceEpoch(ms);
+}
+
+QString TextoFecha(const QDateTime& d) {
+    const QLocale loc;
+    return loc.toString(d.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
+           loc.toString(d.time(), QLocale::LongFormat);
+}
+
+class PreguntasPanelImportacion : public PreguntasImportacion {
+public:
+    explicit PreguntasPanelImportacion(QWidget* padre) : padre_(padre) {}
+    bool Sobreescribir(const std::string& nombre) override {
+        return Avisos::Actual().Preguntar(padre_, "Ja hi ha una sol·licitud amb el nom '" + nombre +
+                                                      "'. Desitja sobreescriure-la?");
+    }
+    std::optional<std::string> NuevoNombre() override {
+        TForm4 dialogo(padre_);
+        if (Avisos::Actual().Ejecutar(dialogo) != QDialog::Accepted)
+            return std::nullopt;
+        return dialogo.Edit1()->text().toStdString();
+    }
+
+private:
+    QWidget* padre_;
+};
+
+class PreguntasPanelExportacion : public PreguntasExportacion {
+public:
+    explicit PreguntasPanelExportacion(QWidget* padre) : padre_(padre) {}
+    bool Sobreescribir(const fs::path& ruta) override {
+        return Avisos::Actual().Preguntar(padre_,
+                                          ruta.string() + " ja existeix. Desitja sobreescriure'l?");
+    }
+    std::optional<fs::path> GuardarComo(const fs::path& ruta) override {
+        const QString r = Avisos::Actual().GuardarFichero(padre_, QStringLiteral("Exportar"),
+                                                          QString::fromStdString(ruta.string()));
+        if (r.isEmpty())
+            return std::nullopt;
+        return fs::path(r.toStdString());
+    }
+
+private:
+    QWidget* padre_;
+};
+
+} // namespace
+
+TUPanel::TUPanel(TFPrincipal& principal, QWidget* padre)
+    : QDialog(padre ? padre : &principal), principal_(principal),
+      almacen_(principal.RutaSolicitudes()) {
+    setObjectName(QStringLiteral("TUPanel"));
+    setWindowTitle(QStringLiteral("Sol·licituds"));
+
+    auto* barra = new QToolBar(this);
+    barra->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    barra->setIconSize(QSize(24, 24));
+    QStyle* st = style();
+    auto comando = [&](const char* nombre, const char* texto, QStyle::StandardPixmap icono,
+                       void (TUPanel::*slot)()) {
+        QAction* a = barra->addAction(st->standardIcon(icono), QString::fromUtf8(texto));
+        a->setObjectName(QString::fromLatin1(nombre));
+        connect(a, &QAction::triggered, this, slot);
+        return a;
+    };
+    QAction* nova = comando("Nova", "Nova", QStyle::SP_FileIcon, &TUPanel::Nova);
+    QAction* obrir = comando("Obrir", "Obrir", QStyle::SP_DialogOpenButton, &TUPanel::Obrir);
+    QAction* eliminar = comando("Eliminar", "Suprimir", QStyle::SP_TrashIcon, &TUPanel::Eliminar);
+    comando("Importar", "Importar", QStyle::SP_ArrowDown, &TUPanel::Importar);
+    comando("Exportar", "Exportar", QStyle::SP_ArrowUp, &TUPanel::Exportar);
+    comando("Renombrar", "Renombra", QStyle::SP_FileDialogDetailedView, &TUPanel::Renombrar)
+        ->setToolTip(QStringLiteral("Renombra una sol·licitud"));
+    comando("Duplicar", "Duplica", QStyle::SP_FileDialogNewFolder, &TUPanel::Duplicar)
+        ->setToolTip(QStringLiteral("Duplica una sol·licitud"));
+    QAction* salir =
+        barra->addAction(st->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("Surt"));
+    salir->setObjectName(QStringLiteral("Salir"));
+    connect(salir, &QAction::triggered, this, &QDialog::reject);
+
+    cuadro_ = new QTreeWidget(this);
+    cuadro_->setObjectName(QStringLiteral("cuadro"));
+    cuadro_->setColumnCount(2);
+    cuadro_->setHeaderLabels({QStringLiteral("Sol·licituds"), QStringLiteral("Data modificació")});
+    cuadro_->headerItem()->setTextAlignment(1, Qt::AlignCenter);
+    cuadro_->setRootIsDecorated(false);
+    cuadro_->setUniformRowHeights(true);
+    cuadro_->setSelectionMode(QAbstractItemView::SingleSelection);
+    cuadro_->setMinimumSize(440, 300);
+    cuadro_->header()->setSectionsClickable(true);
+    cuadro_->header()->setSortIndicatorShown(false);
+    cuadro_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    cuadro_->addActions({nova, obrir, eliminar});
+    connect(cuadro_->header(), &QHeaderView::sectionClicked, this, &TUPanel::Ordenar);
+    connect(cuadro_, &QTreeWidget::itemDoubleClicked, this, [this] { Obrir(); });
+
+    auto* cajaTotales = new QGroupBox(QStringLiteral("Nº Sol·licituds"), this);
+    totales_ = new QLabel(QStringLiteral("0"), cajaTotales);
+    totales_->setObjectName(QStringLiteral("Ltotales"));
+    auto* lt = new QHBoxLayout(cajaTotales);
+    lt->addWidget(new QLabel(QStringLiteral("Totals:"), cajaTotales));
+    lt->addWidget(totales_);
+    lt->addStretch();
+
+    auto* ayuda = new QLabel(
+        QStringLiteral("Per tal d'omplir un imprès de sol·licitud, cal que efectueu els següents "
+                       "passos:\n\n1. Crear un imprès de sol·licitud prement la icona \"Nova\" i "
+                       "donant-li un nom que no ha de contenir ni punts ni comes o d'altres\n2. "
+                       "Obrir l'imprès de sol·licitud fent doble clic sobre la sol·licitud creada "
+                       "o seleccionar-la i prémer obrir"),
+        this);
+    ayuda->setObjectName(QStringLiteral("Ayuda"));
+    ayuda->setWordWrap(true);
+    ayuda->setFrameStyle(QFrame::StyledPanel);
+    ayuda->setMargin(8);
+    ayuda->setMaximumWidth(260);
+    ayuda->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+
+    auto* lateral = new QVBoxLayout;
+    lateral->addWidget(ayuda, 1);
+    lateral->addWidget(cajaTotales);
+    auto* cuerpo = new QHBoxLayout;
+    cuerpo->addWidget(cuadro_, 1);
+    cuerpo->addLayout(lateral);
+    auto* l = new QVBoxLayout(this);
+    l->setMenuBar(barra);
+    l->addLayout(cuerpo);
+    resize(760, 440);
+    Refrescar();
+}
+
+void TUPanel::showEvent(QShowEvent* e) {
+    ascendente_ = true;
+    QDialog::showEvent(e);
+}
+
+void TUPanel::Mensaje(std::string_view texto) {
+    Avisos::Actual().Informar(this, texto);
+}
+
+void TUPanel::Refrescar() {
+    entradas_ = almacen_.Listar(); // by name; Poblar keeps the user's order if any
+    Poblar();
+}
+
+void TUPanel::Ordenar(int columna) {
+    if (columna == columnaOrden_)
+        ascendente_ = !ascendente_;
+    else
+        ascendente_ = true;
+    columnaOrden_ = columna;
+    Poblar();
+}
+
+void TUPanel::Poblar() {
+    const std::string seleccionado = Seleccionado();
+    if (columnaOrden_ >= 0) {
+        auto menor = [this](const EntradaSolicitud& a, const EntradaSolicitud& b) {
+            if (columnaOrden_ == 1)
+                return a.modificacion < b.modificacion;
+            return a.nombre < b.nombre;
+        };
+        std::stable_sort(entradas_.begin(), entradas_.end(), [&](const auto& a, const auto& b) {
+            return ascendente_ ? menor(a, b) : menor(b, a);
+        });
+        cuadro_->header()->setSortIndicatorShown(true);
+        cuadro_->header()->setSortIndicator(columnaOrden_,
+                                            ascendente_ ? Qt::AscendingOrder : Qt::DescendingOrder);
+    }
+    cuadro_->setUpdatesEnabled(false);
+    cuadro_->clear();
+    QList<QTreeWidgetItem*> filas;
+    filas.reserve(static_cast<qsizetype>(entradas_.size()));
+    for (const auto& e : entradas_) {
+        auto* item = new QTreeWidgetItem;
+        item->setText(0, QString::fromStdString(e.nombre));
+        item->setText(1, TextoFecha(HoraLocal(e.modificacion)));
+        item->setTextAlignment(1, Qt::AlignCenter);
+        filas << item;
+    }
+    cuadro_->addTopLevelItems(filas);
+    cuadro_->setColumnWidth(0, entradas_.size() < 14 ? 265 : 247);
+    cuadro_->setUpdatesEnabled(true);
+    totales_->setText(QString::number(entradas_.size()));
+    if (!seleccionado.empty())
+        Seleccionar(seleccionado);
+}
+
+std::vector<std::string> TUPanel::NombresMostrados() const {
+    std::vector<std::string> n;
+    for (int i = 0; i < cuadro_->topLevelItemCount(); ++i)
+        n.push_back(cuadro_->topLevelItem(i)->text(0).toStdString());
+    return n;
+}
+
+bool TUPanel::Seleccionar(const std::string& nombre) {
+    const QString q = QString::fromStdString(nombre);
+    for (int i = 0; i < cuadro_->topLevelItemCount(); ++i)
+        if (QTreeWidgetItem* it = cuadro_->topLevelItem(i); it->text(0) == q) {
+            cuadro_->setCurrentItem(it);
+            it->setSelected(true);
+            return true;
+        }
+    return false;
+}
+
+std::string TUPanel::Seleccionado() const {
+    const auto sel = cuadro_->selectedItems();
+    return sel.isEmpty() ? std::string() : sel.first()->text(0).toStdString();
+}
+
+void TUPanel::Nova() {
+    TNsolicitud dialogo(principal_.Espacio(), this);
+    if (Avisos::Actual().Ejecutar(dialogo) != QDialog::Accepted || !dialogo.Hecho())
+        return;
+    const std::string nombre = dialogo.Nombre();
+    try {
+        Refrescar();
+        Seleccionar(nombre);
+        if (!principal_.VentanaDe(nombre)) {
+            TVentanaDocumento* v = principal_.NuevaVentanaDocumento();
+            if (!v)
+                throw ErrorVintara("sense finestra de document");
+            if (dialogo.DatosProyecto())
+                v->AsignarDatosProyecto(*dialogo.DatosProyecto());
+            if (!v->AbrirSolicitud(nombre)) {
+                delete v->Widget();
+                throw ErrorVintara("obertura");
+            }
+            principal_.MostrarVentanaDocumento(v);
+            v->GuardarSolicitud(); // the project data enter the file
+        }
+        accept();
+    } catch (const std::exception&) {
+        Mensaje(tx::ErrorAbrir);
+    }
+}
+
+void TUPanel::Obrir() {
+    try {
+        bool rechazo = false;
+        const std::string nombre = Seleccionado();
+        if (!nombre.empty() && !principal_.VentanaDe(nombre)) {
+            if (Estado e = almacen_.Comprobar(nombre, false, tx::ErrorAbrir); !e) {
+                if (e.error() == tx::ErrorAbrir)
+                    throw ErrorVintara(e.error());
+                Mensaje(e.error());
+                Refrescar();
+                rechazo = true;
+            } else {
+                TVentanaDocumento* v = principal_.NuevaVentanaDocumento();
+                if (!v)
+                    throw ErrorVintara("sense finestra de document");
+                if (!v->AbrirSolicitud(nombre)) {
+                    delete v->Widget();
+                    throw ErrorVintara("obertura");
+                }
+                principal_.MostrarVentanaDocumento(v);
+            }
+        }
+        if (rechazo)
+            return;
+        if (principal_.VentanasDocumento().empty())
+            Mensaje(tx::SeleccionarAbrir);
+        else
+            accept();
+    } catch (const std::exception&) {
+        Mensaje(tx::ErrorAbrir);
+    }
+}
+
+void TUPanel::Eliminar() {
+    const std::string nombre = Seleccionado();
+    if (nombre.empty()) {
+        Mensaje(tx::SeleccionarAlMenosUno);
+        return;
+    }
+    if (!Avisos::Actual().Preguntar(this, tx::ConfirmarEliminar))
+        return;
+    if (principal_.VentanaDe(nombre)) {
+        Mensaje(tx::EliminarAbierta);
+        return;
+    }
+    Estado e = almacen_.Eliminar(nombre);
+    Refrescar();
+    if (!e)
+        Mensaje(e.error());
+}
+
+void TUPanel::Duplicar() {
+    const std::string nombre = Seleccionado();
+    if (nombre.empty())
+        return;
+    auto r = almacen_.Duplicar(nombre);
+    if (!r) {
+        Mensaje(r.error());
+        if (r.error() != tx::ErrorDuplicar)
+            Refrescar();
+        return;
+    }
+    Refrescar();
+}
+
+void TUPanel::Renombrar() {
+    const std::string nombre = Seleccionado();
+    if (nombre.empty())
+        return;
+    if (Estado e = almacen_.Comprobar(nombre, true, tx::ErrorRenombrar); !e) {
+        Mensaje(e.error());
+        if (e.error() != tx::ErrorRenombrar)
+            Refrescar();
+        return;
+    }
+    TFRenombre dialogo(almacen_, nombre, this);
+    if (Avisos::Actual().Ejecutar(dialogo) == QDialog::Accepted) {
+        const std::string nuevo = dialogo.Nombre();
+        if (Estado e = almacen_.Renombrar(nombre, nuevo); !e) {
+            Mensaje(e.error());
+            return;
+        }
+        for (TVentanaDocumento* v : principal_.VentanasDocumento())
+            if (v->NombreDocumento() == nombre)
+                v->CambiarNombre(nuevo);
+        Refrescar();
+        Seleccionar(nuevo);
+        return;
+    }
+    Refrescar();
+}
+
+void TUPanel::Importar() {
+    const QStringList ficheros = Avisos::Actual().AbrirFicheros(
+        this, QStringLiteral("Importar"),
+        QString::fromStdString(principal_.Espacio().Raiz().string()),
+        QStringLiteral("Fitxers ZEFOR (*") + QTexto(IdentidadAplicacion::ExtensionDocumento) +
+            QLatin1Char(')'));
+    if (ficheros.isEmpty())
+        return;
+    std::vector<fs::path> rutas;
+    for (const QString& f : ficheros)
+        rutas.emplace_back(f.toStdString());
+    PreguntasPanelImportacion preguntas(this);
+    auto r = almacen_.Importar(rutas, preguntas);
+    Refrescar();
+    if (!r)
+        Mensaje(r.error());
+    else if (!r.valor().empty())
+        Seleccionar(r.valor().back());
+}
+
+void TUPanel::Exportar() {
+    const std::string nombre = Seleccionado();
+    if (nombre.empty()) {
+        Mensaje(tx::SeleccionarAlMenosUno);
+        return;
+    }
+    TSelDir dialogo(this);
+    if (Avisos::Actual().Ejecutar(dialogo) != QDialog::Accepted)
+        return;
+    PreguntasPanelExportacion preguntas(this);
+    if (Estado e = almacen_.Exportar(nombre, dialogo.Ruta()->text().toStdString(), preguntas); !e)
+        Mensaje(e.error());
+}
+
+} // namespace vintara
