@@ -95,7 +95,12 @@ TFPrincipal::TFPrincipal(EspacioTrabajo espacio, QWidget* padre)
     ActualizarComandos();
 }
 
-TFPrincipal::~TFPrincipal() = default;
+TFPrincipal::~TFPrincipal() {
+    // The document windows die with the area; their clean-up must not reach back here.
+    disconnect(area_, nullptr, this, nullptr);
+    for (QMdiSubWindow* s : ventanas_.keys())
+        disconnect(s, nullptr, this, nullptr);
+}
 
 std::filesystem::path TFPrincipal::FicheroAyuda() const {
     return espacio_.Fichero(id::FicheroAyudaPrincipal);
@@ -447,12 +452,18 @@ void TFPrincipal::closeEvent(QCloseEvent* e) {
         e->ignore();
         return;
     }
+    // The active window first (it is the one whose field may hold a refused value); a
+    // refusal stops the round, so the user finds every other window as it was.
     QList<QPointer<QMdiSubWindow>> subs;
-    for (QMdiSubWindow* s : area_->subWindowList())
-        subs << s;
-    for (const auto& s : subs)
+    const auto historia = area_->subWindowList(QMdiArea::ActivationHistoryOrder);
+    for (auto it = historia.rbegin(); it != historia.rend(); ++it)
+        subs << *it;
+    for (const auto& s : subs) {
+        if (cierreCancelado_)
+            break;
         if (s)
             s->close();
+    }
     if (cierreCancelado_) {
         cierreCancelado_ = false;
         e->ignore();

@@ -1,0 +1,273 @@
+// Main window: start-up order, first activation, command guards and the exit sequence.
+#include <QAction>
+#include <QApplication>
+#include <QDockWidget>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QTest>
+
+#include "Soporte.h"
+#include "VentanaFalsa.h"
+#include "shell/TextosPrincipal.h"
+#include "shell/gui/AvisosGuion.h"
+#include "shell/gui/TArranque.h"
+#include "shell/gui/TFPrincipal.h"
+
+using namespace vintara;
+namespace tx = TextosPrincipal;
+
+class TstPrincipal : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::CarpetaTemporal> tmp;
+    std::unique_ptr<EspacioTrabajo> espacio;
+
+    test::VentanaFalsa* Abrir(TFPrincipal& p, const std::string& nombre,
+                              test::ListaErroresFalsa* lista = nullptr) {
+        auto* v = new test::VentanaFalsa(p, lista);
+        v->nombre = nombre;
+        p.MostrarVentanaDocumento(v);
+        return v;
+    }
+
+private slots:
+    void init() {
+        tmp = std::make_unique<test::CarpetaTemporal>();
+        espacio = std::make_unique<EspacioTrabajo>(tmp->ruta());
+        espacio->Preparar();
+    }
+
+    void arranqueOrdenadoYTextos() {
+        AvisosGuion avisos;
+        TArranque arranque;
+        std::vector<std::string> orden;
+        arranque.Registrar(OrdenArranque::VentanasUnicas, "avisos",
+                           [&](TFPrincipal&) { orden.push_back("avisos"); });
+        arranque.Registrar(OrdenArranque::ComprobacionJava, "java",
+                           [&](TFPrincipal&) { orden.push_back("java"); });
+        arranque.Registrar(OrdenArranque::ListaErrores, "errors", [&](TFPrincipal& p) {
+            // The main window already exists, not yet shown.
+            QVERIFY(!p.isVisible());
+            orden.push_back("errors");
+        });
+        auto p = arranque.Arrancar(*espacio, false);
+        QCOMPARE(orden, (std::vector<std::string>{"errors", "java", "avisos"}));
+        QCOMPARE(arranque.Ejecutadas(), orden);
+        QCOMPARE(QApplication::applicationName(), QStringLiteral("Vintara"));
+        QCOMPARE(p->windowTitle(), QStringLiteral("Imprès de Dovovaridirins"));
+        QCOMPARE(p->PanelEstado(0)->text(), QStringLiteral("VINTARA"));
+        QVERIFY(p->PanelEstado(1)->text().isEmpty());
+        QVERIFY(p->PrimeraActivacionPendiente());
+        QVERIFY(avisos.dialogosMostrados.empty());
+    }
+
+    void unSoloPanelAlActivar() {
+        AvisosGuion avisos;
+        TArranque arranque; // no part contributes: just the window
+        auto p = arranque.Arrancar(*espacio, true);
+        QVERIFY(p->isMaximized() || p->isVisible());
+        int activacionesDuranteElPanel = 0;
+        avisos.dialogos.push_back([&](QDialog& d) {
+            // Activations while the panel is open open no second one.
+            p->activateWindow();
+            QApplication::processEvents();
+            ++activacionesDuranteElPanel;
+            return d.metaObject()->className() == QByteArray("vintara::TUPanel") ? QDialog::Rejected
+                                                                                 : -1;
+        });
+        QVERIFY(QTest::qWaitForWindowActive(p.get()));
+        QTRY_COMPARE(avisos.dialogosMostrados.size(), size_t(1));
+        QCOMPARE(avisos.dialogosMostrados[0], QStringLiteral("vintara::TUPanel"));
+        QVERIFY(!p->PrimeraActivacionPendiente());
+        // Later activations do nothing.
+        QWidget otra;
+        otra.show();
+        otra.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&otra));
+        p->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(p.get()));
+        QTest::qWait(50);
+        QCOMPARE(avisos.dialogosMostrados.size(), size_t(1));
+        QCOMPARE(activacionesDuranteElPanel, 1);
+        QCOMPARE(avisos.imprevistos, 0);
+    }
+
+    void menusYAtajos() {
+        TFPrincipal p(*espacio);
+        QStringList menus;
+        for (QAction* a : p.menuBar()->actions())
+            menus << a->text();
+        QCOMPARE(menus,
+                 (QStringList{"&Fitxer", "&Modificació", "&Sol·licitud", "&Ajuda", "F&inestra"}));
+        QCOMPARE(p.Accion("Action2")->text(), QStringLiteral("Obtenir Codi TOLVI"));
+        QCOMPARE(p.Accion("Funcajuda")->text(), QStringLiteral("&Funcionamet de l'aplicació"));
+        QCOMPARE(p.Accion("ConfigCentral")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
+        QCOMPARE(p.Accion("Copiar")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
+        QVERIFY(!p.Accion("Contenidos")->isVisible());
+        QCOMPARE(p.Accion("Action3")->text(), QStringLiteral("Configurar &Impressió"));
+        // Window commands only with document windows.
+        QVERIFY(!p.Accion("Cascada")->isEnabled());
+        auto* v = Abrir(p, "A");
+        QVERIFY(p.Accion("Cascada")->isEnabled());
+        QVERIFY(!p.Accion("Editar")->isEnabled());
+        v->codigo = "T-1";
+        p.ActualizarComandos();
+        QVERIFY(p.Accion("Editar")->isEnabled());
+        p.Area()->closeAllSubWindows();
+        QTRY_VERIFY(!p.Accion("Cascada")->isEnabled());
+        // The error list docks only at the bottom and never floats.
+        QCOMPARE(p.DockErrores()->allowedAreas(), Qt::BottomDockWidgetArea);
+        QVERIFY(!(p.DockErrores()->features() & QDockWidget::DockWidgetFloatable));
+    }
+
+    void comandosSinVentanaNoHacenNada() {
+        AvisosGuion avisos;
+        TFPrincipal p(*espacio);
+        for (const char* c :
+             {"Guardar", "Borrador", "Validar", "Action2", "Editar", "Imprimir", "Action1"})
+            p.Accion(c)->trigger();
+        QVERIFY(avisos.mensajes.empty());
+        QVERIFY(avisos.dialogosMostrados.empty());
+    }
+
+    void presentadaNoSeGuardaNiValida() {
+        AvisosGuion avisos;
+        TFPrincipal p(*espacio);
+        test::ListaErroresFalsa lista;
+        p.PonerListaErrores(&lista);
+        auto* v = Abrir(p, "A", &lista);
+        v->estado = "Presentada";
+        v->codigo = "T-1";
+        for (const char* c : {"Guardar", "Validar", "Action1"})
+            p.Accion(c)->trigger();
+        QVERIFY(v->llamadas.empty());
+        QVERIFY(avisos.mensajes.empty());
+    }
+
+    void guardarYValidar() {
+        AvisosGuion avisos;
+        TFPrincipal p(*espacio);
+        p.show();
+        test::ListaErroresFalsa lista;
+        p.PonerListaErrores(&lista);
+        auto* v = Abrir(p, "A", &lista);
+        p.Accion("Guardar")->trigger();
+        QCOMPARE(v->llamadas,
+                 (std::vector<std::string>{"SalirDelCampo", "GuardarParticipant", "Guardar"}));
+        v->llamadas.clear();
+        v->salir = false; // a refused field stops the command
+        p.Accion("Guardar")->trigger();
+        p.Accion("Validar")->trigger();
+        QCOMPARE(v->llamadas, (std::vector<std::string>{"SalirDelCampo", "SalirDelCampo"}));
+        v->salir = true;
+
+        lista.entradas = 2;
+        p.Accion("Validar")->trigger();
+        QVERIFY(p.DockErrores()->isVisible());
+        QVERIFY(avisos.mensajes.empty());
+        lista.entradas = 0;
+        p.Accion("Validar")->trigger();
+        QVERIFY(!p.DockErrores()->isVisible());
+        QCOMPARE(avisos.Textos(), QStringList{QString::fromUtf8(tx::ValidadaConExito.data())});
+    }
+
+    void obtenerCodigoEImprimir() {
+        AvisosGuion avisos;
+        TFPrincipal p(*espacio);
+        test::ListaErroresFalsa lista;
+        p.PonerListaErrores(&lista);
+        bool aviso = false;
+        p.PonerManejador("InformacionImportante", [&] { aviso = true; });
+        auto* v = Abrir(p, "A", &lista);
+
+        // Without a code printing is refused.
+        p.Accion("Imprimir")->trigger();
+        QCOMPARE(avisos.Textos().last(), QString::fromUtf8(tx::ImprimirSinCodigo.data()));
+        QVERIFY(!aviso);
+
+        // Errors stop the request.
+        lista.entradas = 1;
+        p.Accion("Action2")->trigger();
+        QCOMPARE(v->llamadas, (std::vector<std::string>{"SalirDelCampo", "Validar"}));
+        lista.entradas = 0;
+        v->llamadas.clear();
+        p.Accion("Action2")->trigger();
+        QCOMPARE(v->llamadas,
+                 (std::vector<std::string>{"SalirDelCampo", "Validar", "ObtenerCodigo"}));
+
+        // With a code: asks to print, never asks the server again.
+        v->codigo = "T-1";
+        v->estado = "PresentadaM";
+        p.ActualizarComandos(); // a window with a code enables "Editar"
+        v->llamadas.clear();
+        avisos.respuestas = {RespuestaAviso::Si};
+        p.Accion("Action2")->trigger();
+        QCOMPARE(avisos.mensajes[avisos.mensajes.size() - 1].texto,
+                 QString::fromUtf8(tx::YaTieneCodigo.data()));
+        QVERIFY(aviso);
+        QCOMPARE(v->llamadas, std::vector<std::string>{"ImprimirManual"});
+        avisos.respuestas = {RespuestaAviso::No};
+        v->llamadas.clear();
+        p.Accion("Action2")->trigger();
+        QVERIFY(v->llamadas.empty());
+
+        // Unlock asks first.
+        avisos.respuestas = {RespuestaAviso::No, RespuestaAviso::Si};
+        p.Accion("Editar")->trigger();
+        QVERIFY(v->llamadas.empty());
+        p.Accion("Editar")->trigger();
+        QCOMPARE(v->llamadas, std::vector<std::string>{"Editar"});
+        QCOMPARE(avisos.imprevistos, 0);
+    }
+
+    void salirPreguntaYRespetaElRechazo() {
+        AvisosGuion avisos;
+        TFPrincipal p(*espacio);
+        p.show();
+        auto* a = Abrir(p, "A");
+        auto* b = Abrir(p, "B");
+        b->rechazaCierre = true;
+
+        avisos.respuestas = {RespuestaAviso::No};
+        QVERIFY(!p.close());
+        QCOMPARE(p.VentanasDocumento().size(), size_t(2));
+        QCOMPARE(avisos.Textos(), QStringList{QString::fromUtf8(tx::DesitjaSortir.data())});
+        QVERIFY(avisos.mensajes[0].icono == IconoAviso::Informacion);
+
+        // The active window refuses: the application stays with both, the flag is reset.
+        avisos.respuestas = {RespuestaAviso::Si};
+        QVERIFY(!p.close());
+        QApplication::processEvents();
+        QCOMPARE(p.VentanasDocumento().size(), size_t(2));
+        Q_UNUSED(a);
+
+        b->rechazaCierre = false;
+        avisos.respuestas = {RespuestaAviso::Si};
+        QVERIFY(p.close());
+        QCOMPARE(avisos.imprevistos, 0);
+    }
+
+    void dosVentanasUnaRechazaQuedanAmbas() {
+        AvisosGuion avisos;
+        TFPrincipal p(*espacio);
+        p.show();
+        auto* a = Abrir(p, "A");
+        Abrir(p, "B");
+        a->rechazaCierre = true;
+        // B (active) closes, A refuses: the application stays with A.
+        avisos.respuestas = {RespuestaAviso::Si};
+        QVERIFY(!p.close());
+        QVERIFY(p.isVisible());
+        QTRY_COMPARE(p.VentanasDocumento().size(), size_t(1));
+        QVERIFY(p.VentanaDe("A"));
+        // Next time nothing refuses: it ends.
+        a->rechazaCierre = false;
+        avisos.respuestas = {RespuestaAviso::Si};
+        QVERIFY(p.close());
+    }
+};
+
+QTEST_MAIN(TstPrincipal)
+#include "tst_principal.moc"
