@@ -1,0 +1,116 @@
+package velmo.conversores.render;
+
+import java.io.ByteArrayOutputStream;
+import java.io.File;
+import java.io.IOException;
+import java.nio.file.Files;
+import java.util.HashMap;
+import java.util.Map;
+import javax.xml.parsers.DocumentBuilderFactory;
+import javax.xml.parsers.ParserConfigurationException;
+import org.w3c.dom.Document;
+import org.w3c.dom.Element;
+import org.w3c.dom.Node;
+import org.xhtmlrenderer.pdf.ITextRenderer;
+import org.xml.sax.SAXException;
+import velmo.conversores.comun.ErrorConversion;
+import velmo.conversores.comun.Fuentes;
+import velmo.conversores.comun.XmlSeguro;
+
+/**
+ * One page file to one PDF. A page file holds either an XHTML document, or a T-FORMS page:
+ * {@code <tforms><tform><name/><label/><html>…</html><images><image><name>N</name>
+ * <content>Base64</content></image></images></tform></tforms>}, whose {@code <img src="N">}
+ * take the embedded content of the same name.
+ */
+public final class RenderPagina {
+    private final Fuentes fuentes;
+
+    public RenderPagina(Fuentes fuentes) {
+        this.fuentes = fuentes;
+    }
+
+    public void Convertir(File pagina, File pdf) throws ErrorConversion {
+        Document origen;
+        try {
+            origen = XmlSeguro.Leer(pagina);
+        } catch (IOException | SAXException e) {
+            throw new ErrorConversion(ErrorConversion.PAGINA,
+                "No s'ha pogut llegir la pàgina " + pagina + ": " + e.getMessage(), e);
+        }
+        Element html = BuscarHtml(origen.getDocumentElement());
+        if (html == null)
+            throw new ErrorConversion(ErrorConversion.PAGINA,
+                "La pàgina " + pagina + " no conté cap document XHTML.");
+        Map<String, String> imagenes = new HashMap<>();
+        RecogerImagenes(origen.getDocumentElement(), imagenes);
+
+        Document doc = Aislar(html);
+
+        ByteArrayOutputStream salida = new ByteArrayOutputStream();
+        AgenteRecursos agente;
+        try {
+            ITextRenderer r = new ITextRenderer();
+            fuentes.Registrar(r.getFontResolver());
+            agente = new AgenteRecursos(r.getOutputDevice(), imagenes);
+            agente.setSharedContext(r.getSharedContext());
+            r.getSharedContext().setUserAgentCallback(agente);
+            r.setDocument(doc, pagina.toURI().toString());
+            r.layout();
+            r.createPDF(salida);
+        } catch (Exception e) {
+            throw new ErrorConversion(ErrorConversion.RENDER,
+                "No s'ha pogut generar la pàgina " + pagina + ": " + e, e);
+        }
+        if (!agente.Fallos().isEmpty())
+            throw new ErrorConversion(ErrorConversion.RECURSO, "La pàgina " + pagina
+                + " fa referència a recursos que no s'han pogut carregar: "
+                + String.join("; ", agente.Fallos()));
+        try {
+            Files.write(pdf.toPath(), salida.toByteArray());
+        } catch (IOException e) {
+            throw new ErrorConversion(ErrorConversion.ESCRITURA,
+                "No s'ha pogut escriure " + pdf + ": " + e.getMessage(), e);
+        }
+    }
+
+    private static Element BuscarHtml(Element e) {
+        if ("html".equalsIgnoreCase(e.getLocalName()))
+            return e;
+        for (Node n = e.getFirstChild(); n != null; n = n.getNextSibling())
+            if (n instanceof Element) {
+                Element h = BuscarHtml((Element) n);
+                if (h != null)
+                    return h;
+            }
+        return null;
+    }
+
+    // Every <name> followed by a <content> sibling outside the XHTML is an embedded resource.
+    private static void RecogerImagenes(Element e, Map<String, String> imagenes) {
+        if ("html".equalsIgnoreCase(e.getLocalName()))
+            return;
+        if ("name".equals(e.getLocalName())) {
+            Node n = e.getNextSibling();
+            while (n != null && !(n instanceof Element))
+                n = n.getNextSibling();
+            if (n != null && "content".equals(n.getLocalName()))
+                imagenes.put(e.getTextContent().trim(), n.getTextContent());
+        }
+        for (Node n = e.getFirstChild(); n != null; n = n.getNextSibling())
+            if (n instanceof Element)
+                RecogerImagenes((Element) n, imagenes);
+    }
+
+    private static Document Aislar(Element html) throws ErrorConversion {
+        try {
+            DocumentBuilderFactory f = DocumentBuilderFactory.newInstance();
+            f.setNamespaceAware(true);
+            Document d = f.newDocumentBuilder().newDocument();
+            d.appendChild(d.importNode(html, true));
+            return d;
+        } catch (ParserConfigurationException e) {
+            throw new ErrorConversion(ErrorConversion.RENDER, e.getMessage(), e);
+        }
+    }
+}
