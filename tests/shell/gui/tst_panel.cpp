@@ -1,0 +1,294 @@
+// Control panel: listing, sorting and every command with its refusals and messages.
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "Soporte.h"
+#include "VentanaFalsa.h"
+#include "shell/TextosPanel.h"
+#include "shell/gui/AvisosGuion.h"
+#include "shell/gui/TFRenombre.h"
+#include "shell/gui/TForm4.h"
+#include "shell/gui/TNsolicitud.h"
+#include "shell/gui/TSelDir.h"
+#include "shell/gui/TUPanel.h"
+#include "storage/ClaveCifrado.h"
+#include "storage/TCrypto.h"
+
+using namespace vintara;
+namespace fs = std::filesystem;
+namespace tx = TextosPanel;
+
+namespace {
+QString Q(std::string_view s) {
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+} // namespace
+
+class TstPanel : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::CarpetaTemporal> tmp;
+    std::unique_ptr<EspacioTrabajo> espacio;
+    std::unique_ptr<TFPrincipal> principal;
+    std::vector<test::VentanaFalsa*> creadas;
+
+    TAlmacenSolicitudes Almacen() { return TAlmacenSolicitudes(espacio->RutaSolicitudes()); }
+    void Crear(const std::string& n) { QVERIFY(Almacen().Crear(n, "ABC12-345").ok()); }
+
+private slots:
+    void init() {
+        tmp = std::make_unique<test::CarpetaTemporal>();
+        espacio = std::make_unique<EspacioTrabajo>(tmp->ruta() / "home");
+        espacio->Preparar();
+        principal = std::make_unique<TFPrincipal>(*espacio);
+        creadas.clear();
+        principal->PonerFabricaVentanas([this](TFPrincipal& p) {
+            auto* v = new test::VentanaFalsa(p);
+            creadas.push_back(v);
+            return v;
+        });
+    }
+    void cleanup() { principal.reset(); }
+
+    void vacioYObrirSinSeleccion() {
+        AvisosGuion avisos;
+        TUPanel panel(*principal);
+        QCOMPARE(panel.windowTitle(), QStringLiteral("Sol·licituds"));
+        QCOMPARE(panel.cuadro()->topLevelItemCount(), 0);
+        QCOMPARE(panel.Ltotales()->text(), QStringLiteral("0"));
+        panel.Obrir();
+        QCOMPARE(avisos.Textos(), QStringList{Q(tx::SeleccionarAbrir)});
+        panel.Eliminar();
+        panel.Exportar();
+        QCOMPARE(avisos.Textos().mid(1),
+                 (QStringList{Q(tx::SeleccionarAlMenosUno), Q(tx::SeleccionarAlMenosUno)}));
+    }
+
+    void listaOrdenYAnchos() {
+        AvisosGuion avisos;
+        for (const char* n : {"b", "a", "C"})
+            Crear(n);
+        TUPanel panel(*principal);
+        QCOMPARE(panel.NombresMostrados(), (std::vector<std::string>{"C", "a", "b"}));
+        QCOMPARE(panel.Ltotales()->text(), QStringLiteral("3"));
+        QCOMPARE(panel.cuadro()->columnWidth(0), 265);
+        panel.Ordenar(0); // first click: ascending
+        QCOMPARE(panel.NombresMostrados(), (std::vector<std::string>{"C", "a", "b"}));
+        panel.Ordenar(0); // again: reversed
+        QCOMPARE(panel.NombresMostrados(), (std::vector<std::string>{"b", "a", "C"}));
+        QCOMPARE(panel.cuadro()->header()->sortIndicatorOrder(), Qt::DescendingOrder);
+        // Dates: make "a" the oldest.
+        fs::last_write_time(panel.Almacen().Fichero("a"),
+                            fs::file_time_type::clock::now() - std::chrono::hours(48));
+        panel.Refrescar();
+        panel.Ordenar(1);
+        QCOMPARE(panel.NombresMostrados().front(), std::string("a"));
+        for (int i = 0; i < 14; ++i)
+            Crear("d" + std::to_string(i));
+        panel.Refrescar();
+        QCOMPARE(panel.cuadro()->columnWidth(0), 247);
+        QCOMPARE(avisos.imprevistos, 0);
+    }
+
+    void duplicarTresVeces() {
+        AvisosGuion avisos;
+        Crear("A");
+        TUPanel panel(*principal);
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(panel.Seleccionar("A"));
+            panel.Duplicar();
+        }
+        QCOMPARE(panel.NombresMostrados(),
+                 (std::vector<std::string>{"A", "Copia (2) de A", "Copia (3) de A", "Copia de A"}));
+        QVERIFY(avisos.mensajes.empty());
+    }
+
+    void renombrar() {
+        AvisosGuion avisos;
+        Crear("A");
+        Crear("B");
+        TUPanel panel(*principal);
+        // To its own name: refused inside the dialog, which stays open; then cancelled.
+        avisos.dialogos.push_back([](QDialog& d) {
+            auto& r = static_cast<TFRenombre&>(d);
+            if (r.windowTitle() != QStringLiteral("Renombrar - A"))
+                return -1;
+            r.nombre()->setText(QStringLiteral("A"));
+            r.accept();
+            return r.result();
+        });
+        panel.Seleccionar("A");
+        panel.Renombrar();
+        QCOMPARE(avisos.Textos(), QStringList{Q(tx::YaExisteRenombre)});
+        QVERIFY(fs::exists(panel.Almacen().Fichero("A")));
+
+        // An open window follows the new name.
+        auto* v = new test::VentanaFalsa(*principal);
+        v->nombre = "A";
+        principal->MostrarVentanaDocumento(v);
+        avisos.dialogos.push_back([](QDialog& d) {
+            auto& r = static_cast<TFRenombre&>(d);
+            QTest::keyClicks(r.nombre(), QStringLiteral("  Nou/nom "));
+            r.accept();
+            return r.result();
+        });
+        panel.Seleccionar("A");
+        panel.Renombrar();
+        QCOMPARE(panel.NombresMostrados(), (std::vector<std::string>{"B", "Nounom"}));
+        QCOMPARE(v->nombre, std::string("Nounom"));
+        QCOMPARE(v->windowTitle(), QStringLiteral("Sol·licitud-Nounom"));
+        QCOMPARE(avisos.imprevistos, 0);
+    }
+
+    void eliminar() {
+        AvisosGuion avisos;
+        Crear("A");
+        Crear("B");
+        TUPanel panel(*principal);
+        auto* v = new test::VentanaFalsa(*principal);
+        v->nombre = "A";
+        principal->MostrarVentanaDocumento(v);
+        avisos.respuestas = {RespuestaAviso::Si, RespuestaAviso::No, RespuestaAviso::Si};
+        panel.Seleccionar("A");
+        panel.Eliminar(); // open: refused
+        QCOMPARE(avisos.Textos(), (QStringList{Q(tx::ConfirmarEliminar), Q(tx::EliminarAbierta)}));
+        QVERIFY(fs::exists(panel.Almacen().Fichero("A")));
+        panel.Seleccionar("B");
+        panel.Eliminar(); // No
+        QVERIFY(fs::exists(panel.Almacen().Fichero("B")));
+        panel.Eliminar(); // Yes
+        QVERIFY(!fs::exists(panel.Almacen().Fichero("B")));
+        QCOMPARE(panel.NombresMostrados(), std::vector<std::string>{"A"});
+        QCOMPARE(avisos.imprevistos, 0);
+    }
+
+    void obrir() {
+        AvisosGuion avisos;
+        Crear("A");
+        TCrypto(ClaveCifrado())
+            .GuardarCifrado(Almacen().Fichero("ajena"),
+                            "<solicitud><cabecera><versionform>XYZ1</versionform><versionproy>"
+                            "06/07/2012</versionproy></cabecera></solicitud>");
+        test::EscribirTodo(Almacen().Fichero("danyada"), "brossa");
+        TUPanel panel(*principal);
+        panel.Seleccionar("ajena");
+        panel.Obrir();
+        panel.Seleccionar("danyada");
+        panel.Obrir();
+        QCOMPARE(avisos.Textos(), (QStringList{Q(tx::Ajena), Q(tx::ErrorAbrir)}));
+        QCOMPARE(test::LeerTodo(Almacen().Fichero("danyada")), std::string("brossa"));
+        QVERIFY(principal->VentanasDocumento().empty());
+        QCOMPARE(panel.result(), 0);
+
+        panel.Seleccionar("A");
+        panel.Obrir();
+        QCOMPARE(creadas.size(), size_t(1));
+        QCOMPARE(creadas[0]->llamadas, std::vector<std::string>{"Abrir A"});
+        QVERIFY(principal->VentanaDe("A"));
+        QCOMPARE(panel.result(), int(QDialog::Accepted));
+        // Already open: no second window, the panel closes.
+        TUPanel otro(*principal);
+        otro.Seleccionar("A");
+        otro.Obrir();
+        QCOMPARE(creadas.size(), size_t(1));
+        QCOMPARE(otro.result(), int(QDialog::Accepted));
+    }
+
+    void exportarEImportar() {
+        AvisosGuion avisos;
+        Crear("A");
+        fs::create_directories(Almacen().CarpetaAnexos("A"));
+        test::EscribirTodo(Almacen().CarpetaAnexos("A") / "f.pdf", "anexo");
+        const std::string bytes = test::LeerTodo(Almacen().Fichero("A"));
+        const fs::path fuera = tmp->ruta() / "fora";
+        fs::create_directories(fuera);
+        TUPanel panel(*principal);
+
+        // A path that is not a folder keeps TSelDir open.
+        avisos.dialogos.push_back([&](QDialog& d) {
+            auto& s = static_cast<TSelDir&>(d);
+            s.Ruta()->setText(QString::fromStdString((fuera / "no-hi-es").string()));
+            s.accept();
+            if (s.result() == QDialog::Accepted)
+                return -1;
+            s.Ruta()->setText(QString::fromStdString(fuera.string()));
+            s.accept();
+            return s.result();
+        });
+        panel.Seleccionar("A");
+        panel.Exportar();
+        QCOMPARE(avisos.Textos(), QStringList{Q(tx::RutaNoValida)});
+        QCOMPARE(test::LeerTodo(fuera / "A.ZEF"), bytes);
+        QCOMPARE(test::LeerTodo(fuera / "A" / "f.pdf"), std::string("anexo"));
+
+        // Importing it back while A exists: asked, refused, new name through TForm4.
+        avisos.respuestas = {RespuestaAviso::No};
+        avisos.ficherosAbrir.push_back({QString::fromStdString((fuera / "A.ZEF").string())});
+        avisos.dialogos.push_back([](QDialog& d) {
+            auto& f = static_cast<TForm4&>(d);
+            f.show(); // empties Edit1
+            QTest::keyClicks(f.Edit1(), QStringLiteral("Restaurada"));
+            f.accept();
+            return f.result();
+        });
+        panel.Importar();
+        QCOMPARE(
+            avisos.Textos().last(),
+            QStringLiteral("Ja hi ha una sol·licitud amb el nom 'A'. Desitja sobreescriure-la?"));
+        QCOMPARE(test::LeerTodo(Almacen().Fichero("Restaurada")), bytes);
+        QCOMPARE(test::LeerTodo(Almacen().CarpetaAnexos("Restaurada") / "f.pdf"),
+                 std::string("anexo"));
+        QCOMPARE(panel.NombresMostrados(), (std::vector<std::string>{"A", "Restaurada"}));
+
+        // Another extension: refused, nothing imported.
+        test::EscribirTodo(fuera / "x.txt", "x");
+        avisos.ficherosAbrir.push_back({QString::fromStdString((fuera / "x.txt").string())});
+        panel.Importar();
+        QCOMPARE(avisos.Textos().last(), Q(tx::NoEsFicheroDatos));
+        QCOMPARE(panel.NombresMostrados().size(), size_t(2));
+        QCOMPARE(avisos.imprevistos, 0);
+    }
+
+    void novaCreaYAbre() {
+        AvisosGuion avisos;
+        TNsolicitud::PonerPeticionPorDefecto(
+            [](const std::string&, const std::string&) {
+                return std::optional<TXml>(TXml::Leer("<proyecto/>"));
+            },
+            [] { return std::string(); });
+        avisos.dialogos.push_back([](QDialog& d) {
+            auto& n = static_cast<TNsolicitud&>(d);
+            n.Edit(1)->setText(QStringLiteral("Nova"));
+            n.Edit(2)->setText(QStringLiteral("ABC12-345"));
+            for (int i = 3; i <= 6; ++i)
+                n.Edit(i)->setText(QStringLiteral("1234"));
+            n.Aceptar();
+            return n.result();
+        });
+        principal->Accion("Nueva")->trigger();
+        TNsolicitud::PonerPeticionPorDefecto(nullptr, nullptr);
+        QVERIFY(Almacen().Existe("Nova"));
+        QCOMPARE(creadas.size(), size_t(1));
+        QCOMPARE(creadas[0]->llamadas,
+                 (std::vector<std::string>{"Datos", "Abrir Nova", "Guardar"}));
+        QVERIFY(principal->VentanaDe("Nova"));
+        QCOMPARE(avisos.imprevistos, 0);
+    }
+
+    void dosMilDocumentos() {
+        // Listing a large folder stays a plain directory walk (no document is decrypted).
+        Crear("plantilla");
+        const std::string bytes = test::LeerTodo(Almacen().Fichero("plantilla"));
+        for (int i = 0; i < 2000; ++i)
+            test::EscribirTodo(Almacen().Fichero("doc" + std::to_string(i)), bytes);
+        TUPanel panel(*principal);
+        QCOMPARE(panel.Ltotales()->text(), QStringLiteral("2001"));
+    }
+};
+
+QTEST_MAIN(TstPanel)
+#include "tst_panel.moc"
