@@ -38,4 +38,14 @@ const std::vector<Comando>& ComandosRegistrados();
 // Prepares the chosen workspace (first use lays it out) and returns its root.
 std::filesystem::path PrepararEspacio(const Contexto& ctx);
 
+// A document NAME given on the command line, checked and found in the workspace.
+struct DocumentoCli {
+    std::string nombre;
+    std::filesystem::path fichero;
+    std::filesystem::path raiz; // workspace root
+};
+// Checks the name and that its document exists; on failure writes the reason to ctx.err
+// and returns nothing.
+std::optional<DocumentoCli> DocumentoExistente(const Contexto& ctx, const std::string& nombre);
+
 } // namespace vintara::cli

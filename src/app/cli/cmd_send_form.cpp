@@ -18,19 +18,12 @@ int FormularioEnvio(Contexto& ctx) {
         ctx.err << "Ús: vintara-cli send-form NOM\n";
         return kUso;
     }
-    const auto nombre = NormalizarNombreSolicitud(ctx.args[0]);
-    if (!nombre) {
-        ctx.err << nombre.error() << "\n";
-        return kFallo;
-    }
     try {
-        EspacioTrabajo espacio(PrepararEspacio(ctx));
-        const auto fichero = espacio.Documento(nombre.valor());
-        if (!std::filesystem::exists(fichero)) {
-            ctx.err << "No existeix la sol·licitud " << nombre.valor() << ".\n";
+        const auto doc = DocumentoExistente(ctx, ctx.args[0]);
+        if (!doc)
             return kFallo;
-        }
-        const TJustificacion j = TJustificacion::Abrir(nombre.valor(), fichero, false);
+        EspacioTrabajo espacio(doc->raiz);
+        const TJustificacion j = TJustificacion::Abrir(doc->nombre, doc->fichero, false);
         const std::string texto = GenerarXmlEnvio(j.DatosEnvio());
         EscribirFicheroAtomico(espacio.Fichero("xml_envio.xml"), texto);
         ctx.out << texto << "\n";

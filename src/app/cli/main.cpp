@@ -4,6 +4,7 @@
 
 #include "app/cli/Comandos.h"
 #include "shell/EspacioTrabajo.h"
+#include "shell/NombreSolicitud.h"
 
 namespace vintara::cli {
 namespace {
@@ -33,6 +34,21 @@ std::filesystem::path PrepararEspacio(const Contexto& ctx) {
     EspacioTrabajo espacio(EspacioTrabajo::Elegir(ctx.home));
     espacio.Preparar();
     return espacio.Raiz();
+}
+
+std::optional<DocumentoCli> DocumentoExistente(const Contexto& ctx, const std::string& nombre) {
+    const auto valido = NormalizarNombreSolicitud(nombre);
+    if (!valido) {
+        ctx.err << valido.error() << "\n";
+        return std::nullopt;
+    }
+    EspacioTrabajo espacio(PrepararEspacio(ctx));
+    DocumentoCli doc{valido.valor(), espacio.Documento(valido.valor()), espacio.Raiz()};
+    if (!std::filesystem::exists(doc.fichero)) {
+        ctx.err << "No existeix la sol·licitud " << doc.nombre << ".\n";
+        return std::nullopt;
+    }
+    return doc;
 }
 
 } // namespace vintara::cli
