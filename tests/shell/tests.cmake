@@ -17,4 +17,8 @@ if(TARGET vintara_gui)
   foreach(src ${VINTARA_SHELL_QTESTS})
     vintara_qtest(${src})
   endforeach()
+  # "Nova" is tested against the agency test server of this build.
+  if(TARGET tst_nsolicitud AND TARGET vintara-agency)
+    add_dependencies(tst_nsolicitud vintara-agency)
+  endif()
 endif()

@@ -14,6 +14,7 @@
 
 #include "help/gui/TBarraMovil.h"
 #include "server/OperacionesServidor.h"
+#include "server/TextosServidor.h"
 #include "shell/AlmacenSolicitudes.h"
 #include "shell/NombreSolicitud.h"
 #include "shell/TextosPanel.h"
@@ -219,7 +220,13 @@ void TNsolicitud::Aceptar() {
         accept();
         return;
     }
-    Avisos::Actual().Informar(this, fallo.empty() ? motivo_() : fallo, IconoAviso::Advertencia);
+    if (fallo.empty())
+        fallo = motivo_();
+    // A connection that never answered leaves no reason of its own; an empty box would
+    // tell the user nothing.
+    if (fallo.empty())
+        fallo = TextosServidor::SinConexion;
+    Avisos::Actual().Informar(this, fallo, IconoAviso::Advertencia);
     ActivarCampos(true);
 }
 

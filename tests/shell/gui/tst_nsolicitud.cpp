@@ -1,0 +1,163 @@
+// New justification dialog: typing rules, enabling, refusals and creation against the
+// agency test server.
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "AgenciaPrueba.h"
+#include "Soporte.h"
+#include "server/TConfiguracion.h"
+#include "shell/AlmacenSolicitudes.h"
+#include "shell/TextosPanel.h"
+#include "shell/gui/AvisosGuion.h"
+#include "shell/gui/TNsolicitud.h"
+#include "storage/Documento.h"
+
+using namespace vintara;
+namespace fs = std::filesystem;
+
+class TstNsolicitud : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::CarpetaTemporal> tmp;
+    std::unique_ptr<EspacioTrabajo> espacio;
+
+    void Rellenar(TNsolicitud& d, const QString& nombre, const QString& codigo,
+                  const QString& web) {
+        d.Edit(1)->setText(nombre);
+        d.Edit(2)->setText(codigo);
+        const QStringList grupos = web.split(QLatin1Char('.'));
+        for (int i = 0; i < 4; ++i)
+            d.Edit(3 + i)->setText(grupos.value(i));
+    }
+    void ApuntarA(int puerto) {
+        ModificarConfiguracion(espacio->Fichero("conf.bd"), [&](TConfiguracion& c) {
+            c.PonerValor("servlet", "servidor", "127.0.0.1");
+            c.PonerValor("servlet", "puerto", std::to_string(puerto));
+        });
+    }
+
+private slots:
+    void init() {
+        tmp = std::make_unique<test::CarpetaTemporal>();
+        espacio = std::make_unique<EspacioTrabajo>(tmp->ruta());
+        espacio->Preparar();
+    }
+
+    void tecleoYHabilitado() {
+        TNsolicitud d(*espacio);
+        QCOMPARE(d.windowTitle(), QStringLiteral("Nova sol·licitud"));
+        QVERIFY(!d.Accepta()->isEnabled());
+        QVERIFY(!d.Progreso()->isVisibleTo(&d));
+        QTest::keyClicks(d.Edit(1), QStringLiteral("a/b:c*d?\"e|f<g>h\\i"));
+        QCOMPARE(d.Edit(1)->text(), QStringLiteral("abc*defghi"));
+        QTest::keyClicks(d.Edit(3), QStringLiteral("1a2b3"));
+        QCOMPARE(d.Edit(3)->text(), QStringLiteral("123"));
+        QTest::keyClicks(d.Edit(3), QStringLiteral("45"));
+        QCOMPARE(d.Edit(3)->text(), QStringLiteral("1234")); // four at most
+        Rellenar(d, "Nom", "ABC12-345", "1234.5678.9012.345");
+        QVERIFY(!d.Accepta()->isEnabled()); // a group of three digits
+        d.Edit(6)->setText(QStringLiteral("3456"));
+        QVERIFY(d.Accepta()->isEnabled());
+        d.Edit(2)->clear();
+        QVERIFY(!d.Accepta()->isEnabled());
+        QCOMPARE(d.Edit(1)->maxLength(), 50);
+        QCOMPARE(d.Edit(2)->maxLength(), 20);
+    }
+
+    void nombreExistenteYRechazoDelServidor() {
+        AvisosGuion avisos;
+        QVERIFY(TAlmacenSolicitudes(espacio->RutaSolicitudes()).Crear("Usat", "ABC12-1").ok());
+        int peticiones = 0;
+        std::string codigoPedido, webPedida;
+        TNsolicitud::PonerPeticionPorDefecto(
+            [&](const std::string& c, const std::string& w) -> std::optional<TXml> {
+                ++peticiones;
+                codigoPedido = c;
+                webPedida = w;
+                if (c != "ABC12-345")
+                    return std::nullopt;
+                return TXml::Leer("<proyecto/>");
+            },
+            [] { return std::string("(EXPVNT-001) - El codi projecte introduït no és correcte"); });
+        TNsolicitud d(*espacio);
+        Rellenar(d, "  Usat ", "XX", "1234.5678.9012.3456");
+        d.Aceptar();
+        QCOMPARE(d.Edit(1)->text(), QStringLiteral("Usat"));
+        QCOMPARE(avisos.Textos(),
+                 QStringList{QString::fromUtf8(TextosPanel::YaExisteNueva.data())});
+        QCOMPARE(peticiones, 0);
+        QVERIFY(d.Edit(1)->isEnabled() && d.Accepta()->isEnabled());
+
+        d.Edit(1)->setText(QStringLiteral("  Nova  "));
+        d.Aceptar();
+        QCOMPARE(peticiones, 1);
+        QCOMPARE(webPedida, std::string("1234.5678.9012.3456"));
+        QCOMPARE(avisos.mensajes.back().texto,
+                 QStringLiteral("(EXPVNT-001) - El codi projecte introduït no és correcte"));
+        QVERIFY(avisos.mensajes.back().icono == IconoAviso::Advertencia);
+        QVERIFY(!d.Hecho());
+        QVERIFY(!d.Progreso()->isVisibleTo(&d));
+        QVERIFY(d.Edit(2)->isEnabled() && d.Accepta()->isEnabled());
+        QVERIFY(!TAlmacenSolicitudes(espacio->RutaSolicitudes()).Existe("Nova"));
+
+        // Corrected code: the request runs again and the document is written.
+        d.Edit(2)->setText(QStringLiteral("ABC12-345"));
+        d.Aceptar();
+        TNsolicitud::PonerPeticionPorDefecto(nullptr, nullptr);
+        QCOMPARE(peticiones, 2);
+        QVERIFY(d.Hecho());
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+        QCOMPARE(d.Nombre(), std::string("Nova"));
+        TSolicitud doc = TSolicitud::Cargar(espacio->Documento("Nova"));
+        QCOMPARE(doc.Cabecera("versionform"), std::string("VNT12"));
+        QCOMPARE(doc.Cabecera("versionproy"), std::string("06/07/2012"));
+        QCOMPARE(doc.Cabecera("version"), std::string("2.3"));
+        QCOMPARE(avisos.imprevistos, 0);
+    }
+
+    void contraLaAgenciaDePrueba() {
+        AvisosGuion avisos;
+        test::AgenciaPrueba agencia;
+        ApuntarA(agencia.Puerto());
+        TNsolicitud d(*espacio);
+        bool progresoVisto = false;
+        connect(&d, &TNsolicitud::PeticionIniciada, this, [&] {
+            progresoVisto = d.Progreso()->isVisibleTo(&d) &&
+                            d.EtiquetaProgreso()->text() ==
+                                QStringLiteral("Recuperant dades del projecte...") &&
+                            !d.Edit(1)->isEnabled() && !d.Accepta()->isEnabled();
+        });
+        Rellenar(d, "Projecte", "IND12-0001", "1234.5678.9012.9999"); // wrong web code
+        d.Aceptar();
+        QVERIFY(progresoVisto);
+        QVERIFY(!d.Hecho());
+        QCOMPARE(avisos.mensajes.size(), size_t(1));
+        QVERIFY(!avisos.mensajes[0].texto.isEmpty());
+
+        d.Edit(6)->setText(QStringLiteral("3456"));
+        d.Aceptar();
+        QVERIFY2(d.Hecho(), qPrintable(avisos.Textos().join(QLatin1Char('|'))));
+        QVERIFY(d.DatosProyecto().has_value());
+        QCOMPARE(TSolicitud::Cargar(espacio->Documento("Projecte")).Cabecera("versionform"),
+                 std::string("VNT12"));
+    }
+
+    void servidorQueNoResponde() {
+        AvisosGuion avisos;
+        ApuntarA(test::PuertoCerrado());
+        TNsolicitud d(*espacio);
+        Rellenar(d, "Projecte", "IND12-0001", "1234.5678.9012.3456");
+        d.Aceptar();
+        QVERIFY(!d.Hecho());
+        QCOMPARE(avisos.mensajes.size(), size_t(1));
+        QVERIFY(!avisos.mensajes[0].texto.isEmpty());
+        QVERIFY(d.Accepta()->isEnabled());
+        QVERIFY(!TAlmacenSolicitudes(espacio->RutaSolicitudes()).Existe("Projecte"));
+    }
+};
+
+QTEST_MAIN(TstNsolicitud)
+#include "tst_nsolicitud.moc"
