@@ -1,0 +1,121 @@
+#include "printing/AdjuntoMemoria.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <system_error>
+
+#include "printing/NombreAdjunto.h"
+#include "printing/TextosAdjunto.h"
+#include "storage/Utilidades/Errores.h"
+
+namespace vintara {
+namespace fs = std::filesystem;
+namespace {
+
+TResultadoAdjunto Mensaje(std::string_view texto,
+                          TipoMensajeAdjunto tipo = TipoMensajeAdjunto::Informacion) {
+    TResultadoAdjunto r;
+    r.mensaje = texto;
+    r.tipo = tipo;
+    return r;
+}
+
+// Size of a regular file opened for reading; nothing when it cannot be opened.
+std::optional<std::uintmax_t> TamanoLegible(const fs::path& ruta) {
+    const int fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    struct stat datos {};
+    const bool ok = ::fstat(fd, &datos) == 0 && S_ISREG(datos.st_mode);
+    ::close(fd);
+    if (!ok)
+        return std::nullopt;
+    return static_cast<std::uintmax_t>(datos.st_size);
+}
+
+} // namespace
+
+fs::path CarpetaAdjuntos(const fs::path& rutaSolicitudes, const std::string& nombreDocumento) {
+    return rutaSolicitudes / fs::path(nombreDocumento);
+}
+
+TResultadoAdjunto AdjuntarMemoria(const fs::path& carpeta, const fs::path& s,
+                                  const TComprobadorAdjunto& comprobador) {
+    std::error_code ec;
+    fs::create_directories(carpeta, ec);
+
+    if (!EsNombrePDF(s.string()))
+        return Mensaje(TextosAdjunto::NoEsPDF);
+    const auto tamano = TamanoLegible(s);
+    if (!tamano)
+        return Mensaje(TextosAdjunto::CaracteresEspeciales);
+    if (*tamano > TamanoMaximoAdjunto)
+        return Mensaje(TextosAdjunto::MasDe15Mb);
+
+    const std::string m = LimpiarNombreAdjunto(s.filename().string());
+    const auto destino = RutaAdjunto(carpeta, m);
+    if (destino && fs::exists(fs::symlink_status(*destino, ec)))
+        return Mensaje(TextosAdjunto::YaExiste);
+
+    try {
+        if (!ComprobarAdjuntoPDF(s, comprobador))
+            return Mensaje(TextosAdjunto::NoValido);
+    } catch (const ErrorVintara& e) {
+        return Mensaje(e.what(), TipoMensajeAdjunto::Error);
+    }
+
+    if (!destino || !fs::copy_file(s, *destino, fs::copy_options::none, ec)) {
+        if (destino && ec != std::errc::file_exists)
+            fs::remove(*destino, ec);
+        return Mensaje(TextosAdjunto::NoAdjuntado);
+    }
+    TResultadoAdjunto r = Mensaje(TextosAdjunto::Adjuntado);
+    r.cambiado = true;
+    r.ruta = m;
+    return r;
+}
+
+std::optional<fs::path> AdjuntoParaVer(const fs::path& carpeta, std::string_view ruta) {
+    const auto fichero = RutaAdjunto(carpeta, ruta);
+    std::error_code ec;
+    if (!fichero || !fs::is_regular_file(*fichero, ec))
+        return std::nullopt;
+    return fichero;
+}
+
+TResultadoAdjunto DesadjuntarMemoria(const fs::path& carpeta, std::string_view ruta,
+                                     const std::function<bool(std::string_view)>& confirmar) {
+    if (!AdjuntoParaVer(carpeta, ruta))
+        return Mensaje(TextosAdjunto::NoEnDirectorio);
+    if (!confirmar(TextosAdjunto::PreguntaBorrar))
+        return {};
+    TResultadoAdjunto r = Mensaje(TextosAdjunto::Borrado);
+    r.cambiado = true;
+    return r;
+}
+
+std::vector<std::string> FicherosSobrantes(const fs::path& carpeta, std::string_view ruta) {
+    std::vector<std::string> nombres;
+    std::error_code ec;
+    for (fs::directory_iterator it(carpeta, ec), fin; !ec && it != fin; it.increment(ec)) {
+        const std::string nombre = it->path().filename().string();
+        if (nombre != ruta)
+            nombres.push_back(nombre);
+    }
+    std::sort(nombres.begin(), nombres.end());
+    return nombres;
+}
+
+void BorrarFicherosSobrantes(const fs::path& carpeta, std::string_view ruta) {
+    std::error_code ec;
+    for (const auto& nombre : FicherosSobrantes(carpeta, ruta)) {
+        const fs::path p = carpeta / nombre;
+        if (!fs::is_directory(fs::symlink_status(p, ec)))
+            fs::remove(p, ec); // what cannot be removed now goes at a later save
+    }
+}
+
+} // namespace vintara

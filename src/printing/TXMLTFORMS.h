@@ -1,0 +1,61 @@
+#pragma once
+// The print document: the filled pages and the attached files, and its "T-FORMS" text (what
+// the converter is given page by page and what the send-data request packs). Texts in memory
+// are UTF-8; the T-FORMS text is Windows-1252 as its declaration says.
+#include "printing/TrabajoConversor.h"
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vintara {
+
+struct TDocumento {
+    std::string texto;    // page markup without XML declaration
+    std::string nombre;   // tform/name, when present
+    std::string etiqueta; // tform/label, when present
+};
+
+// Attachment formats of the T-FORMS text.
+inline constexpr int FormatoB64 = 1;
+inline constexpr int FormatoZlibB64 = 3;
+
+struct TAnexo {
+    std::string nombre;
+    int formato = FormatoZlibB64;
+    std::string datos; // already encoded as formato says
+};
+
+class TXMLTFORMS {
+public:
+    // Parses the page (UTF-8; a declaration it carries is dropped). A T-FORMS page keeps only
+    // its tforms/tform element. Throws ErrorVintara("Error al abrir el XML del proceso: " ...).
+    void AnadirDocumento(std::string_view texto);
+    void AnadirAnexo(std::string nombre, std::string datos, int formato);
+
+    std::size_t NumeroDocumentos() const { return documentos_.size(); }
+    const TDocumento& Documento(std::size_t i) const { return documentos_.at(i); }
+    // CR LF, the page text, CR LF; empty for an index out of range.
+    std::string TextoDocumento(std::size_t i) const;
+    const std::vector<TAnexo>& Anexos() const { return anexos_; }
+
+    // 0 the Windows-1252 text; 1 its Base64; 2 zlib-compressed bytes; 3 zlib + Base64.
+    std::string SerializarTForms(int modo) const;
+    // Throws ErrorVintara("guardar:debe indicar una ruta") for an empty path.
+    void GuardarTForms(const std::filesystem::path& ruta, int modo) const;
+
+    // Runs the converter job (TrabajoConversor.cpp): java is the Java command, trabajo the
+    // converter's folder, codigo the agency code stamped in the headers (empty: a draft),
+    // salida the PDF to produce. Throws ErrorVintara with the text to show on any failure;
+    // no job file remains either way.
+    void GenerarPDF(const std::filesystem::path& java, const std::filesystem::path& trabajo,
+                    bool electronico, const std::string& codigo,
+                    const std::filesystem::path& salida, const EntornoConversor& entorno) const;
+
+private:
+    std::vector<TDocumento> documentos_;
+    std::vector<TAnexo> anexos_;
+};
+
+} // namespace vintara
