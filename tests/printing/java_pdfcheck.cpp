@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "Soporte.h"
+#include "printing/AdjuntoMemoria.h"
+#include "printing/NombreAdjunto.h"
 
 namespace vintara {
 namespace {
@@ -97,6 +99,32 @@ TEST(ComprobadorJava, SinArgumentosNoEscribeNada) {
         test::Ejecutar({Entorno("VINTARA_JAVA_BIN"), "-jar", Entorno("VINTARA_PDFCHECK_JAR")});
     EXPECT_EQ(r.codigo, 2);
     EXPECT_NE(r.err.find("Us:"), std::string::npos);
+}
+
+// Attaching with the real tool: its verdict first, the library only when it finds a problem.
+TEST(ComprobadorJava, AdjuntarConLaHerramientaReal) {
+    test::CarpetaTemporal dir;
+    TComprobadorAdjunto c;
+    c.java = Entorno("VINTARA_JAVA_BIN");
+    c.opcionMemoria = "-Xmx128M";
+    c.carpetaJava = fs::path(Entorno("VINTARA_PDFCHECK_JAR")).parent_path();
+    c.carpetaTemporal = dir.ruta();
+    struct Caso {
+        const char* fichero;
+        bool adjunta;
+    } casos[] = {
+        {"reales/itext_comprimit.pdf", true}, // the tool reads what the library cannot
+        {"javascript.pdf", true},             // the tool objects, the library loads it
+        {"truncado.pdf", false},              // both refuse it
+        {"tabla_desplazada.pdf", false},
+    };
+    for (const auto& caso : casos) {
+        const auto r = AdjuntarMemoria(dir / "adjunts", Pdf(caso.fichero), c);
+        EXPECT_EQ(r.cambiado, caso.adjunta) << caso.fichero << ": " << r.mensaje;
+        if (!caso.adjunta)
+            EXPECT_EQ(r.mensaje, "El fitxer PDF seleccionat no és vàlid");
+    }
+    EXPECT_EQ(test::ListarCarpeta(dir / "adjunts"), "itextcomprimit.pdf;javascript.pdf;");
 }
 
 } // namespace
