@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <system_error>
 
+#include "printing/OpcionMemoriaJava.h"
 #include "printing/TXMLTFORMS.h"
 #include "printing/TextosImpresion.h"
 #include "storage/EscrituraAtomica.h"
@@ -72,13 +73,6 @@ std::optional<fs::file_time_type> Fecha(const fs::path& f) {
 }
 
 } // namespace
-
-std::string OpcionMemoria(std::optional<unsigned long long> memoriaKB) {
-    if (!memoriaKB)
-        return "-Xmx64M";
-    const unsigned long long mb = *memoriaKB / 1024;
-    return mb < 384 ? "-Xmx" + std::to_string(mb) + "M" : "-Xmx384M";
-}
 
 std::string BaseTrabajo(const fs::path& salida) {
     const std::string n = salida.filename().string();
@@ -165,7 +159,7 @@ void TXMLTFORMS::GenerarPDF(const fs::path& java, const fs::path& trabajo, bool 
     EscribirFicheroAtomico(comunicacion, PeticionComApp(paginas));
     const fs::path total = ficheros.Anadir(T / (B + "tempTotal.pdf"));
 
-    const std::string X = OpcionMemoria(entorno.sistema.MemoriaFisicaKB());
+    const std::string X = OpcionMemoriaJava(entorno.sistema);
     const std::string& F = entorno.carpetaFuentes;
     const auto& O = entorno.opcionesJvm;
 

@@ -2,7 +2,6 @@
 // The converter job: page files and the comApp request in the converter's folder, the three
 // Java runs (pages, merge, headers and footers) and what they leave behind.
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,7 +11,7 @@
 namespace vintara {
 
 struct EntornoConversor {
-    const TSistema& sistema; // physical memory
+    const TSistema& sistema; // physical memory (the heap limit of every run)
     // Called every 100 ms while a Java run lasts (keeps a user interface alive).
     std::function<void()> alEsperar;
     // Shows the converter's remark when it succeeded with one (response state "1", code "0").
@@ -21,9 +20,6 @@ struct EntornoConversor {
     // Cut the JVM's start-up, which dominates a print: three runs of a few seconds of work.
     std::vector<std::string> opcionesJvm = {"-XX:TieredStopAtLevel=1", "-XX:+UseSerialGC"};
 };
-
-// "-Xmx<MB>M" for less than 384 MB of memory, "-Xmx384M" otherwise, "-Xmx64M" when unknown.
-std::string OpcionMemoria(std::optional<unsigned long long> memoriaKB);
 
 // Names of the job's files for an output file name (B = the name cut at its first ".").
 std::string BaseTrabajo(const std::filesystem::path& salida);
