@@ -232,6 +232,11 @@ void TJustificacion::RecalcularTotalesAjuts() {
     }
 }
 
+void TJustificacion::VaciarAjutsParticipante() {
+    ajutsParticipante_ = NuevaTablaAjuts();
+    RecalcularTotalesAjuts();
+}
+
 void TJustificacion::CargarAjutsParticipante(const TJParticipant& p) {
     ajutsParticipante_ = NuevaTablaAjuts();
     auto ajuts = p.AltresAjuts();

@@ -71,6 +71,15 @@ public:
     bool PaginaVisible(std::string_view pagina) const;
     // True when the shown participant's kept texts could not be read.
     bool DatosDanados() const { return danado_; }
+    // The participant's other-aids page (pagina6p): shown or hidden by the yes/no questions;
+    // emptying leaves one empty row and totals of "0,00".
+    void MostrarAjutsParticipante(bool visible) { ajutsParticipanteVisible_ = visible; }
+    void VaciarAjutsParticipante();
+    // Totals of both other-aids tables after an edit.
+    void ActualizarTotalesAjuts() { RecalcularTotalesAjuts(); }
+    // The user changed something since the last save (the window's modified mark).
+    bool Modificada() const { return modificada_; }
+    void MarcarModificada(bool m = true) { modificada_ = m; }
 
     TDatosEnvio DatosEnvio() const;
     TSolicitud& Documento() { return doc_; }
@@ -96,6 +105,7 @@ private:
     bool abriendo_ = false;
     bool modoNuevo_ = false;
     bool danado_ = false;
+    bool modificada_ = false;
     bool detalleVisible_ = false, portadaVisible_ = true, declaracionesVisible_ = false,
          ajutsParticipanteVisible_ = false;
     std::optional<TXmlFormulario> formulario_;

@@ -153,8 +153,15 @@ std::vector<TDescripcionPagina> Construir() {
                  "Declaracions ",
                  "Sc_declaracions",
                  {
-                     Muestra("a_xmlRepresentant", "Representant:"),
-                     Muestra("a_xmlNifpersona", "DNI:"),
+                     // The page repeats the cover page: same names in messages.
+                     {.nombre = "a_xmlRepresentant",
+                      .etiqueta = "Representant:",
+                      .nombreCampo = "nom del sol·licitant",
+                      .soloLectura = true},
+                     {.nombre = "a_xmlNifpersona",
+                      .etiqueta = "DNI:",
+                      .nombreCampo = "DNI del sol·licitant",
+                      .soloLectura = true},
                      Muestra("a_xmlNom", "Empresa:"),
                      Muestra("a_xmlNif", "NIF:"),
                      Muestra("a_xmlDescripcio", "Descripció:"),
