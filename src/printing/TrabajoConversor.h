@@ -13,9 +13,9 @@ namespace vintara {
 struct EntornoConversor {
     const TSistema& sistema; // physical memory (the heap limit of every run)
     // Called every 100 ms while a Java run lasts (keeps a user interface alive).
-    std::function<void()> alEsperar;
+    std::function<void()> alEsperar{};
     // Shows the converter's remark when it succeeded with one (response state "1", code "0").
-    std::function<void(const std::string&)> informar;
+    std::function<void(const std::string&)> informar{};
     std::string carpetaFuentes = CarpetaFuentes();
     // Cut the JVM's start-up, which dominates a print: three runs of a few seconds of work.
     std::vector<std::string> opcionesJvm = {"-XX:TieredStopAtLevel=1", "-XX:+UseSerialGC"};

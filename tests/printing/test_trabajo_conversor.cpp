@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "Soporte.h"
+#include "printing/TXMLTFORMS.h"
+#include "printing/TrabajoConversor.h"
+#include "storage/Utilidades/Errores.h"
+#include "storage/Utilidades/SistemaFalso.h"
+#include "storage/Xml.h"
+
+using namespace vintara;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Plays the three converter runs. FALSO_MODO picks the outcome; every run appends its
+// arguments (joined by "|") to FALSO_LOG, and the templates it is given are copied beside.
+constexpr const char* JavaFalso = R"(#!/bin/sh
+printf '%s|' "$@" >> "$FALSO_LOG"; printf '\n' >> "$FALSO_LOG"
+while [ $# -gt 0 ]; do case "$1" in Brenvo|velmo/*) break;; esac; shift; done
+clase="$1"; shift
+case "$clase" in
+Brenvo)
+  cp "$1" "$FALSO_LOG.comapp"
+  case "$FALSO_MODO" in
+    mudo) exit 3;;
+    aviso) r='<response><state>1</state><error><code>0</code><description>Avís del conversor</description></error></response>';;
+    fallo) r='<response><state>1</state><error><code>5</code><description>Pàgina il·legible</description></error></response>';;
+    *) r='<response><state>0</state></response>';;
+  esac
+  sed -i "s#<response/>#$r#" "$1";;
+velmo/conversores/paginacionpdf/PdfMerge) : > "$2";;
+velmo/conversores/paginacionpdf/PostProcesoCabsPies)
+  cat "$5" > "$FALSO_LOG.ini"; cat "$7" > "$FALSO_LOG.imp"
+  case "$FALSO_MODO" in
+    ocupado) printf 'El proceso no tiene acceso al archivo' > "${12}.txt";;
+    roto) printf 'Plantilla trencada' > "${12}.txt";;
+    nada) ;;
+    *) printf '%%PDF-1.4 fals' > "${12}";;
+  esac;;
+esac
+)";
+
+class TrabajoConversor : public ::testing::Test {
+protected:
+    void SetUp() override {
+        java_ = tmp_ / "java-falso";
+        test::EscribirTodo(java_, JavaFalso);
+        fs::permissions(java_, fs::perms::owner_all);
+        fs::create_directories(tmp_ / "java" / "temporals");
+        fs::create_directories(tmp_ / "PDF");
+        for (const char* t : {"ini", "par", "imp"}) {
+            test::EscribirTodo(tmp_ / "java" / ("xml_p_" + std::string(t) + "_codigo.xtf"),
+                               std::string(t) + " paper [#codigoZEFOR#] [#codigoZEFOR#]\n");
+            test::EscribirTodo(tmp_ / "java" / ("xml_p_" + std::string(t) + "_codigo_telem.xtf"),
+                               std::string(t) + " telem [#codigoZEFOR#]\n");
+        }
+        setenv("FALSO_LOG", Log().c_str(), 1);
+        sistema_.memoriaKB = 2048ull * 1024;
+    }
+    fs::path Log() const { return tmp_ / "log"; }
+    fs::path Salida() const { return tmp_ / "PDF" / "Sol 1.v2.pdf"; }
+
+    // Runs a job of n pages; returns the error text, empty on success.
+    std::string Generar(const char* modo, const std::string& codigo, bool electronico = false,
+                        int paginas = 2) {
+        setenv("FALSO_MODO", modo, 1);
+        TXMLTFORMS t;
+        for (int i = 0; i < paginas; ++i)
+            t.AnadirDocumento("<html><body>" + std::to_string(i) + " €</body></html>");
+        EntornoConversor e{sistema_};
+        e.informar = [this](const std::string& s) { avisos_.push_back(s); };
+        try {
+            t.GenerarPDF(java_, tmp_ / "java", electronico, codigo, Salida(), e);
+            return {};
+        } catch (const ErrorVintara& ex) {
+            return ex.what();
+        }
+    }
+    // Nothing of the job remains: only the templates in the folder, nothing in temporals.
+    void SinRestos() const {
+        EXPECT_EQ(test::ListarCarpeta(tmp_ / "java" / "temporals"), "");
+        EXPECT_EQ(test::ListarCarpeta(tmp_ / "java"),
+                  "temporals;xml_p_imp_codigo.xtf;xml_p_imp_codigo_telem.xtf;xml_p_ini_codigo.xtf;"
+                  "xml_p_ini_codigo_telem.xtf;xml_p_par_codigo.xtf;xml_p_par_codigo_telem.xtf;");
+        EXPECT_FALSE(fs::exists(Salida().string() + ".txt"));
+    }
+
+    test::CarpetaTemporal tmp_;
+    fs::path java_;
+    TSistemaFalso sistema_;
+    std::vector<std::string> avisos_;
+};
+
+} // namespace
+
+TEST(ArgumentosConversor, LasTresEjecuciones) {
+    const std::vector<std::string> o{"-XX:+UseSerialGC"};
+    EXPECT_EQ(ArgumentosConversion("-Xmx256M", o, "/w/java/temporals/Xcomunicacion.xml",
+                                   "/usr/share/fonts/"),
+              (std::vector<std::string>{
+                  "-Xmx256M", "-XX:+UseSerialGC", "-cp",
+                  ".:Brenvo.jar:Trimel.jar:iText-2.0.8.jar:ss_css2.jar:jdom.jar:xercesImpl.jar:"
+                  "xml-apis.jar:saxpath.jar:jaxen-core.jar:jaxen-jdom.jar",
+                  "Brenvo", "/w/java/temporals/Xcomunicacion.xml", "/usr/share/fonts/"}));
+    EXPECT_EQ(ArgumentosFusion("-Xmx384M", {}, "/w/java", "/w/java/temporals/XtempTotal.pdf"),
+              (std::vector<std::string>{"-Xmx384M", "-cp",
+                                        ".:Sefrud.jar:Trimel.jar:iText-2.0.8.jar:ss_css2.jar",
+                                        "velmo/conversores/paginacionpdf/PdfMerge",
+                                        "/w/java/temporals", "/w/java/temporals/XtempTotal.pdf"}));
+    const std::vector<std::string> cola{
+        "",    "",  "",  "ini_t.xtf",         "par_t.xtf", "imp_t.xtf",
+        "2.5", "1", "0", "/t/XtempTotal.pdf", "/p/X.pdf",  "/fonts/"};
+    for (bool borrador : {true, false}) {
+        std::vector<std::string> esperado{"-Xmx64M", "-cp",
+                                          ".:Sefrud.jar:Trimel.jar:iText-2.0.8.jar:ss_css2.jar",
+                                          "velmo/conversores/paginacionpdf/PostProcesoCabsPies",
+                                          borrador ? "xml_borrador.xtf" : ""};
+        esperado.insert(esperado.end(), cola.begin(), cola.end());
+        EXPECT_EQ(ArgumentosPostProceso("-Xmx64M", {}, borrador, "/t/XtempTotal.pdf", "/p/X.pdf",
+                                        "/fonts/"),
+                  esperado);
+    }
+}
+
+TEST(ArgumentosConversor, NombresDePaginaYPeticion) {
+    EXPECT_EQ(BaseTrabajo("/a/b/Sol 1.v2.pdf"), "Sol 1");
+    EXPECT_EQ(NombrePagina("X", 0, ".xml"), "Xtemp00.xml");
+    EXPECT_EQ(NombrePagina("X", 11, ".pdf"), "Xtemp11.pdf");
+    EXPECT_EQ(NombrePagina("X", 123, ".pdf"), "Xtemp123.pdf");
+    const std::string p = PeticionComApp({"/t/Xtemp00.xml", "/t/Xtemp01.xml"});
+    EXPECT_EQ(p.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<comApp>", 0), 0u) << p;
+    const TXml x = TXml::Leer(p);
+    std::string hijos;
+    for (NodoXml n = x.Raiz()->children; n; n = n->next)
+        hijos += NombreNodo(n) + ";";
+    EXPECT_EQ(hijos,
+              "conf;params;workPaths;appPaths;signaturePDF;signatureXMLZIP;savePDF;response;");
+    const auto inFiles = Hijos(BuscarHijo(BuscarHijo(x.Raiz(), "workPaths"), "inFiles"), "inFile");
+    ASSERT_EQ(inFiles.size(), 2u);
+    EXPECT_EQ(TextoNodo(inFiles[1]), "/t/Xtemp01.xml");
+}
+
+TEST_F(TrabajoConversor, FinalConCodigoDocePaginas) {
+    EXPECT_EQ(Generar("ok", "VNT 0000000001", false, 12), "");
+    EXPECT_EQ(test::LeerTodo(Salida()), "%PDF-1.4 fals");
+    EXPECT_TRUE(avisos_.empty());
+    // Twelve page files named 00 to 11, in order, in the request.
+    const TXml peticion = TXml::Leer(test::LeerTodo(Log().string() + ".comapp"));
+    const auto inFiles =
+        Hijos(BuscarHijo(BuscarHijo(peticion.Raiz(), "workPaths"), "inFiles"), "inFile");
+    ASSERT_EQ(inFiles.size(), 12u);
+    EXPECT_EQ(fs::path(TextoNodo(inFiles[0])).filename(), "Sol 1temp00.xml");
+    EXPECT_EQ(fs::path(TextoNodo(inFiles[11])).filename(), "Sol 1temp11.xml");
+    // Code in every occurrence; the final print names no watermark.
+    EXPECT_EQ(test::LeerTodo(Log().string() + ".ini"),
+              "ini paper [VNT 0000000001] [VNT 0000000001]\n");
+    const std::string log = test::LeerTodo(Log());
+    EXPECT_NE(log.find("PostProcesoCabsPies|||||ini_t.xtf|par_t.xtf|imp_t.xtf|2.5|1|0|"),
+              std::string::npos)
+        << log;
+    EXPECT_NE(log.find("-Xmx384M|"), std::string::npos);
+    SinRestos();
+}
+
+TEST_F(TrabajoConversor, BorradorYTelematico) {
+    sistema_.memoriaKB = 256ull * 1024;
+    EXPECT_EQ(Generar("ok", "", true), "");
+    EXPECT_EQ(test::LeerTodo(Log().string() + ".ini"), "ini telem []\n");
+    EXPECT_EQ(test::LeerTodo(Log().string() + ".imp"), "imp telem []\n");
+    const std::string log = test::LeerTodo(Log());
+    EXPECT_NE(log.find("PostProcesoCabsPies|xml_borrador.xtf||||ini_t.xtf|"), std::string::npos)
+        << log;
+    EXPECT_NE(log.find("-Xmx256M|"), std::string::npos);
+    SinRestos();
+}
+
+TEST_F(TrabajoConversor, Resultados) {
+    const std::string o = Salida().string();
+    struct Caso {
+        const char* modo;
+        std::string error;
+        bool pdf;
+    };
+    const Caso casos[] = {
+        {"aviso", "", true},
+        {"fallo", "Pàgina il·legible", false},
+        {"mudo", "El conversor no ha donat cap resposta. Comprove la instal·lació de Java.", false},
+        {"ocupado", "Comprove que l'arxiu\r'" + o + "'\rno estiga sent utilitzat.", false},
+        {"roto", "Plantilla trencada", false},
+        {"nada", "El conversor no ha generat el document '" + o + "'.", false},
+    };
+    for (const auto& c : casos) {
+        fs::remove(Salida());
+        avisos_.clear();
+        EXPECT_EQ(Generar(c.modo, "VNT 1"), c.error) << c.modo;
+        EXPECT_EQ(fs::exists(Salida()), c.pdf) << c.modo;
+        SinRestos();
+    }
+    EXPECT_TRUE(avisos_.empty());
+    Generar("aviso", "VNT 1");
+    EXPECT_EQ(avisos_, std::vector<std::string>{"Avís del conversor"});
+}
+
+TEST_F(TrabajoConversor, PlantillaQueFaltaFallaSinRestos) {
+    fs::remove(tmp_ / "java" / "xml_p_par_codigo.xtf");
+    const std::string e = Generar("ok", "VNT 1");
+    EXPECT_NE(e.find("xml_p_par_codigo.xtf"), std::string::npos) << e;
+    EXPECT_EQ(test::ListarCarpeta(tmp_ / "java" / "temporals"), "");
+    EXPECT_FALSE(fs::exists(tmp_ / "java" / "ini_t.xtf"));
+}
