@@ -1,0 +1,48 @@
+// edit NAME: unlocks a presented justification as "Editar" does: the agency code and the
+// state are emptied in the header and in every agency-code field, and the stamp recomputed.
+#include <filesystem>
+#include <ostream>
+
+#include "app/cli/Comandos.h"
+#include "shell/EspacioTrabajo.h"
+#include "shell/NombreSolicitud.h"
+#include "storage/Documento.h"
+
+namespace vintara::cli {
+namespace {
+
+int Editar(Contexto& ctx) {
+    if (ctx.args.size() != 1) {
+        ctx.err << "Ús: vintara-cli edit NOM\n";
+        return kUso;
+    }
+    const auto nombre = NormalizarNombreSolicitud(ctx.args[0]);
+    if (!nombre) {
+        ctx.err << nombre.error() << "\n";
+        return kFallo;
+    }
+    try {
+        EspacioTrabajo espacio(PrepararEspacio(ctx));
+        const auto fichero = espacio.Documento(nombre.valor());
+        if (!std::filesystem::exists(fichero)) {
+            ctx.err << "No existeix la sol·licitud " << nombre.valor() << ".\n";
+            return kFallo;
+        }
+        TSolicitud doc = TSolicitud::Cargar(fichero);
+        if (doc.Estado().empty() && doc.CodigoZEFOR().empty()) {
+            ctx.err << "La sol·licitud " << nombre.valor()
+                    << " no està presentada: no hi ha res a desbloquejar.\n";
+            return kFallo;
+        }
+        EditarSolicitud(fichero);
+    } catch (const std::exception& e) {
+        ctx.err << "No s'ha pogut desbloquejar la sol·licitud: " << e.what() << "\n";
+        return kFallo;
+    }
+    return kExito;
+}
+
+const RegistroComando rEditar("edit", "edit NOM", Editar);
+
+} // namespace
+} // namespace vintara::cli
