@@ -80,11 +80,12 @@ double ValorNumero(const std::string& texto) {
 } // namespace
 
 TALexPDF::TALexPDF(TCanal& canal) : canal_(canal) {
-    // A file whose objects do not overlap is read about once; the slack covers the header,
-    // the backwards search for the final offset and the lengths read on the spot.
+    // A file whose objects do not overlap is read about once; twice its size (plus some
+    // slack for small files) covers the header, the backwards search for the final offset
+    // and the lengths read on the spot, and bounds the objects built from any input.
     const std::int64_t tamano = canal_.Tamano();
     constexpr std::int64_t maximo = std::numeric_limits<std::int64_t>::max() / 4;
-    limiteLectura_ = (tamano < maximo ? 3 * tamano : maximo) + 64 * 1024;
+    limiteLectura_ = (tamano < maximo ? 2 * tamano : maximo) + 64 * 1024;
 }
 
 [[noreturn]] void TALexPDF::Error(std::string_view mensaje) const {

@@ -23,7 +23,13 @@ public final class Main {
         File salida = new File(args[0]);
         File original = new File(args[1]);
         File copia = new File(args[2]);
-        ResultadoComprobacion r = ComprobacionPDF.Comprobar(copia);
+        ResultadoComprobacion r;
+        try {
+            r = ComprobacionPDF.Comprobar(copia);
+        } catch (OutOfMemoryError | RuntimeException e) {
+            // Still a verdict: a file the tool cannot finish is a problem, not a pass.
+            r = ResultadoComprobacion.Problema("No s'ha pogut comprovar el PDF: " + e);
+        }
         try {
             if (r.esCorrecto()) {
                 Escribir(salida, "PDF correcte\nFitxer: " + original.getName() + "\n" + r.informe());
