@@ -1,0 +1,11 @@
+# The page converter run for real (label "java"): pages rendered, merged and stamped, the PDF
+# read back with poppler's tools. Needs the converter's jars, built only with VINTARA_BUILD_JAVA.
+if(TARGET conversor_jar)
+  add_executable(java_conversor ${CMAKE_CURRENT_LIST_DIR}/java_conversor.cpp)
+  target_link_libraries(java_conversor PRIVATE vintara_core vintara_test_support GTest::gtest_main)
+  vintara_warnings(java_conversor)
+  add_dependencies(java_conversor conversor_jar)
+  add_test(NAME java_conversor COMMAND java_conversor)
+  set_tests_properties(java_conversor PROPERTIES LABELS java
+    ENVIRONMENT "VINTARA_BIN=${PROJECT_BINARY_DIR};VINTARA_RECURSOS=${PROJECT_SOURCE_DIR}/resources;VINTARA_JAVA_BIN=${Java_JAVA_EXECUTABLE}")
+endif()
