@@ -46,6 +46,7 @@ public final class RenderPagina {
         RecogerImagenes(origen.getDocumentElement(), imagenes);
 
         Document doc = Aislar(html);
+        EstiloBase(doc);
 
         ByteArrayOutputStream salida = new ByteArrayOutputStream();
         AgenteRecursos agente;
@@ -112,5 +113,24 @@ public final class RenderPagina {
         } catch (ParserConfigurationException e) {
             throw new ErrorConversion(ErrorConversion.RENDER, e.getMessage(), e);
         }
+    }
+
+    // A4 and bands for the stamped header and footer unless the page says otherwise: this rule
+    // comes first, so the page's own @page rules win.
+    private static void EstiloBase(Document doc) {
+        Element html = doc.getDocumentElement();
+        String ns = html.getNamespaceURI();
+        Element head = null;
+        for (Node n = html.getFirstChild(); n != null; n = n.getNextSibling())
+            if (n instanceof Element && "head".equalsIgnoreCase(n.getLocalName()))
+                head = (Element) n;
+        if (head == null) {
+            head = doc.createElementNS(ns, "head");
+            html.insertBefore(head, html.getFirstChild());
+        }
+        Element style = doc.createElementNS(ns, "style");
+        style.setAttribute("type", "text/css");
+        style.setTextContent("@page{size:A4;margin:2.5cm 1.5cm}");
+        head.insertBefore(style, head.getFirstChild());
     }
 }
