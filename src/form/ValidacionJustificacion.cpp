@@ -180,10 +180,14 @@ bool Seleccionar(TJustificacion& j, int fila, TListaErrores& errores) {
             j.CargarParticipante(fila);
         return true;
     } catch (const std::exception& e) {
+        // A bare message code (an unreadable number or date) tells the user nothing.
+        const std::string detalle = e.what();
+        const bool codigo =
+            !detalle.empty() && detalle.find_first_not_of("0123456789") == std::string::npos;
         errores.AnadirError(j.Nombre(),
                             "Les dades de l'empresa participant " +
-                                j.Participantes().Celda(fila, cpaCodigo) +
-                                " no es poden llegir: " + e.what(),
+                                j.Participantes().Celda(fila, cpaCodigo) + " no es poden llegir" +
+                                (codigo ? "" : ": " + detalle),
                             fila, "", "grid_participants");
         j.Participantes().FijarCelda(fila, cpaEstado, EstadoNoValidada);
         return false;

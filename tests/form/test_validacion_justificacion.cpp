@@ -7,6 +7,7 @@
 #include "form/TablasJustificacion.h"
 #include "form/ValidacionJustificacion.h"
 #include "model/NormalizarProyecto.h"
+#include "model/TextoParticipante.h"
 
 using namespace vintara;
 
@@ -302,6 +303,27 @@ TEST(ValidacionJustificacion, DadesMalmesesNoAturenLaValidacio) {
     EXPECT_EQ(v.errores[0].fila, "2");
     EXPECT_EQ(Estat(j, 2), "NO VALIDADA");
     EXPECT_EQ(Estat(j, 1), "VALIDADA");
+}
+
+TEST(ValidacionJustificacion, ImportIllegibleDUnParticipantNoAturaLaValidacio) {
+    TJustificacion j = Nueva("COOP12-0004.xml");
+    OmplirPortada(j);
+    std::string pla = TextoPlanoParticipante(j.Participantes().Celda(2, cpaJustificacion));
+    const auto linia = pla.find("<concepte>Despeses de personal</concepte>");
+    ASSERT_NE(linia, std::string::npos);
+    pla.insert(pla.find("</catconany>", linia),
+               "<nomines><nomina><DNIpersona>1</DNIpersona><costtotalpresentat>molt"
+               "</costtotalpresentat></nomina></nomines>");
+    j.Participantes().FijarCelda(2, cpaJustificacion,
+                                 CodificarMarcadoParticipante(pla.substr(pla.find("<", 1))));
+    const Validacion v = Validar(j);
+    EXPECT_EQ(v.errores,
+              (std::vector<Error>{{T("Les dades de l'empresa participant C0002 no es poden llegir"),
+                                   "grid_participants", "", "2"}}));
+    EXPECT_EQ(Estat(j, 2), "NO VALIDADA");
+    EXPECT_EQ(Estat(j, 1), "VALIDADA");
+    EXPECT_EQ(j.ParticipanteActual(), 1);
+    EXPECT_EQ(j.Lineas().size(), 3u); // the participant shown is whole again
 }
 
 TEST(ValidacionJustificacion, CanviDUnaDespesaDesvalidaElParticipant) {
