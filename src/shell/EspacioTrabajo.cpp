@@ -109,6 +109,8 @@ void EspacioTrabajo::Preparar(const fs::path& recursos) const {
          {id::CarpetaSolicitudes, id::CarpetaListados, id::CarpetaPlantillas, id::CarpetaImagenes,
           id::CarpetaAyuda, id::CarpetaPDF, id::CarpetaTemporales, id::CarpetaJava})
         CrearCarpeta(Carpeta(c));
+    // The converter's own working folder inside java/.
+    CrearCarpeta(Carpeta(id::CarpetaJava) / "temporals");
 
     const TCrypto crypto(ClaveCifrado());
     // Settings belong to the user once written. The first-run marker is laid down with them

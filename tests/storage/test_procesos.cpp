@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include "Soporte.h"
 #include "storage/Utilidades/Errores.h"
 #include "storage/Utilidades/Procesos.h"
@@ -42,4 +44,19 @@ TEST(EjecutarYEsperar, ProgramaQueNoArrancaLanzaError) {
             EXPECT_STREQ(e.what(), "Error ejecutando comando.");
         }
     }
+}
+
+TEST(EjecutarYEsperar, UnProgramaColgadoSeDetieneAlLimite) {
+    test::CarpetaTemporal t;
+    try {
+        EjecutarYEsperar("sh", {"-c", "echo $$ > pid; sleep 30"}, t.ruta(), {},
+                         std::chrono::seconds(1));
+        ADD_FAILURE() << "a hung program must not be waited for past the limit";
+    } catch (const ErrorVintara& e) {
+        EXPECT_STREQ(e.what(), TextoProgramaSinRespuesta);
+    }
+    // The child is gone, not left running behind the caller.
+    const std::string pid = test::LeerTodo(t / "pid");
+    ASSERT_FALSE(pid.empty());
+    EXPECT_NE(::kill(std::stoi(pid), 0), 0);
 }

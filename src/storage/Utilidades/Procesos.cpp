@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
@@ -14,7 +15,7 @@ namespace vintara {
 
 int EjecutarYEsperar(const std::string& programa, const std::vector<std::string>& argumentos,
                      const std::filesystem::path& carpetaTrabajo,
-                     const std::function<void()>& alEsperar) {
+                     const std::function<void()>& alEsperar, std::chrono::seconds limite) {
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(programa.c_str()));
     for (const auto& a : argumentos)
@@ -32,6 +33,7 @@ int EjecutarYEsperar(const std::string& programa, const std::vector<std::string>
     if (r != 0)
         throw ErrorVintara("Error ejecutando comando.");
 
+    const auto inicio = std::chrono::steady_clock::now();
     int estado = 0;
     for (;;) {
         const pid_t w = ::waitpid(pid, &estado, WNOHANG);
@@ -39,6 +41,11 @@ int EjecutarYEsperar(const std::string& programa, const std::vector<std::string>
             break;
         if (w < 0 && errno != EINTR)
             return -1;
+        if (limite.count() > 0 && std::chrono::steady_clock::now() - inicio > limite) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &estado, 0);
+            throw ErrorVintara(TextoProgramaSinRespuesta);
+        }
         if (alEsperar)
             alEsperar();
         std::this_thread::sleep_for(std::chrono::milliseconds(100));

@@ -1,5 +1,6 @@
 #pragma once
 // Running outside programs (the Java converter, the PDF check, the configuration check).
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -13,8 +14,14 @@ namespace vintara {
 // A program without "/" is looked for on PATH. Throws ErrorVintara("Error ejecutando
 // comando.") when it cannot be started (missing, not executable, bad working folder).
 // Returns the exit status (128 + signal when killed by a signal); callers need not look at it.
+// A program still running after `limite` (zero: no limit) is killed and the call throws
+// ErrorVintara(TextoProgramaSinRespuesta), so a hung outside program never hangs its caller.
 int EjecutarYEsperar(const std::string& programa, const std::vector<std::string>& argumentos,
                      const std::filesystem::path& carpetaTrabajo,
-                     const std::function<void()>& alEsperar = {});
+                     const std::function<void()>& alEsperar = {},
+                     std::chrono::seconds limite = std::chrono::seconds::zero());
+
+inline constexpr const char* TextoProgramaSinRespuesta =
+    "El programa extern no ha acabat en el temps previst i s'ha aturat.";
 
 } // namespace vintara
