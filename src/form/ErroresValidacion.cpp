@@ -1,5 +1,7 @@
 #include "form/ErroresValidacion.h"
 
+#include "storage/Utilidades/Textos.h"
+
 namespace vintara {
 namespace {
 
@@ -28,6 +30,19 @@ void TListaErrores::AnadirError(std::string_view documento, std::string_view men
                                 std::string_view contenedor, std::string_view control) {
     entradas_.push_back({TextoError(mensaje, documento, idioma_), std::string(control),
                          std::string(contenedor), fila > 0 ? std::to_string(fila) : std::string()});
+}
+
+std::string_view PistaErrores(std::string_view idioma) {
+    return idioma == "es" ? "Haga doble click para ir al error."
+                          : "Faci doble click per anar a l'error.";
+}
+
+std::string HtmlErrores(const TListaErrores& lista) {
+    std::string h = "<!DOCTYPE html>\n<html><head><meta charset=\"UTF-8\"><title>Errors</title>"
+                    "</head><body><table border=\"1\" cellspacing=\"0\" cellpadding=\"4\">\n";
+    for (const auto& e : lista.Entradas())
+        h += "<tr><td>" + EscaparXML(e.texto) + "</td></tr>\n";
+    return h + "</table></body></html>\n";
 }
 
 bool TListaErrores::Vacia() const {

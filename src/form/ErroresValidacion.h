@@ -34,6 +34,11 @@ private:
     std::vector<TEntradaError> entradas_;
 };
 
+// Hint of a non-empty row of the error list window.
+std::string_view PistaErrores(std::string_view idioma);
+// The printed list ("errores.html"): one table row per shown text.
+std::string HtmlErrores(const TListaErrores& lista);
+
 // "[Error] " + message + "-Sol·licitud: " (or "-Solicitud: ") + document.
 std::string TextoError(std::string_view mensaje, std::string_view documento,
                        std::string_view idioma);

@@ -145,7 +145,9 @@ TEST(ListaErrores, TextoYDocumento) {
     l.AnadirError("Doc 1", "Falta", 2, "FrameDespesa0_tab", "xmlCostPresentat");
     l.FijarIdioma("es");
     l.AnadirError("Doc 1", "Falta", 0, "", "pag");
-    ASSERT_EQ(l.Entradas().size(), 2u);
+    l.AnadirError("Doc <1>", "A & B", 0, "", "pag");
+    EXPECT_NE(HtmlErrores(l).find("[Error] A &amp; B-Solicitud: Doc &lt;1&gt;"), std::string::npos);
+    ASSERT_EQ(l.Entradas().size(), 3u);
     EXPECT_EQ(l.Entradas()[0].texto, "[Error] Falta-Sol·licitud: Doc 1");
     EXPECT_EQ(l.Entradas()[0].fila, "2");
     EXPECT_EQ(l.Entradas()[0].contenedor, "FrameDespesa0_tab");
@@ -154,6 +156,9 @@ TEST(ListaErrores, TextoYDocumento) {
     EXPECT_EQ(DocumentoDeError(l.Entradas()[0].texto, "cat"), "Doc 1");
     EXPECT_EQ(DocumentoDeError(l.Entradas()[1].texto, "es"), "Doc 1");
     EXPECT_FALSE(l.Vacia());
+    const std::string html = HtmlErrores(l);
+    EXPECT_NE(html.find("<tr><td>[Error] Falta-Sol·licitud: Doc 1</td></tr>"), std::string::npos);
+    EXPECT_EQ(PistaErrores("cat"), "Faci doble click per anar a l'error.");
     l.LimpiarErrores();
     EXPECT_TRUE(l.Vacia());
 }

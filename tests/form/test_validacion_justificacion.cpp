@@ -105,8 +105,10 @@ TEST(ValidacionJustificacion, NovaSenseRespostesDonaElsErrorsDeLaPortadaIElDelSo
     EXPECT_EQ(j.ParticipanteActual(), 1);
 
     OmplirPortada(j);
+    j.Participantes().FijarCelda(3, cpaEstado, "NO VALIDADA");
     EXPECT_TRUE(Validar(j).errores.empty());
     EXPECT_EQ(Estat(j, 1), "VALIDADA");
+    EXPECT_EQ(Estat(j, 3), "NO VALIDADA"); // nothing to check: the state stays
 }
 
 TEST(ValidacionJustificacion, PaisosDeLaLiniaDeDespesa) {
