@@ -27,8 +27,8 @@ TEST(EspacioTrabajo, PrimerUsoCreaCarpetasYFicherosCifrados) {
     test::CarpetaTemporal dir;
     EspacioTrabajo e(dir.ruta() / "ws");
     e.Preparar(test::Recursos());
-    for (auto c :
-         {"Sol·licituds", "Llistats", "Plantillas", "PNG", "Ajuda", "PDF", "temporals", "java"})
+    for (auto c : {"Sol·licituds", "Llistats", "Plantillas", "PNG", "Ajuda", "PDF", "temporals",
+                   "java", "java/temporals"})
         EXPECT_TRUE(fs::is_directory(dir.ruta() / "ws" / c)) << c;
     EXPECT_EQ(e.Documento("Prova"), dir.ruta() / "ws" / "Sol·licituds" / "Prova.zef");
 
