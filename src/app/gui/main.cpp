@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <optional>
 
+#include "help/gui/VentanasAyuda.h"
 #include "shell/EspacioTrabajo.h"
 #include "shell/gui/TArranque.h"
 #include "shell/gui/TFPrincipal.h"
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
     }
 
     vintara::TArranque arranque;
+    vintara::RegistrarVentanasAyuda(arranque);
     auto principal = arranque.Arrancar(espacio);
     if (opciones.isSet(captura)) {
         const QString png = opciones.value(captura);

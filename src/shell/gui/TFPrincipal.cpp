@@ -150,7 +150,8 @@ void TFPrincipal::CrearMenus() {
     Crear("Editar", "&Editar", sol)->setIcon(st->standardIcon(QStyle::SP_FileDialogStart));
     sol->addSeparator();
     Crear("Imprimir", "&Imprimir Sol·licitud", sol)
-        ->setIcon(st->standardIcon(QStyle::SP_DriveFDIcon));
+        ->setIcon(QIcon::fromTheme(QStringLiteral("document-print"),
+                                   st->standardIcon(QStyle::SP_FileDialogInfoView)));
     Crear("Action1", "I&mprimir Errors", sol)
         ->setIcon(st->standardIcon(QStyle::SP_MessageBoxWarning));
 
@@ -182,18 +183,12 @@ void TFPrincipal::CrearMenus() {
         return t;
     };
     barra("BarraFitxer", {"Salir", "Nueva", "Panel", "Guardar"});
-    barra("BarraEdicio", {"Pegar", "Copiar", "Cortar"});
+    barra("BarraEdicio", {"Pegar", "Copiar", "Cortar"})->setToolButtonStyle(Qt::ToolButtonTextOnly);
     barra("BarraValidacio", {"Validar", "Borrador"});
     barra("BarraImpressio", {"Action2", "Imprimir", "Action1", "Editar"});
     barra("BarraConfiguracio", {"ConfigCentral"});
-    barra("BarraFinestres", {"MosaicoVertical", "MosaicoHorizontal", "Cascada"});
-    Accion("Pegar")->setIcon(st->standardIcon(QStyle::SP_ArrowDown));
-    Accion("Copiar")->setIcon(st->standardIcon(QStyle::SP_FileLinkIcon));
-    Accion("Cortar")->setIcon(st->standardIcon(QStyle::SP_TrashIcon));
-    Accion("Cascada")->setIcon(st->standardIcon(QStyle::SP_TitleBarNormalButton));
-    Accion("MosaicoHorizontal")
-        ->setIcon(st->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton));
-    Accion("MosaicoVertical")->setIcon(st->standardIcon(QStyle::SP_ToolBarVerticalExtensionButton));
+    barra("BarraFinestres", {"MosaicoVertical", "MosaicoHorizontal", "Cascada"})
+        ->setToolButtonStyle(Qt::ToolButtonTextOnly);
 
     connect(Accion("Nueva"), &QAction::triggered, this, &TFPrincipal::Nueva);
     connect(Accion("Panel"), &QAction::triggered, this, &TFPrincipal::Panel);

@@ -7,7 +7,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMenu>
 #include <QStyle>
 #include <QToolBar>
@@ -39,10 +38,9 @@ QDateTime HoraLocal(fs::file_time_type t) {
     return QDateTime::fromMSecsSinceEpoch(ms);
 }
 
+// Dates follow the Catalan conventions whatever the machine's settings.
 QString TextoFecha(const QDateTime& d) {
-    const QLocale loc;
-    return loc.toString(d.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
-           loc.toString(d.time(), QLocale::LongFormat);
+    return d.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
 }
 
 class PreguntasPanelImportacion : public PreguntasImportacion {

@@ -33,6 +33,7 @@ public:
     bool rechazaCierre = false; // its close prompt refuses
     bool abrirFalla = false;
     bool tieneDatos = false;
+    bool telematica = false;
     std::vector<std::string> llamadas;
 
     QWidget* Widget() override { return this; }
@@ -43,7 +44,7 @@ public:
     }
     std::string EstadoDocumento() const override { return estado; }
     std::string CodigoTOLVI() const override { return codigo; }
-    bool Telematica() const override { return false; }
+    bool Telematica() const override { return telematica; }
     bool AbrirSolicitud(const std::string& n) override {
         llamadas.push_back("Abrir " + n);
         nombre = n;

@@ -1,0 +1,101 @@
+// Help and information windows as the start-up installs them.
+#include <QApplication>
+#include <QTest>
+#include <QTextBrowser>
+
+#include "Soporte.h"
+#include "VentanaFalsa.h"
+#include "help/gui/VentanasAyuda.h"
+#include "shell/gui/AvisosGuion.h"
+#include "shell/gui/TArranque.h"
+
+using namespace vintara;
+
+class TstAyuda : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::CarpetaTemporal> tmp;
+    std::unique_ptr<EspacioTrabajo> espacio;
+
+    static int ParrafosRojos(const QString& html) {
+        return static_cast<int>(html.count(QStringLiteral("color:#ff0000")));
+    }
+
+private slots:
+    void init() {
+        tmp = std::make_unique<test::CarpetaTemporal>();
+        espacio = std::make_unique<EspacioTrabajo>(tmp->ruta());
+        espacio->Preparar();
+    }
+
+    void avisosUnicosYSuTexto() {
+        AvisosGuion avisos;
+        TArranque arranque;
+        RegistrarVentanasAyuda(arranque);
+        auto p = arranque.Arrancar(*espacio, false);
+        QCOMPARE(arranque.Ejecutadas(), std::vector<std::string>{"avisos"});
+        auto* info = p->findChild<TFTextoInformativo*>("InformacionImportante");
+        auto* priv = p->findChild<TFTextoInformativo*>("Privacidad");
+        QVERIFY(info && priv);
+        QVERIFY(!info->isVisible() && !priv->isVisible());
+        QCOMPARE(info->windowTitle(), QStringLiteral("Informació Important"));
+        QCOMPARE(priv->windowTitle(), QStringLiteral("Sobre la privacitat de les seves dades"));
+
+        QString html;
+        avisos.dialogos.push_back([&](QDialog& d) {
+            html = static_cast<TFTextoInformativo&>(d).Texto()->toHtml();
+            return int(QDialog::Accepted);
+        });
+        QVERIFY(p->EjecutarManejador("InformacionImportante"));
+        QCOMPARE(ParrafosRojos(html), 5); // paper
+        QVERIFY(html.contains(QStringLiteral("imprimir, signar i presentar")));
+
+        auto* t = new test::VentanaFalsa(*p);
+        t->telematica = true;
+        t->CambiarNombre("Telematica");
+        p->MostrarVentanaDocumento(t);
+        avisos.dialogos.push_back([&](QDialog& d) {
+            html = static_cast<TFTextoInformativo&>(d).Texto()->toHtml();
+            return int(QDialog::Accepted);
+        });
+        QVERIFY(p->EjecutarManejador("InformacionImportante"));
+        QCOMPARE(ParrafosRojos(html), 3); // rebuilt, electronic
+        QVERIFY(html.contains(QStringLiteral("generar el pdf")));
+        QCOMPARE(avisos.dialogosMostrados.size(), size_t(2));
+
+        // The HTML help follows the flag too.
+        QString titulo;
+        avisos.dialogos.push_back([&](QDialog& d) {
+            html = static_cast<TFTextoInformativo&>(d).Texto()->toHtml();
+            titulo = d.windowTitle();
+            return int(QDialog::Accepted);
+        });
+        p->Accion("Funcajuda")->trigger();
+        QCOMPARE(titulo, QStringLiteral("Ajuda TOLVI"));
+        QVERIFY(html.contains(QStringLiteral("Generar sol·licitud")));
+        QCOMPARE(avisos.imprevistos, 0);
+    }
+
+    void teclasCierran() {
+        TFTextoInformativo v(QStringLiteral("Ajuda"));
+        v.show();
+        QTest::keyClick(v.Texto(), Qt::Key_Space);
+        QCOMPARE(v.result(), int(QDialog::Accepted));
+    }
+
+    void esperaReactivaLaVentana() {
+        TFPrincipal p(*espacio);
+        p.show();
+        MostrarEspera(p, QStringLiteral("Generant PDF"));
+        QVERIFY(!p.isEnabled());
+        QVERIFY(p.findChild<QWidget*>("Espera"));
+        OcultarEspera(p);
+        QVERIFY(p.isEnabled());
+        QVERIFY(!p.findChild<QWidget*>("Espera"));
+        OcultarEspera(p); // twice is harmless
+        QVERIFY(p.isEnabled());
+    }
+};
+
+QTEST_MAIN(TstAyuda)
+#include "tst_ayuda.moc"
