@@ -1,8 +1,10 @@
 // The desktop program: prepares the workspace and runs the start-up sequence.
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QTimer>
+#include <cstdio>
 #include <optional>
 
 #include "help/gui/VentanasAyuda.h"
@@ -11,6 +13,8 @@
 #include "shell/gui/TFPrincipal.h"
 
 int main(int argc, char** argv) {
+    QElapsedTimer reloj;
+    reloj.start();
     QApplication app(argc, argv);
     QCommandLineParser opciones;
     opciones.addHelpOption();
@@ -21,8 +25,12 @@ int main(int argc, char** argv) {
     QCommandLineOption captura(QStringLiteral("captura"),
                                QStringLiteral("Desa una imatge de la finestra i surt."),
                                QStringLiteral("PNG"));
+    // Prints the milliseconds from launch to the control panel on the screen, and quits.
+    QCommandLineOption medir(QStringLiteral("medir-arranque"),
+                             QStringLiteral("Mesura el temps fins al panell de control i surt."));
     opciones.addOption(home);
     opciones.addOption(captura);
+    opciones.addOption(medir);
     opciones.process(app);
 
     std::optional<std::filesystem::path> carpeta;
@@ -39,6 +47,14 @@ int main(int argc, char** argv) {
     vintara::TArranque arranque;
     vintara::RegistrarVentanasAyuda(arranque);
     auto principal = arranque.Arrancar(espacio);
+    if (opciones.isSet(medir))
+        QObject::connect(principal.get(), &vintara::TFPrincipal::PanelMostrado, &app, [&] {
+            QTimer::singleShot(0, &app, [&] {
+                std::printf("arranque-ms %lld\n", static_cast<long long>(reloj.elapsed()));
+                std::fflush(stdout);
+                QApplication::exit(0);
+            });
+        });
     if (opciones.isSet(captura)) {
         const QString png = opciones.value(captura);
         QTimer::singleShot(1500, &app, [&, png] {
