@@ -115,7 +115,7 @@ void RegistrarVentanasAyuda(TArranque& arranque) {
         privacidad->hide();
         auto* info = new TFTextoInformativo(QTexto(tx::CaptionInformacion), &p);
         info->setObjectName(QStringLiteral("InformacionImportante"));
-        info->resize(560, 420);
+        info->resize(600, 540);
         info->hide();
 
         TFPrincipal* principal = &p;
