@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include "help/gui/TVentanaPista.h"
 #include "shell/IdentidadAplicacion.h"
 #include "shell/TextosPrincipal.h"
 #include "shell/gui/Avisos.h"
@@ -67,6 +68,7 @@ TFPrincipal::TFPrincipal(EspacioTrabajo espacio, QWidget* padre)
     : QMainWindow(padre), espacio_(std::move(espacio)) {
     setObjectName(QStringLiteral("FPrincipal"));
     setWindowTitle(QTexto(id::TituloVentanaPrincipal));
+    TGestorPistas::Instalar();
     area_ = new QMdiArea(this);
     area_->setObjectName(QStringLiteral("AreaDocumentos"));
     setCentralWidget(area_);

@@ -1,10 +1,12 @@
 // Help and information windows as the start-up installs them.
 #include <QApplication>
+#include <QHelpEvent>
 #include <QTest>
 #include <QTextBrowser>
 
 #include "Soporte.h"
 #include "VentanaFalsa.h"
+#include "help/gui/TVentanaPista.h"
 #include "help/gui/VentanasAyuda.h"
 #include "shell/gui/AvisosGuion.h"
 #include "shell/gui/TArranque.h"
@@ -81,6 +83,30 @@ private slots:
         v.show();
         QTest::keyClick(v.Texto(), Qt::Key_Space);
         QCOMPARE(v.result(), int(QDialog::Accepted));
+    }
+
+    void pistaDentroDelEscritorio() {
+        const QRect escritorio(0, 0, 800, 600);
+        QCOMPARE(TVentanaPista::Geometria(QSize(100, 16), QPoint(10, 10), escritorio),
+                 QRect(10, 10, 120, 30));
+        // Moved left and up to stay inside; never beyond the origin.
+        QCOMPARE(TVentanaPista::Geometria(QSize(100, 16), QPoint(750, 590), escritorio),
+                 QRect(680, 570, 120, 30));
+        QCOMPARE(TVentanaPista::Geometria(QSize(900, 16), QPoint(50, 10), escritorio).left(), 0);
+
+        TFPrincipal p(*espacio); // installs the hint window for the whole application
+        QVERIFY(TGestorPistas::Actual());
+        QWidget w;
+        w.setToolTip(QStringLiteral("Duplica una sol·licitud"));
+        w.show();
+        QHelpEvent ayuda(QEvent::ToolTip, QPoint(1, 1), w.mapToGlobal(QPoint(1, 1)));
+        QApplication::sendEvent(&w, &ayuda);
+        TVentanaPista* v = TGestorPistas::Actual()->Ventana();
+        QVERIFY(v && v->isVisible());
+        QCOMPARE(v->Texto(), QStringLiteral("Duplica una sol·licitud"));
+        QVERIFY(!v->isActiveWindow());
+        QTest::mouseClick(&w, Qt::LeftButton);
+        QVERIFY(!v->isVisible());
     }
 
     void esperaReactivaLaVentana() {
