@@ -5,6 +5,7 @@
 // so elements appear in the order in which they are first written.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "storage/Xml.h"
 
@@ -36,16 +37,35 @@ public:
     TListaXml(NodoXml padre, std::string_view contenedor, std::string_view item)
         : padre_(padre), contenedor_(contenedor), item_(item) {}
 
-    int Cuenta() const { return static_cast<int>(Hijos(Contenedor(), item_).size()); }
+    // The items are gathered once per list object, so a loop over Cuenta()/Elemento(i) stays
+    // linear; a list object is a view that only its own Anadir/Insertar may change meanwhile.
+    int Cuenta() const { return static_cast<int>(Items().size()); }
     // Zero-based; an index outside the list gives an element that does not exist.
     T Elemento(int i) const {
-        const auto v = Hijos(Contenedor(), item_);
+        const auto& v = Items();
         return (i >= 0 && i < static_cast<int>(v.size())) ? T(v[static_cast<std::size_t>(i)]) : T();
     }
-    T Anadir() { return T(AnadirHijo(Crear(), item_)); }
-    T Insertar(int i) { return T(InsertarHijo(Crear(), item_, static_cast<std::size_t>(i))); }
+    T Anadir() {
+        NodoXml n = AnadirHijo(Crear(), item_);
+        if (leidos_)
+            items_.push_back(n);
+        return T(n);
+    }
+    T Insertar(int i) {
+        leidos_ = false;
+        return T(InsertarHijo(Crear(), item_, static_cast<std::size_t>(i)));
+    }
 
 private:
+    const std::vector<NodoXml>& Items() const {
+        if (!leidos_) {
+            items_ = Hijos(Contenedor(), item_);
+            leidos_ = true;
+        }
+        return items_;
+    }
+    mutable std::vector<NodoXml> items_;
+    mutable bool leidos_ = false;
     NodoXml Contenedor() const { return BuscarHijo(padre_, contenedor_); }
     NodoXml Crear() { return Hijo(padre_, contenedor_); }
     NodoXml padre_;

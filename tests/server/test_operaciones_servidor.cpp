@@ -133,8 +133,7 @@ TEST(RecuperarDatosProyecto, RespuestasDelServidor) {
         }
         EXPECT_EQ(UltimoError(), c.error) << c.cuerpo;
     }
-    g.respuesta = test::LeerTodo(test::Recursos() / ".." / "tools" / "agency" / "projects" /
-                                 "IND12-0001.xml");
+    g.respuesta = test::LeerTodo(test::Fixtures() / "proyectos" / "IND12-0001.xml");
     const auto r = RecuperarDatosProyecto(e.espacio, "IND12-0001", "1.2.3.4", g.Ejecutor());
     ASSERT_TRUE(r.has_value());
     EXPECT_EQ(NombreNodo(r->Raiz()), "projectes");

@@ -122,18 +122,21 @@ int LineasCelda(std::string_view texto, int anchoPixeles) {
     return lineas;
 }
 
+int CalcularAlturaFila(const TTabla& tabla, int fila, bool contarSinAncho) {
+    int lineas = 1;
+    for (int c = 0; c < tabla.NumColumnas(); ++c) {
+        if (tabla.Ancho(c) == 0 && !contarSinAncho)
+            continue;
+        lineas = std::max(lineas, LineasCelda(tabla.Celda(fila, c), tabla.Ancho(c)));
+    }
+    return AlturaLinea * lineas;
+}
+
 std::vector<int> CalcularAlturasFilas(const TTabla& tabla, bool contarSinAncho) {
     std::vector<int> alturas;
     alturas.reserve(tabla.NumFilas());
-    for (int f = 0; f < tabla.NumFilas(); ++f) {
-        int lineas = 1;
-        for (int c = 0; c < tabla.NumColumnas(); ++c) {
-            if (tabla.Ancho(c) == 0 && !contarSinAncho)
-                continue;
-            lineas = std::max(lineas, LineasCelda(tabla.Celda(f, c), tabla.Ancho(c)));
-        }
-        alturas.push_back(AlturaLinea * lineas);
-    }
+    for (int f = 0; f < tabla.NumFilas(); ++f)
+        alturas.push_back(CalcularAlturaFila(tabla, f, contarSinAncho));
     return alturas;
 }
 
@@ -153,7 +156,8 @@ bool AnadirFila(TTabla& tabla, const std::vector<std::string>& valores) {
     const int fila = tabla.NumFilas() - 1;
     for (std::size_t c = 0; c < valores.size(); ++c)
         tabla.FijarCelda(fila, static_cast<int>(c), valores[c]);
-    AjustarAlturaFilas(tabla);
+    // Heights depend only on a row's own cells: refitting the written row keeps appends linear.
+    tabla.FijarAltura(fila, CalcularAlturaFila(tabla, fila));
     return false;
 }
 
@@ -165,7 +169,7 @@ bool ModificarFila(TTabla& tabla, int fila, const std::vector<std::string>& valo
         return true;
     for (std::size_t c = 0; c < valores.size(); ++c)
         tabla.FijarCelda(fila, static_cast<int>(c), valores[c]);
-    AjustarAlturaFilas(tabla);
+    tabla.FijarAltura(fila, CalcularAlturaFila(tabla, fila));
     return false;
 }
 

@@ -31,6 +31,7 @@ public:
     int Altura(int fila) const { return alturas_.at(fila); }
     const std::vector<int>& Alturas() const { return alturas_; }
     void FijarAlturas(std::vector<int> alturas); // one per row, else std::invalid_argument
+    void FijarAltura(int fila, int pixeles) { alturas_.at(fila) = pixeles; }
 
     // Appends an empty row (height 18).
     void AnadirFilaVacia();
@@ -57,6 +58,7 @@ int LineasCelda(std::string_view texto, int anchoPixeles);
 // Heights the rows should have: 18 x the most lines among the row's cells. Columns of width
 // 0 are skipped unless contarSinAncho.
 std::vector<int> CalcularAlturasFilas(const TTabla& tabla, bool contarSinAncho = false);
+int CalcularAlturaFila(const TTabla& tabla, int fila, bool contarSinAncho = false);
 void AjustarAlturaFilas(TTabla& tabla);
 // Twin for the grid of the declarations of other aids, which also counts hidden columns.
 void AjustarAlturaFilasTodas(TTabla& tabla);
