@@ -15,4 +15,18 @@ inline constexpr std::string_view ConversorSinResposta =
     "El conversor no ha donat cap resposta. Comprove la instal·lació de Java.";
 inline constexpr std::string_view ConversorSinDocumento = "El conversor no ha generat el document ";
 
+// Building the print document.
+inline constexpr std::string_view DatosParticipanteIlegibles =
+    "No s'han pogut llegir les dades desades del participant ";
+// The print commands.
+inline constexpr std::string_view GenerandoPDF = "Generant PDF";
+inline constexpr std::string_view SinJava =
+    "No disposa de l'aplicació Java, que és necessari per a poder visualitzar aquests "
+    "formularis;sense aquest producte l'aplicació no pot generar els formularis. Vostè ha "
+    "d'anar en Configuració y polsar en Instal·lar Java.";
+inline constexpr std::string_view NoCreado = "No s'ha pogut crear el Formulari.";
+inline constexpr std::string_view NoGenerado = "Formulari No Generat";
+inline constexpr std::string_view ErrorProducido = "S'ha produït el següent error: ";
+inline constexpr std::string_view AdjuntoNoValido = "El nom del fitxer adjunt no és vàlid: ";
+
 } // namespace vintara::TextosImpresion

@@ -1,0 +1,487 @@
+#include "printing/ConstruirImpreso.h"
+
+#include <algorithm>
+
+#include "form/Justificacion.h"
+#include "form/PaginasJustificacion.h"
+#include "form/TablasJustificacion.h"
+#include "model/OrdenTexto.h"
+#include "model/TextoParticipante.h"
+#include "model/XmlEnvio.h"
+#include "printing/AdjuntoMemoria.h"
+#include "printing/CodBarras/DibujarCodigoBarras.h"
+#include "printing/CodBarras/ImagenJpeg.h"
+#include "printing/NombreAdjunto.h"
+#include "printing/RellenarPlantilla.h"
+#include "printing/TextosImpresion.h"
+#include "storage/Utilidades/Base64.h"
+#include "storage/Utilidades/Errores.h"
+#include "storage/Utilidades/Numeros.h"
+#include "storage/Utilidades/Textos.h"
+#include "storage/Utilidades/Zlib.h"
+
+namespace vintara {
+namespace {
+
+using Filas = std::vector<std::vector<std::string>>;
+
+constexpr std::string_view EstiloTexto0 = ".texto0{white-space:pre;}";
+constexpr std::string_view EstiloTextoMio =
+    "\r\n.textomio1{white-space:pre;font-family:Courier New;font-size:10pt;}";
+constexpr std::string_view EstiloBoton = ".buttonimprimir{";
+constexpr std::string_view ImagenCodigo = "codigobarras.jpg";
+constexpr int AnchoCodigo = 300;
+constexpr int AltoCodigo = 37;
+
+// A text from the server ("." before the decimals) read as an amount: "12.5" -> 12,5.
+double LeerImporte(std::string_view s) {
+    return TextoANumero(ReemplazarCaracter(s, ".", ","));
+}
+std::string Importe(std::string_view s) {
+    return NumeroAImporte(LeerImporte(s));
+}
+
+std::string PrimerCaracter(const std::string& s) {
+    if (s.empty())
+        return {};
+    std::size_t n = 1;
+    while (n < s.size() && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80)
+        ++n;
+    return s.substr(0, n);
+}
+
+std::vector<NodoXml> Lista(NodoXml padre, std::string_view contenedor, std::string_view item) {
+    const NodoXml c = BuscarHijo(padre, contenedor);
+    return c ? Hijos(c, item) : std::vector<NodoXml>{};
+}
+
+std::string Hoja(NodoXml n, std::string_view nombre) {
+    return n ? TextoNodo(BuscarHijo(n, nombre)) : std::string();
+}
+
+// Items in the order of their key + "$$$" + position, compared as text without case (so
+// position 10 comes before position 2).
+std::vector<NodoXml> Ordenar(std::vector<NodoXml> items,
+                             const std::function<std::string(NodoXml)>& clave) {
+    std::vector<std::pair<std::string, NodoXml>> v;
+    v.reserve(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i)
+        v.emplace_back(clave(items[i]) + "$$$" + std::to_string(i), items[i]);
+    std::stable_sort(v.begin(), v.end(), [](const auto& a, const auto& b) {
+        return CompararTextoSinCaso(a.first, b.first) < 0;
+    });
+    std::vector<NodoXml> r;
+    r.reserve(v.size());
+    for (auto& [k, n] : v)
+        r.push_back(n);
+    return r;
+}
+
+// Sums of columns of rows as amounts.
+std::vector<std::string> Sumas(const Filas& filas, const std::vector<std::size_t>& columnas) {
+    std::vector<double> s(columnas.size(), 0.0);
+    for (const auto& f : filas)
+        for (std::size_t i = 0; i < columnas.size(); ++i)
+            if (columnas[i] < f.size())
+                s[i] += TextoANumero(f[columnas[i]]);
+    std::vector<std::string> r;
+    for (double x : s)
+        r.push_back(NumeroAImporte(x));
+    return r;
+}
+
+std::string QuitarFeder(const std::string& pagina, bool feder) {
+    return feder ? pagina : QuitarParrafos(pagina, "feder");
+}
+
+// The shown text of a drop-down field (its value is the item index).
+std::string TextoDesplegable(const TDescripcionCampo& c, const std::string& valor) {
+    try {
+        const double d = TextoANumero(valor);
+        const auto i = static_cast<long long>(d);
+        if (d >= 0 && static_cast<double>(i) == d && i < static_cast<long long>(c.elementos.size()))
+            return std::string(c.elementos[static_cast<std::size_t>(i)]);
+    } catch (const ErrorVintara&) {
+    }
+    return {};
+}
+
+const TTabla* Rejilla(TJustificacion& j, std::string_view nombre) {
+    if (nombre == "grid_participants")
+        return &j.Participantes();
+    if (nombre == "mem2_5_part")
+        return &j.AjutsParticipante();
+    if (nombre == "mem2_5")
+        return &j.AjutsProyecto();
+    return nullptr;
+}
+
+Filas FilasDatos(const TTabla& t) {
+    Filas r;
+    for (int f = 1; f < t.NumFilas(); ++f)
+        r.push_back(t.Fila(f));
+    return r;
+}
+
+struct Tipos {
+    bool textos = true, casillas = true, desplegables = true, rejillas = true;
+};
+
+// The window's fields onto a page, in the window's creation order.
+std::string RellenarCampos(std::string pagina, TJustificacion& j, Tipos tipos,
+                           const std::string& codZEFOR, bool conMem25) {
+    TValoresPlantilla v;
+    std::vector<const TDescripcionCampo*> rejillas;
+    for (const TDescripcionCampo* c : CamposJustificacion()) {
+        switch (c->tipo) {
+        case TipoCampo::Texto:
+        case TipoCampo::Memo:
+            if (tipos.textos)
+                v.Poner(c->nombre, c->nombre == "codZEFOR_S_1" ? codZEFOR : j.Campo(c->nombre));
+            break;
+        case TipoCampo::Casilla:
+            if (tipos.casillas)
+                v.Poner(c->nombre, j.Marcada(c->nombre) ? "S" : "N");
+            break;
+        case TipoCampo::Desplegable:
+            if (tipos.desplegables)
+                v.Poner(c->nombre, TextoDesplegable(*c, j.Campo(c->nombre)));
+            break;
+        case TipoCampo::Rejilla:
+            if (tipos.rejillas && (c->nombre != "mem2_5" || conMem25))
+                rejillas.push_back(c);
+            break;
+        case TipoCampo::Imagen:
+            break;
+        }
+    }
+    pagina = v.Aplicar(pagina);
+    for (const TDescripcionCampo* c : rejillas)
+        if (const TTabla* t = Rejilla(j, c->nombre))
+            pagina = RellenarFilas(pagina, c->nombre, t->NumColumnas(), FilasDatos(*t));
+    return pagina;
+}
+
+// Invoice rows of the matching entries, sorted within each entry.
+Filas FilasFacturas(const std::vector<NodoXml>& entradas) {
+    Filas filas;
+    for (NodoXml e : entradas) {
+        const auto facturas = Ordenar(Lista(e, "factures", "factura"), [](NodoXml f) {
+            return Hoja(f, "proveidor") + "-" + Hoja(f, "detall");
+        });
+        for (NodoXml f : facturas) {
+            std::vector<std::string> fila;
+            for (auto h :
+                 {"numfactura", "NIFproveidor", "proveidor", "datafactura", "detall", "importbase",
+                  "importimputat", "importiva", "importimputativa", "importpresentat",
+                  "datapagament", "pagada", "observacions", "altresajuts"})
+                fila.push_back(Hoja(f, h));
+            fila.push_back(PrimerCaracter(Hoja(f, "foratermini")));
+            filas.push_back(std::move(fila));
+        }
+    }
+    return filas;
+}
+
+Filas FilasNominas(const std::vector<NodoXml>& entradas) {
+    Filas filas;
+    for (NodoXml e : entradas) {
+        const auto nominas = Ordenar(Lista(e, "nomines", "nomina"), [](NodoXml n) {
+            return Hoja(n, "nompersona") + "-" + Hoja(n, "any") + "-" + Hoja(n, "datainici");
+        });
+        if (nominas.empty())
+            filas.emplace_back(15);
+        for (NodoXml n : nominas) {
+            std::vector<std::string> fila;
+            for (auto h :
+                 {"DNIpersona", "nompersona", "any", "salaribrut", "contingencies", "bonificacions",
+                  "quotapatronal", "horestreb", "horesimputades", "costhora", "costtotalpresentat",
+                  "datainici", "datafi", "altresajuts", "observacions"})
+                fila.push_back(Hoja(n, h));
+            filas.push_back(std::move(fila));
+        }
+    }
+    return filas;
+}
+
+// One detail sheet: participant P (phase F), budget line L, presented data JF.
+std::string Pagina3(std::string pagina, NodoXml P, NodoXml F, NodoXml L, NodoXml JF) {
+    TValoresPlantilla v;
+    v.Poner("xmlCodipart", Hoja(P, "codipart"));
+    v.Poner("xmlNom", Hoja(P, "nom"));
+    v.Poner("xmlNomfase", Hoja(F, "nomfase"));
+    v.Poner("xmlIniciinv", Hoja(F, "iniciinv"));
+    v.Poner("xmlFiinv", Hoja(F, "fiinv"));
+    const std::string ocupacion = Hoja(F, "incocupacio");
+    const bool conOcupacion = !ocupacion.empty() && LeerImporte(ocupacion) > 0;
+    v.Poner("xmlIncocupacio", conOcupacion ? Importe(ocupacion) : "");
+    v.Poner("xmlIncocupjustif", conOcupacion ? Importe(Hoja(F, "incocupjustif")) : "");
+
+    v.Poner("xmlCategoria", Hoja(L, "categoria"));
+    v.Poner("xmlConcepte", Hoja(L, "concepte"));
+    v.Poner("xmlCostsunven", Importe(Hoja(L, "costsubven")));
+    v.Poner("xmlCostgestionat", Importe(Hoja(L, "costgestionat")));
+    const auto paises = Lista(L, "paisos", "pais");
+    const std::string unitats = Hoja(L, "unitatsaprov");
+    v.Poner("xmlUnitatsaprov",
+            (!unitats.empty() && paises.empty() && LeerImporte(unitats) > 0) ? unitats : "");
+    Filas filasPaises;
+    if (!paises.empty()) {
+        for (NodoXml p : paises)
+            filasPaises.push_back({Hoja(p, "nompais"), Hoja(p, "ordre"), Hoja(p, "unitatsaprov"),
+                                   Hoja(p, "unitatspres"), Hoja(p, "documentacio")});
+        v.Poner("totaluniatsaprov", Hoja(L, "totalunitatsaprov"));
+        v.Poner("totalunitatspresent", Hoja(L, "totalunitatspre"));
+    }
+
+    std::vector<NodoXml> entradas;
+    // A line without presented data prints its figures empty rather than as placeholders.
+    for (auto h : {"xml2Incocupacio", "xmlCostPresentat", "documentacio", "xml2Unitatspresent"})
+        v.Poner(h, "");
+    if (JF) {
+        v.Poner("xml2Incocupacio", Hoja(JF, "incocupacio"));
+        const std::string categoria = Hoja(L, "categoria"), concepte = Hoja(L, "concepte");
+        for (NodoXml e : Lista(JF, "pressupost", "catconany"))
+            if (MismoTextoSinCaso(Hoja(e, "concepte"), concepte) &&
+                MismoTextoSinCaso(Hoja(e, "categoria"), categoria))
+                entradas.push_back(e);
+        if (!entradas.empty()) {
+            const NodoXml e = entradas.front();
+            v.Poner("xmlCostPresentat", Hoja(e, "costpresentat2"));
+            v.Poner("documentacio", Hoja(e, "documentacio"));
+            v.Poner("xml2Unitatspresent", Hoja(e, "pais").empty() ? Hoja(e, "unitatspresent") : "");
+        }
+    }
+
+    const std::string tipo = Hoja(L, "tipusdetall");
+    enum { Nada, Facturas, Nominas, SinDetalle } detalle = Nada;
+    if (MismoTextoSinCaso(tipo, "Factures"))
+        detalle = Facturas;
+    else if (MismoTextoSinCaso(tipo, "Nòmines"))
+        detalle = Nominas;
+    else if (MismoTextoSinCaso(tipo, "Sense detall"))
+        detalle = SinDetalle;
+
+    // A line of another kind (invoices and payrolls together) prints both tables rather
+    // than leaving their placeholders on the page.
+    const bool conFacturas = detalle == Facturas || detalle == Nada;
+    const bool conNominas = detalle == Nominas || detalle == Nada;
+    Filas filasFacturas, filasNominas;
+    if (conFacturas) {
+        filasFacturas = FilasFacturas(entradas);
+        const auto t = Sumas(filasFacturas, {5, 6, 7, 8, 9});
+        const char* n[] = {"t_importbase", "t_importimp", "t_importiva", "t_importdezere",
+                           "t_importpres"};
+        for (std::size_t i = 0; i < t.size(); ++i)
+            v.Poner(n[i], t[i]);
+        if (filasFacturas.empty())
+            filasFacturas.emplace_back(15);
+    }
+    if (conNominas) {
+        filasNominas = JF ? FilasNominas(entradas) : Filas(1, std::vector<std::string>(15));
+        const auto t = Sumas(filasNominas, {3, 4, 5, 6, 7, 8, 9, 10});
+        const char* n[] = {"t_salari",   "t_contingencies", "t_bonificacions",
+                           "t_quotap",   "t_horestreball",  "t_horesimput",
+                           "t_costhora", "t_costpresentat"};
+        for (std::size_t i = 0; i < t.size(); ++i)
+            v.Poner(n[i], t[i]);
+    }
+
+    pagina = v.Aplicar(pagina);
+    if (paises.empty())
+        pagina = QuitarBloque(pagina, "#INI_PAISOS#", "#FIN_PAISOS#");
+    else
+        pagina = RellenarFilas(pagina, "paisos", 5, filasPaises);
+    if (detalle == Facturas || detalle == SinDetalle)
+        pagina = QuitarBloque(pagina, "#INI_NOMINES#", "#FIN_NOMINES#");
+    if (detalle == Nominas || detalle == SinDetalle)
+        pagina = QuitarBloque(pagina, "#INI_FACTURES#", "#FIN_FACTURES#");
+    if (conFacturas)
+        pagina = RellenarFilas(pagina, "factures",
+                               {1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}, filasFacturas);
+    if (conNominas)
+        pagina = RellenarFilas(pagina, "nomines", 15, filasNominas);
+    return pagina;
+}
+
+// Declaration of other aids from a participant's presented data.
+std::string Pagina4(const std::string& pagina, NodoXml J) {
+    Filas filas;
+    for (NodoXml a : Lista(J, "altresajuts", "ajut")) {
+        std::vector<std::string> fila;
+        for (auto h : HojasAjut)
+            fila.push_back(Hoja(a, h));
+        filas.push_back(std::move(fila));
+    }
+    const auto t = Sumas(filas, {4, 6, 7, 8, 9});
+    TValoresPlantilla v;
+    const char* n[] = {"mem2_5_11_4", "mem2_5_11_6", "mem2_5_11_7", "mem2_5_11_8", "mem2_5_11_9"};
+    for (std::size_t i = 0; i < t.size(); ++i)
+        v.Poner(n[i], t[i]);
+    if (filas.empty())
+        filas.emplace_back(11);
+    return RellenarFilas(v.Aplicar(pagina), "mem2_5", 11, filas);
+}
+
+// The yes/no answers of a further participant's declaration.
+void RespuestasParticipante(TValoresPlantilla& v, NodoXml P, NodoXml J) {
+    const std::string ha = Hoja(J, "ha_justificat");
+    v.Poner("a_sol1", ha == "N" ? "S" : "N");
+    v.Poner("a_sol2", ha == "S" ? "S" : "N");
+    const std::string lopd = Hoja(P, "lopd");
+    if (lopd == "N" || lopd.empty())
+        v.Poner("flopd", "N");
+    else if (lopd == "S")
+        v.Poner("flopd", "S");
+    const std::string auditoria = Hoja(J, "auditoria");
+    v.Poner("a_sol7", auditoria == "S" ? "S" : "N");
+    v.Poner("a_sol8", auditoria == "N" ? "S" : "N");
+}
+
+std::string Pagina5(const std::string& pagina, TJustificacion& j, NodoXml P, NodoXml J) {
+    TValoresPlantilla v;
+    v.Poner("xmlDescripcio", j.Campo("xmlDescripcio"));
+    const std::string codigo = j.Campo("xmlCodiproj");
+    const std::string prefijo = codigo.substr(0, codigo.find('-'));
+    const std::string raiz = prefijo.size() >= 2 ? prefijo.substr(0, prefijo.size() - 2) : "";
+    v.Poner("xmlCodiproj", (raiz == "RD" || raiz == "COMRDI") ? Hoja(P, "codipart") : codigo);
+    for (auto c : {"solproject", "solmunif", "soldiaf", "solmesf", "solanyof"})
+        v.Poner(c, j.Campo(c));
+    v.Poner("solnombre", Hoja(P, "representant"));
+    v.Poner("soldni", Hoja(P, "nifpersona"));
+    v.Poner("solemp", Hoja(P, "nom"));
+    v.Poner("solnif", Hoja(P, "nif"));
+    RespuestasParticipante(v, P, J);
+    return v.Aplicar(pagina);
+}
+
+// Both kept texts of a participant row, parsed.
+struct DatosParticipante {
+    TXml formulario, justificacion;
+};
+DatosParticipante LeerParticipante(const TTabla& grid, int fila) {
+    auto f = DecodificarTextoParticipante(grid.Celda(fila, cpaFormulario));
+    auto jx = DecodificarTextoParticipante(grid.Celda(fila, cpaJustificacion));
+    if (!f || !jx)
+        throw ErrorVintara(std::string(TextosImpresion::DatosParticipanteIlegibles) +
+                           grid.Celda(fila, cpaCodigo));
+    return {std::move(*f), std::move(*jx)};
+}
+
+NodoXml Primero(NodoXml padre, std::string_view contenedor, std::string_view item) {
+    const auto v = Lista(padre, contenedor, item);
+    return v.empty() ? nullptr : v.front();
+}
+
+TXMLTFORMS Construir(TJustificacion& j, const TOrigenImpreso& origen, ModoImpreso modo,
+                     const std::string& codigo, bool manual) {
+    const bool borrador = modo == ModoImpreso::Borrador;
+    const bool feder = j.Campo("feder") == "S";
+    const TTabla& grid = j.Participantes();
+    const bool varios = grid.NumFilas() - 1 > 1;
+    const bool sol2 = j.Marcada("sol2");
+    const std::string codigoImpreso = codigo.empty() ? j.Documento().CodigoZEFOR() : codigo;
+
+    // 1. Templates (page 5 only when there is a further participant).
+    std::string pag1 =
+        origen.plantillas(PlantillaPagina1(j.Campo("tipo_solicitud"), j.Telematico()));
+    const std::string pag3 = origen.plantillas(std::string(PlantillaPagina3));
+    std::string pag4 = origen.plantillas(std::string(PlantillaPagina4));
+    std::string pag5 =
+        varios ? origen.plantillas(PlantillaPagina5(j.Campo("altresajuts"), j.Telematico()))
+               : std::string();
+
+    // 2. Fixed style edits.
+    pag1 =
+        ReemplazarTodo(pag1, EstiloTexto0, std::string(EstiloTexto0) + std::string(EstiloTextoMio));
+    if (borrador)
+        pag1 = ReemplazarTodo(pag1, EstiloBoton, std::string(EstiloBoton) + "display:none;");
+
+    // 3 and 4. The send form and the window's fields.
+    {
+        TValoresPlantilla v;
+        v.PonerSinEscapar("xmlexp",
+                          borrador ? std::string() : EscaparXML(GenerarXmlEnvio(j.DatosEnvio())));
+        pag1 = v.Aplicar(pag1);
+    }
+    const std::string codZEFOR = borrador ? std::string() : "VNT " + codigoImpreso;
+    pag1 = RellenarCampos(std::move(pag1), j, {}, codZEFOR, false);
+    if (manual) {
+        if (varios)
+            pag5 = RellenarCampos(std::move(pag5), j, {true, false, false, false}, codZEFOR, false);
+        if (sol2)
+            pag4 = RellenarCampos(std::move(pag4), j, {true, true, true, false}, codZEFOR, false);
+        if (sol2) {
+            const TTabla& ajuts = j.AjutsProyecto();
+            pag4 = RellenarFilas(pag4, "mem2_5", ajuts.NumColumnas(), FilasDatos(ajuts));
+        }
+    }
+
+    // 5. The barcode of the code.
+    if (!borrador && !manual) {
+        TImagenGris imagen(AnchoCodigo, AltoCodigo);
+        DibujarCodigoBarras(imagen, j.Documento().Cabecera("versionform") + "-" + codigoImpreso);
+        pag1 = IncrustarImagen(pag1, ImagenCodigo, CodificarBase64(CodificarJpeg(imagen)));
+    }
+
+    // 6 and 7.
+    TXMLTFORMS impreso;
+    impreso.AnadirDocumento(QuitarFeder(pag1, feder));
+
+    // 8. Every participant.
+    if (grid.NumFilas() > 1 && !grid.Celda(1, cpaCodigo).empty()) {
+        for (int r = 1; r < grid.NumFilas(); ++r) {
+            DatosParticipante d = LeerParticipante(grid, r);
+            const NodoXml P =
+                Primero(BuscarHijo(d.formulario.Raiz(), "projecte"), "participants", "participant");
+            const NodoXml F = Primero(P, "fases", "fase");
+            const NodoXml J = Primero(BuscarHijo(d.justificacion.Raiz(), "projecte"),
+                                      "participants", "participant");
+            const NodoXml JF = Primero(J, "fases", "fase");
+
+            for (NodoXml L : Lista(F, "pressupost", "catcon"))
+                impreso.AnadirDocumento(QuitarFeder(Pagina3(pag3, P, F, L, JF), feder));
+
+            if (r == 1) {
+                if (sol2 && !manual)
+                    impreso.AnadirDocumento(QuitarFeder(Pagina4(pag4, J), feder));
+            } else if (varios && grid.Celda(r, cpaDeclaraciones) == "S") {
+                if (manual) {
+                    TValoresPlantilla v;
+                    RespuestasParticipante(v, P, J);
+                    impreso.AnadirDocumento(QuitarFeder(v.Aplicar(pag5), feder));
+                } else {
+                    impreso.AnadirDocumento(QuitarFeder(Pagina5(pag5, j, P, J), feder));
+                    if (Hoja(J, "ha_justificat") == "S")
+                        impreso.AnadirDocumento(QuitarFeder(Pagina4(pag4, J), feder));
+                }
+            }
+        }
+    }
+    if (manual && sol2)
+        impreso.AnadirDocumento(QuitarFeder(pag4, feder));
+
+    // 9. The attached report.
+    const std::string ruta = j.Campo("ruta");
+    if ((!borrador || !codigo.empty()) && !ruta.empty()) {
+        const auto fichero = RutaAdjunto(CarpetaAdjuntos(origen.rutaSolicitudes, j.Nombre()), ruta);
+        if (!fichero)
+            throw ErrorVintara(std::string(TextosImpresion::AdjuntoNoValido) + ruta);
+        impreso.AnadirAnexo(ruta, ComprimirFicheroBase64(*fichero), FormatoZlibB64);
+    }
+    return impreso;
+}
+
+} // namespace
+
+TXMLTFORMS ConstruirImpreso(TJustificacion& j, const TOrigenImpreso& origen, ModoImpreso modo,
+                            const std::string& codigo) {
+    return Construir(j, origen, modo, codigo, false);
+}
+
+TXMLTFORMS ConstruirImpresoManual(TJustificacion& j, const TOrigenImpreso& origen, ModoImpreso modo,
+                                  const std::string& codigo) {
+    return Construir(j, origen, modo, codigo, true);
+}
+
+} // namespace vintara

@@ -1,0 +1,33 @@
+#pragma once
+// The print document of a justification: page 1 (the cover) filled from the window's fields,
+// one detail sheet per budget line of every participant, the declarations of other aids
+// and of every further participant, and the attached report. The same document is what the
+// send-data request packs.
+#include <filesystem>
+#include <string>
+
+#include "printing/PlantillasImpreso.h"
+#include "printing/TXMLTFORMS.h"
+
+namespace vintara {
+
+class TJustificacion;
+
+enum class ModoImpreso { Definitivo, Borrador };
+
+struct TOrigenImpreso {
+    LectorPlantilla plantillas;
+    std::filesystem::path rutaSolicitudes; // documents folder (the attached report's folder)
+};
+
+// Throws ErrorVintara: a template that cannot be read, "1001" for an amount that cannot be
+// read, a participant's kept text that cannot be parsed, an attachment that cannot be read.
+// codigo: the agency code to print (empty: the header's codigoZEFOR).
+TXMLTFORMS ConstruirImpreso(TJustificacion& j, const TOrigenImpreso& origen, ModoImpreso modo,
+                            const std::string& codigo);
+// The print of a document in state "PresentadaM": no barcode, the declarations pages filled
+// from the window's fields.
+TXMLTFORMS ConstruirImpresoManual(TJustificacion& j, const TOrigenImpreso& origen, ModoImpreso modo,
+                                  const std::string& codigo);
+
+} // namespace vintara

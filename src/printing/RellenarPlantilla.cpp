@@ -1,0 +1,199 @@
+#include "printing/RellenarPlantilla.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "storage/Utilidades/Textos.h"
+
+namespace vintara {
+namespace {
+
+char Minuscula(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+struct HashSinCaso {
+    std::size_t operator()(char c) const { return std::hash<char>()(Minuscula(c)); }
+};
+struct IgualSinCaso {
+    bool operator()(char a, char b) const { return Minuscula(a) == Minuscula(b); }
+};
+
+// Every occurrence of que replaced by por, found without regard to ASCII letter case.
+std::string ReemplazarSinCaso(std::string_view texto, std::string_view que, std::string_view por) {
+    if (que.empty())
+        return std::string(texto);
+    const std::boyer_moore_horspool_searcher buscador(que.begin(), que.end(), HashSinCaso(),
+                                                      IgualSinCaso());
+    std::string r;
+    r.reserve(texto.size() + por.size());
+    auto desde = texto.begin();
+    for (;;) {
+        const auto [ini, fin] = buscador(desde, texto.end());
+        if (ini == texto.end())
+            break;
+        r.append(desde, ini);
+        r += por;
+        desde = fin;
+    }
+    r.append(desde, texto.end());
+    return r;
+}
+
+std::string Marcador(std::string_view tabla, int k) {
+    return "#" + std::string(tabla) + "_" + std::to_string(k) + "#";
+}
+
+} // namespace
+
+void TValoresPlantilla::Poner(std::string_view nombre, std::string_view valor) {
+    valores_.insert_or_assign(std::string(nombre), EscaparXML(valor));
+}
+
+void TValoresPlantilla::PonerSinEscapar(std::string_view nombre, std::string valor) {
+    valores_.insert_or_assign(std::string(nombre), std::move(valor));
+}
+
+std::string TValoresPlantilla::Aplicar(std::string_view pagina) const {
+    std::size_t maximo = 0;
+    for (const auto& [n, v] : valores_)
+        maximo = std::max(maximo, n.size());
+    std::string r;
+    r.reserve(pagina.size() + pagina.size() / 4);
+    std::size_t desde = 0;
+    std::size_t p = pagina.find('#');
+    while (p != std::string_view::npos) {
+        const std::size_t q = pagina.find('#', p + 1);
+        if (q == std::string_view::npos)
+            break;
+        const std::size_t largo = q - p - 1;
+        if (largo > 0 && largo <= maximo) {
+            const auto it = valores_.find(pagina.substr(p + 1, largo));
+            if (it != valores_.end()) {
+                r.append(pagina, desde, p - desde);
+                r += it->second;
+                desde = q + 1;
+                p = pagina.find('#', desde);
+                continue;
+            }
+        }
+        // Not a placeholder: the closing "#" may open the next one.
+        p = q;
+    }
+    r.append(pagina, desde);
+    return r;
+}
+
+std::string ReemplazarTodo(std::string_view texto, std::string_view que, std::string_view por) {
+    if (que.empty())
+        return std::string(texto);
+    std::string r;
+    r.reserve(texto.size());
+    std::size_t desde = 0;
+    for (auto p = texto.find(que); p != std::string_view::npos; p = texto.find(que, desde)) {
+        r.append(texto, desde, p - desde);
+        r += por;
+        desde = p + que.size();
+    }
+    r.append(texto, desde);
+    return r;
+}
+
+std::string PlantillaFila(std::string_view pagina, std::string_view marcador) {
+    const std::size_t m = pagina.find(marcador);
+    if (m == std::string_view::npos)
+        return {};
+    const std::size_t fin = pagina.find("</tr>", m);
+    if (fin == std::string_view::npos)
+        return {};
+    const std::size_t ini = pagina.rfind("<tr>", m);
+    const std::size_t desde = ini == std::string_view::npos ? 0 : ini;
+    return std::string(pagina.substr(desde, fin + 5 - desde));
+}
+
+std::string RellenarFilas(std::string_view pagina, std::string_view tabla,
+                          const std::vector<int>& numeros,
+                          const std::vector<std::vector<std::string>>& filas) {
+    const std::string plantilla = PlantillaFila(pagina, Marcador(tabla, 1));
+    if (plantilla.empty())
+        return std::string(pagina);
+    std::vector<std::string> nombres;
+    for (int k : numeros)
+        nombres.push_back(std::string(tabla) + "_" + std::to_string(k));
+    std::string filasTexto;
+    filasTexto.reserve(filas.size() * (plantilla.size() + 64));
+    for (const auto& fila : filas) {
+        TValoresPlantilla v;
+        for (std::size_t i = 0; i < nombres.size(); ++i)
+            v.Poner(nombres[i], i < fila.size() ? std::string_view(fila[i]) : std::string_view());
+        filasTexto += v.Aplicar(plantilla);
+    }
+    return ReemplazarSinCaso(pagina, plantilla, filasTexto);
+}
+
+std::string RellenarFilas(std::string_view pagina, std::string_view tabla, int columnas,
+                          const std::vector<std::vector<std::string>>& filas) {
+    std::vector<int> numeros;
+    for (int k = 1; k <= columnas; ++k)
+        numeros.push_back(k);
+    return RellenarFilas(pagina, tabla, numeros, filas);
+}
+
+std::string QuitarBloque(std::string_view pagina, std::string_view inicio, std::string_view fin) {
+    const std::size_t i = pagina.find(inicio);
+    if (i == std::string_view::npos)
+        return std::string(pagina);
+    const std::size_t f = pagina.find(fin, i + inicio.size());
+    if (f == std::string_view::npos)
+        return std::string(pagina);
+    const std::string bloque(pagina.substr(i, f + fin.size() - i));
+    return ReemplazarTodo(pagina, bloque, "");
+}
+
+std::string QuitarParrafos(std::string_view pagina, std::string_view nombre) {
+    struct Parrafo {
+        std::size_t ini = std::string_view::npos, fin = std::string_view::npos;
+    };
+    auto parrafo = [&](const std::string& marca) {
+        Parrafo r;
+        const std::size_t m = pagina.find(marca);
+        if (m == std::string_view::npos)
+            return r;
+        const std::size_t p = pagina.rfind("<p ", m);
+        if (p == std::string_view::npos)
+            return r;
+        const std::size_t f = pagina.find("</p>", p);
+        if (f == std::string_view::npos)
+            return r;
+        return Parrafo{p, f + 4};
+    };
+    const Parrafo a = parrafo("#inicio_" + std::string(nombre) + "#");
+    const Parrafo b = parrafo("#fin_" + std::string(nombre) + "#");
+    if (a.ini == std::string_view::npos || b.ini == std::string_view::npos || b.fin < a.ini)
+        return std::string(pagina);
+    const std::size_t hasta = std::min(pagina.size(), b.fin + 1);
+    std::string r(pagina.substr(0, a.ini));
+    r.append(pagina.substr(hasta));
+    return r;
+}
+
+std::string IncrustarImagen(std::string_view pagina, std::string_view nombre,
+                            std::string_view base64) {
+    const std::string clave = std::string(nombre) + "</name>";
+    const std::size_t n = pagina.find(clave);
+    if (n == std::string_view::npos)
+        return std::string(pagina);
+    const std::size_t c = pagina.find("</content>", n);
+    if (c == std::string_view::npos)
+        return std::string(pagina);
+    std::string r;
+    r.reserve(pagina.size() + base64.size());
+    r.append(pagina.substr(0, n));
+    r += clave;
+    r += "\r\n<content>";
+    r += base64;
+    r.append(pagina.substr(c));
+    return r;
+}
+
+} // namespace vintara

@@ -1,0 +1,333 @@
+// The print document of a justification built from the installed page templates: page
+// order, the values and rows written, drafts, FEDER ranges, sorting and failures.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <set>
+
+#include "Soporte.h"
+#include "expenses/EdicionListas.h"
+#include "form/Justificacion.h"
+#include "form/PaginasJustificacion.h"
+#include "form/TablasJustificacion.h"
+#include "model/NormalizarProyecto.h"
+#include "model/TextoParticipante.h"
+#include "printing/ConstruirImpreso.h"
+#include "storage/Utilidades/Base64.h"
+#include "storage/Utilidades/Errores.h"
+
+using namespace vintara;
+
+namespace {
+
+TJustificacion Nueva(const std::string& fixture) {
+    const TXml r = TXml::Leer(test::LeerTodo(test::Fixtures() / "proyectos" / fixture));
+    return TJustificacion::Nueva("prova", NormalizarProyecto(r), false);
+}
+
+struct Origen {
+    std::vector<std::string> leidas;
+    TOrigenImpreso Crear() {
+        return {[this](const std::string& base) {
+                    leidas.push_back(base);
+                    return TextoPlantilla(
+                        test::LeerTodo(test::Recursos() / "Plantillas" / (base + ".xml")));
+                },
+                std::filesystem::path("/nonexistent")};
+    }
+};
+
+std::vector<std::string> Paginas(const TXMLTFORMS& t) {
+    std::vector<std::string> v;
+    for (std::size_t i = 0; i < t.NumeroDocumentos(); ++i)
+        v.push_back(t.Documento(i).texto);
+    return v;
+}
+
+std::vector<std::string> Nombres(const TXMLTFORMS& t) {
+    std::vector<std::string> v;
+    for (std::size_t i = 0; i < t.NumeroDocumentos(); ++i)
+        v.push_back(t.Documento(i).nombre.substr(std::string("VNTA12_formulari_").size()));
+    return v;
+}
+
+// Placeholders left in a page, other than the block and range markers that stay by design.
+std::set<std::string> Restos(const std::string& pagina) {
+    static const std::regex re("#[A-Za-z][A-Za-z0-9_]*#");
+    std::set<std::string> r;
+    for (auto it = std::sregex_iterator(pagina.begin(), pagina.end(), re);
+         it != std::sregex_iterator(); ++it) {
+        const std::string m = it->str();
+        if (m.rfind("#INI_", 0) != 0 && m.rfind("#FIN_", 0) != 0 && m != "#inicio_feder#" &&
+            m != "#fin_feder#")
+            r.insert(m);
+    }
+    return r;
+}
+
+bool Contiene(const std::string& s, const std::string& que) {
+    return s.find(que) != std::string::npos;
+}
+
+std::size_t Veces(const std::string& s, const std::string& que) {
+    std::size_t n = 0;
+    for (auto p = s.find(que); p != std::string::npos; p = s.find(que, p + 1))
+        ++n;
+    return n;
+}
+
+std::vector<std::string> Factura(const std::string& num, const std::string& proveidor,
+                                 const std::string& detall, const std::string& importe) {
+    return {"Alemanya", num,    "B1",    proveidor,    "01/02/2012", detall,     importe, importe,
+            "0,00",     "0,00", importe, "02/02/2012", "SI",         "obs & co", "0,00",  "NO"};
+}
+
+TLineaGasto& Linea(TJustificacion& j, const std::string& tipus) {
+    for (auto& l : j.Lineas())
+        if (l.tipusdetall == tipus)
+            return l;
+    throw std::runtime_error("no line " + tipus);
+}
+
+} // namespace
+
+// Every field the window writes onto page 1 comes from the page descriptions.
+TEST(ConstruirImpreso, CamposDePortada) {
+    std::set<std::string> nombres;
+    for (const TDescripcionCampo* c : CamposJustificacion())
+        if (c->tipo != TipoCampo::Imagen && c->nombre != "mem2_5")
+            nombres.insert(std::string(c->nombre));
+    const std::set<std::string> esperados = {"C_152",          "C_700",
+                                             "C_710",          "a_codZEFOR_S_6",
+                                             "a_codZEFOR_S_7", "a_mem2_5_11_4",
+                                             "a_mem2_5_11_6",  "a_mem2_5_11_7",
+                                             "a_mem2_5_11_8",  "a_mem2_5_11_9",
+                                             "a_solanyof",     "a_soldiaf",
+                                             "a_solmesf",      "a_solmunif",
+                                             "a_xmlCodiproj",  "a_xmlDescripcio",
+                                             "a_xmlNif",       "a_xmlNifpersona",
+                                             "a_xmlNom",       "a_xmlRepresentant",
+                                             "a_xmlTitolproj", "admetparcials",
+                                             "altresajuts",    "codZEFOR_S_1",
+                                             "codZEFOR_S_2",   "codZEFOR_S_5",
+                                             "codZEFOR_S_7",   "dgtipus",
+                                             "feder",          "justpresentada",
+                                             "mem2_5_11_4",    "mem2_5_11_6",
+                                             "mem2_5_11_7",    "mem2_5_11_8",
+                                             "mem2_5_11_9",    "nproject",
+                                             "ruta",           "rutacodificada",
+                                             "solanyof",       "soldiaf",
+                                             "soldni",         "solemp",
+                                             "solimport",      "solinvpre",
+                                             "solmesf",        "solmunif",
+                                             "solnif",         "solnombre",
+                                             "solproject",     "tipo_solicitud",
+                                             "totalcostparti", "xmlCodiproj",
+                                             "xmlDescripcio",  "a_sol1",
+                                             "a_sol2",         "a_sol7",
+                                             "a_sol8",         "flopd",
+                                             "lopd",           "sol1",
+                                             "sol2",           "sol5",
+                                             "sol6",           "sol7",
+                                             "sol8",           "pag",
+                                             "soltip",         "grid_participants",
+                                             "mem2_5_part"};
+    EXPECT_EQ(nombres, esperados);
+}
+
+TEST(ConstruirImpreso, DefinitivoConTresParticipantes) {
+    TJustificacion j = Nueva("INT12-0002.xml");
+    j.PonerCampo("solmunif", "Girona");
+    j.PonerCampo("C_152", "Gerent & sòcia");
+    j.PonerCampo("soltip", "0");
+    j.Marcar("sol2", true);
+    j.Participantes().FijarCelda(2, cpaDeclaraciones, "S");
+    j.Participantes().FijarCelda(3, cpaDeclaraciones, "N");
+    Origen o;
+    const TXMLTFORMS t = ConstruirImpreso(j, o.Crear(), ModoImpreso::Definitivo, "0000001234");
+    const auto p = Paginas(t);
+    const auto lineas = [&](int fila) {
+        auto f = DecodificarTextoParticipante(j.Participantes().Celda(fila, cpaFormulario));
+        return std::to_string(Veces(f->Serializar(), "<catcon>"));
+    };
+    // Page 1, the lines of each participant, page 4 after the applicant's lines (sol2), page
+    // 5 for participant 2 only (its declarations column), never for participant 3.
+    std::vector<std::string> esperado = {"pag1_3"};
+    for (int i = 0; i < std::stoi(lineas(1)); ++i)
+        esperado.push_back("pag3");
+    esperado.push_back("pag4");
+    for (int i = 0; i < std::stoi(lineas(2)); ++i)
+        esperado.push_back("pag3");
+    esperado.push_back("pag5_3");
+    for (int i = 0; i < std::stoi(lineas(3)); ++i)
+        esperado.push_back("pag3");
+    EXPECT_EQ(Nombres(t), esperado);
+    EXPECT_EQ(o.leidas,
+              (std::vector<std::string>{"VNTA12_formulari_pag1_3", "VNTA12_formulari_pag3",
+                                        "VNTA12_formulari_pag4", "VNTA12_formulari_pag5_3"}));
+    for (std::size_t i = 0; i < p.size(); ++i)
+        EXPECT_EQ(Restos(p[i]), std::set<std::string>()) << "page " << i;
+
+    const std::string& p1 = p[0];
+    EXPECT_TRUE(Contiene(p1, "VNT 0000001234"));
+    EXPECT_TRUE(Contiene(p1, "Gerent &amp; sòcia"));
+    EXPECT_TRUE(Contiene(p1, ">Girona, "));
+    EXPECT_TRUE(Contiene(p1, "Justificació final"));
+    // (The stored page is the parsed markup: line ends read as "\n".)
+    EXPECT_TRUE(Contiene(p1, ".texto0{white-space:pre;}\n.textomio1{white-space:pre;"
+                             "font-family:Courier New;font-size:10pt;}"));
+    EXPECT_FALSE(Contiene(p1, "display:none;border"));
+    // The send form, escaped, and the barcode as a JPEG.
+    EXPECT_TRUE(Contiene(p1, "&lt;codiproj&gt;INT12-0002&lt;/codiproj&gt;"));
+    const auto n = p1.find("codigobarras.jpg</name>\n<content>");
+    ASSERT_NE(n, std::string::npos);
+    const auto ini = p1.find("<content>", n) + 9;
+    const std::string jpeg = DecodificarBase64(p1.substr(ini, p1.find("</content>", ini) - ini));
+    EXPECT_EQ(jpeg.substr(0, 2), "\xFF\xD8");
+    // One participant row per participant; FEDER paragraphs kept (feder "S").
+    EXPECT_TRUE(Contiene(p1, "<td class=\"cen\">P0101</td>"));
+    EXPECT_TRUE(Contiene(p1, "<td class=\"cen\">P0103</td>"));
+    EXPECT_TRUE(Contiene(p1, "logo_ue.png"));
+    // Page 5 speaks of the participant, not of the applicant.
+    const std::string& p5 =
+        p[static_cast<std::size_t>(std::stoi(lineas(1)) + 2 + std::stoi(lineas(2)))];
+    EXPECT_TRUE(Contiene(p5, "DECLARACIÓ RESPONSABLE DEL PARTICIPANT"));
+    EXPECT_TRUE(Contiene(p5, "P0102") || Contiene(p5, "INT12-0002"));
+    EXPECT_FALSE(Contiene(p5, j.Campo("solemp")));
+}
+
+TEST(ConstruirImpreso, Pagina3DetallesYTotales) {
+    TJustificacion j = Nueva("INT12-0002.xml");
+    // Invoices: supplier "B" after "a"; eleven invoices of one supplier keep position 10
+    // before position 2.
+    TLineaGasto& fires = Linea(j, "Factures");
+    ASSERT_TRUE(AnadirALista(fires, ListaGasto::Facturas, Factura("FB", "B", "x", "1.000,00")));
+    for (int i = 0; i < 11; ++i)
+        ASSERT_TRUE(AnadirALista(fires, ListaGasto::Facturas,
+                                 Factura("N" + std::to_string(i), "a", "y", "1,50")));
+    j.CostePresentado(1);
+    ASSERT_TRUE(j.GuardarParticipant(1));
+    Origen o;
+    const auto p = Paginas(ConstruirImpreso(j, o.Crear(), ModoImpreso::Definitivo, ""));
+    const std::string* factures = nullptr;
+    const std::string* sense = nullptr;
+    const std::string* nomines = nullptr;
+    for (const auto& s : p) {
+        if (Contiene(s, ">N10<"))
+            factures = &s;
+        if (Contiene(s, "Relació de nòmines") && !nomines)
+            nomines = &s;
+        if (Contiene(s, "DETALL DE LES DESPESES") && !Contiene(s, "Relació de factures") &&
+            !Contiene(s, "Relació de nòmines"))
+            sense = &s;
+    }
+    ASSERT_TRUE(factures && sense && nomines);
+    const std::string& f = *factures;
+    // Positions 1 to 11 of the stored list (FB is 0): "$$$1", "$$$10", "$$$11", "$$$2", ...
+    EXPECT_LT(f.find(">N0<"), f.find(">N9<"));
+    EXPECT_LT(f.find(">N9<"), f.find(">N10<"));
+    EXPECT_LT(f.find(">N10<"), f.find(">N1<"));
+    EXPECT_LT(f.find(">N1<"), f.find(">N8<"));
+    EXPECT_LT(f.find(">N8<"), f.find(">FB<"));
+    EXPECT_EQ(Veces(f, "obs &amp; co"), 12u);
+    EXPECT_TRUE(Contiene(f, "<td class=\"imp\">1.016,50</td>")); // 1.000 + 11 x 1,50
+    EXPECT_FALSE(Contiene(f, "Relació de nòmines"));
+    // Server amounts ("." before the decimals) are printed as amounts.
+    EXPECT_TRUE(Contiene(f, ">27.000,00<"));
+    EXPECT_TRUE(Contiene(f, ">1,50<")); // incocupacio 1.5
+    // Countries of the line, with totals.
+    EXPECT_TRUE(Contiene(f, "Unitats per país"));
+    EXPECT_TRUE(Contiene(f, ">Alemanya<"));
+    // A payroll line without payrolls prints one empty row and zero totals.
+    EXPECT_TRUE(Contiene(*nomines, "<td class=\"imp\">0,00</td>"));
+    EXPECT_FALSE(Contiene(*nomines, "Relació de factures"));
+}
+
+TEST(ConstruirImpreso, EsborranyYUnSolParticipant) {
+    TJustificacion j = Nueva("IND12-0001.xml");
+    Origen o;
+    const TXMLTFORMS t = ConstruirImpreso(j, o.Crear(), ModoImpreso::Borrador, "");
+    const auto p = Paginas(t);
+    // Page 5 is never read for a single participant.
+    for (const auto& n : o.leidas)
+        EXPECT_EQ(n.find("pag5"), std::string::npos);
+    const auto nombres = Nombres(t);
+    EXPECT_EQ(nombres.front(), "pag1");
+    for (std::size_t i = 1; i < nombres.size(); ++i)
+        EXPECT_EQ(nombres[i], "pag3");
+    const std::string& p1 = p[0];
+    EXPECT_TRUE(Contiene(p1, ".buttonimprimir{display:none;"));
+    EXPECT_TRUE(Contiene(p1, "<span class=\"num\"/>"));  // no agency code
+    EXPECT_TRUE(Contiene(p1, "<div class=\"ocult\"/>")); // no send form
+    TXMLTFORMS solo;
+    solo.AnadirDocumento(TextoPlantilla(
+        test::LeerTodo(test::Recursos() / "Plantillas" / "VNTA12_formulari_pag1.xml")));
+    const std::string plantilla = solo.Documento(0).texto;
+    const auto imagen = [](const std::string& s) {
+        const auto n = s.find("codigobarras.jpg</name>");
+        return s.substr(n, s.find("</content>", n) - n);
+    };
+    EXPECT_EQ(imagen(p1), imagen(plantilla)); // no barcode
+    // feder "N": the FEDER paragraphs are gone from every page, with one character after.
+    for (const auto& s : p) {
+        EXPECT_FALSE(Contiene(s, "logo_ue.png\""));
+        EXPECT_FALSE(Contiene(s, "#inicio_feder#"));
+        EXPECT_FALSE(Contiene(s, "#fin_feder#"));
+    }
+    EXPECT_TRUE(t.Anexos().empty());
+}
+
+TEST(ConstruirImpreso, ManualSenseCodiDeBarres) {
+    TJustificacion j = Nueva("COOP12-0004.xml");
+    j.Marcar("sol2", true);
+    j.Participantes().FijarCelda(2, cpaDeclaraciones, "S");
+    Origen o;
+    const TXMLTFORMS t = ConstruirImpresoManual(j, o.Crear(), ModoImpreso::Definitivo, "");
+    const auto nombres = Nombres(t);
+    EXPECT_EQ(std::count(nombres.begin(), nombres.end(), "pag4"), 1);
+    EXPECT_EQ(nombres.back(), "pag4");
+    EXPECT_EQ(std::count(nombres.begin(), nombres.end(), "pag5"), 1);
+    const auto p = Paginas(t);
+    EXPECT_TRUE(Contiene(p[0], "Energia &amp; Serveis, S.A."));
+    TXMLTFORMS solo;
+    solo.AnadirDocumento(TextoPlantilla(
+        test::LeerTodo(test::Recursos() / "Plantillas" / "VNTA12_formulari_pag1.xml")));
+    const std::string plantilla = solo.Documento(0).texto;
+    EXPECT_EQ(p[0].substr(p[0].find("codigobarras.jpg</name>"), 200),
+              plantilla.substr(plantilla.find("codigobarras.jpg</name>"), 200));
+    for (std::size_t i = 0; i < p.size(); ++i)
+        EXPECT_EQ(Restos(p[i]), std::set<std::string>()) << nombres[i];
+}
+
+TEST(ConstruirImpreso, FallosAbortan) {
+    Origen o;
+    {
+        // An amount that cannot be read.
+        TJustificacion j = Nueva("IND12-0001.xml");
+        auto f = DecodificarTextoParticipante(j.Participantes().Celda(1, cpaFormulario));
+        std::string x = f->Serializar();
+        const auto p = x.find("<costsubven>");
+        x.replace(p, x.find("</costsubven>") - p, "<costsubven>12,3,4");
+        j.Participantes().FijarCelda(1, cpaFormulario,
+                                     CodificarMarcadoParticipante(x.substr(x.find("?>") + 2)));
+        try {
+            ConstruirImpreso(j, o.Crear(), ModoImpreso::Definitivo, "");
+            FAIL();
+        } catch (const ErrorVintara& e) {
+            EXPECT_STREQ(e.what(), "1001");
+        }
+    }
+    {
+        // A kept text that does not parse.
+        TJustificacion j = Nueva("IND12-0001.xml");
+        j.Participantes().FijarCelda(1, cpaJustificacion, CodificarBase64("<projectes><x>"));
+        EXPECT_THROW(ConstruirImpreso(j, o.Crear(), ModoImpreso::Definitivo, ""), ErrorVintara);
+    }
+    {
+        // A missing template.
+        TJustificacion j = Nueva("IND12-0001.xml");
+        TOrigenImpreso sin{
+            [](const std::string&) -> std::string { throw ErrorVintara("no es pot llegir"); }, {}};
+        EXPECT_THROW(ConstruirImpreso(j, sin, ModoImpreso::Definitivo, ""), ErrorVintara);
+    }
+}
