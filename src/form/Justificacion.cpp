@@ -5,6 +5,7 @@
 #include "form/TablasJustificacion.h"
 #include "model/NormalizarProyecto.h"
 #include "model/TextoParticipante.h"
+#include "printing/AdjuntoMemoria.h"
 #include "storage/Utilidades/Numeros.h"
 
 namespace vintara {
@@ -190,6 +191,15 @@ void TJustificacion::GuardarSolicitud(const std::filesystem::path& fichero) {
     EscribirCampos(doc_);
     EscribirTablas(doc_);
     doc_.Guardar(fichero);
+    LimpiarAdjuntos(fichero);
+}
+
+void TJustificacion::LimpiarAdjuntos(const std::filesystem::path& fichero) const {
+    try {
+        BorrarFicherosSobrantes(fichero.parent_path() / fichero.stem(), Campo("ruta"));
+    } catch (const std::exception&) {
+        // The document itself is saved; a file that cannot go now goes at the next save.
+    }
 }
 
 bool TJustificacion::SinCambios() {

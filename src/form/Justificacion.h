@@ -34,7 +34,11 @@ public:
 
     // The fields become campos ("a_" fields stay with the participant), the grids tablas,
     // the stamp is recomputed and the file written encrypted and atomically.
+    // Afterwards the files of the attachment folder other than the one `ruta` names go.
     void GuardarSolicitud(const std::filesystem::path& fichero);
+    // Removes the files of the document's attachment folder other than the one `ruta` names
+    // (after a save, and when the document is closed). Failures to delete are not fatal.
+    void LimpiarAdjuntos(const std::filesystem::path& fichero) const;
     // True when saving now would give the stored stamp.
     bool SinCambios();
 

@@ -200,3 +200,21 @@ TEST(TablaDocumento, CodificacionDeRejilla) {
     EXPECT_EQ(r.NumFilas(), 3);
     EXPECT_EQ(r.Celda(2, 2), "6");
 }
+
+TEST(Justificacion, GuardarBorraLosAdjuntosSobrantes) {
+    test::CarpetaTemporal dir;
+    TJustificacion j = Nueva("IND12-0001.xml");
+    const auto fichero = dir / "prova.zef";
+    const auto carpeta = dir / "prova";
+    std::filesystem::create_directory(carpeta);
+    for (auto n : {"memoria.pdf", "antiga.pdf", "altre.txt"})
+        test::EscribirTodo(carpeta / n, "x");
+    j.PonerCampo("ruta", "memoria.pdf");
+    j.GuardarSolicitud(fichero);
+    EXPECT_EQ(test::ListarCarpeta(carpeta), "memoria.pdf;");
+    // Detached: the next save removes the last file too; the document is still saved.
+    j.PonerCampo("ruta", "");
+    j.GuardarSolicitud(fichero);
+    EXPECT_EQ(test::ListarCarpeta(carpeta), "");
+    EXPECT_EQ(TSolicitud::Cargar(fichero).Campo("ruta"), "");
+}
