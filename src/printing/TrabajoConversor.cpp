@@ -164,7 +164,7 @@ void TXMLTFORMS::GenerarPDF(const fs::path& java, const fs::path& trabajo, bool 
     const auto& O = entorno.opcionesJvm;
 
     EjecutarYEsperar(java.string(), ArgumentosConversion(X, O, comunicacion, F), W,
-                     entorno.alEsperar);
+                     entorno.alEsperar, entorno.limite);
     {
         const TXml respuesta = TXml::Leer(LeerFichero(comunicacion));
         const NodoXml r = BuscarHijo(respuesta.Raiz(), "response");
@@ -182,7 +182,8 @@ void TXMLTFORMS::GenerarPDF(const fs::path& java, const fs::path& trabajo, bool 
             entorno.informar(descripcion);
     }
 
-    EjecutarYEsperar(java.string(), ArgumentosFusion(X, O, W, total), W, entorno.alEsperar);
+    EjecutarYEsperar(java.string(), ArgumentosFusion(X, O, W, total), W, entorno.alEsperar,
+                     entorno.limite);
 
     const char* fuentes[] = {"xml_p_ini_codigo", "xml_p_par_codigo", "xml_p_imp_codigo"};
     const char* destinos[] = {"ini_t.xtf", "par_t.xtf", "imp_t.xtf"};
@@ -195,7 +196,7 @@ void TXMLTFORMS::GenerarPDF(const fs::path& java, const fs::path& trabajo, bool 
 
     const auto antes = Fecha(salida);
     EjecutarYEsperar(java.string(), ArgumentosPostProceso(X, O, codigo.empty(), total, salida, F),
-                     W, entorno.alEsperar);
+                     W, entorno.alEsperar, entorno.limite);
 
     if (fs::exists(fallo, ec)) {
         const std::string texto = LeerFichero(fallo);

@@ -1,6 +1,7 @@
 #pragma once
 // The converter job: page files and the comApp request in the converter's folder, the three
 // Java runs (pages, merge, headers and footers) and what they leave behind.
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -19,6 +20,9 @@ struct EntornoConversor {
     std::string carpetaFuentes = CarpetaFuentes();
     // Cut the JVM's start-up, which dominates a print: three runs of a few seconds of work.
     std::vector<std::string> opcionesJvm = {"-XX:TieredStopAtLevel=1", "-XX:+UseSerialGC"};
+    // A run still going after this long is stopped and the job fails with a clear message;
+    // generous, since a large justification takes a while to render.
+    std::chrono::seconds limite{600};
 };
 
 // Names of the job's files for an output file name (B = the name cut at its first ".").

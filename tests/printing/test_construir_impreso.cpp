@@ -257,8 +257,8 @@ TEST(ConstruirImpreso, EsborranyYUnSolParticipant) {
         EXPECT_EQ(nombres[i], "pag3");
     const std::string& p1 = p[0];
     EXPECT_TRUE(Contiene(p1, ".buttonimprimir{display:none;"));
-    EXPECT_TRUE(Contiene(p1, "<span class=\"num\"/>"));  // no agency code
-    EXPECT_TRUE(Contiene(p1, "<div class=\"ocult\"/>")); // no send form
+    EXPECT_TRUE(Contiene(p1, "<span class=\"num texto0\"/>")); // no agency code
+    EXPECT_TRUE(Contiene(p1, "<div class=\"ocult\"/>"));       // no send form
     TXMLTFORMS solo;
     solo.AnadirDocumento(TextoPlantilla(
         test::LeerTodo(test::Recursos() / "Plantillas" / "VNTA12_formulari_pag1.xml")));

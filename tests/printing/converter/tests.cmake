@@ -9,3 +9,14 @@ if(TARGET conversor_jar)
   set_tests_properties(java_conversor PROPERTIES LABELS java
     ENVIRONMENT "VINTARA_BIN=${PROJECT_BINARY_DIR};VINTARA_RECURSOS=${PROJECT_SOURCE_DIR}/resources;VINTARA_JAVA_BIN=${Java_JAVA_EXECUTABLE}")
 endif()
+
+# A justification printed end to end through vintara-cli and the converter (label "java").
+if(TARGET conversor_jar)
+  add_executable(java_impreso ${CMAKE_CURRENT_LIST_DIR}/java_impreso.cpp)
+  target_link_libraries(java_impreso PRIVATE vintara_core vintara_test_support GTest::gtest_main)
+  vintara_warnings(java_impreso)
+  add_dependencies(java_impreso conversor_jar vintara-cli)
+  add_test(NAME java_impreso COMMAND java_impreso)
+  set_tests_properties(java_impreso PROPERTIES LABELS java
+    ENVIRONMENT "VINTARA_FIXTURES=${PROJECT_SOURCE_DIR}/tests/fixtures;VINTARA_BIN=${PROJECT_BINARY_DIR};VINTARA_RECURSOS=${PROJECT_SOURCE_DIR}/resources")
+endif()

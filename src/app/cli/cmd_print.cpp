@@ -1,0 +1,57 @@
+// vintara-cli print NAME [--draft] [--out FILE] [--telem]: the PDF of a justification (final,
+// or a draft) through the converter; prints the path of the PDF. A document in state
+// "PresentadaM" prints as such. Nothing is opened: the path is the result.
+#include <exception>
+#include <ostream>
+
+#include "app/cli/Comandos.h"
+#include "app/cli/OpcionesImpresion.h"
+#include "form/Justificacion.h"
+#include "printing/ImprimirSolicitud.h"
+#include "storage/Utilidades/SistemaLocal.h"
+
+namespace vintara::cli {
+namespace {
+
+int Imprimir(Contexto& ctx) {
+    const auto o = LeerOpcionesImpresion(ctx.args, "--out");
+    if (!o) {
+        ctx.err << "Ús: vintara-cli print NOM [--draft] [--out FITXER.pdf] [--telem]\n";
+        return kUso;
+    }
+    try {
+        const auto doc = DocumentoExistente(ctx, o->nombre);
+        if (!doc)
+            return kFallo;
+        TJustificacion j = TJustificacion::Abrir(doc->nombre, doc->fichero, o->telematico);
+        const TSistemaLocal sistema;
+        TEntornoImpresion e{
+            .avisoVisor = [] { return TAvisoVisor{}; },
+            .detectarJava = [&sistema] { return JavaEnPath(sistema); },
+            .informar = [&ctx](const std::string& m) { ctx.err << m << "\n"; },
+            .error = [&ctx](const std::string& m) { ctx.err << m << "\n"; },
+            .conversor = EntornoConversor{sistema},
+        };
+        e.conversor.informar = [&ctx](const std::string& m) { ctx.err << m << "\n"; };
+        const TCarpetasImpresion c = CarpetasImpresion(doc->raiz);
+        std::optional<std::filesystem::path> salida;
+        if (o->valor)
+            salida = std::filesystem::absolute(*o->valor);
+        const auto pdf = (!o->borrador && j.Documento().Estado() == EstadoPresentadaM)
+                             ? ImprimirSolicitudManual(j, c, e, salida)
+                             : ImprimirSolicitud(j, o->borrador, c, e, std::nullopt, salida);
+        if (!pdf)
+            return kFallo;
+        ctx.out << pdf->string() << "\n";
+    } catch (const std::exception& e) {
+        ctx.err << "No s'ha pogut imprimir: " << e.what() << "\n";
+        return kFallo;
+    }
+    return kExito;
+}
+
+const RegistroComando rImprimir("print", "print NOM [--draft] [--out FITXER.pdf] [--telem]",
+                                Imprimir);
+
+} // namespace
+} // namespace vintara::cli
