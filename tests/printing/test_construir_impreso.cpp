@@ -15,6 +15,7 @@
 #include "printing/ConstruirImpreso.h"
 #include "storage/Utilidades/Base64.h"
 #include "storage/Utilidades/Errores.h"
+#include "storage/Utilidades/Zlib.h"
 
 using namespace vintara;
 
@@ -330,4 +331,28 @@ TEST(ConstruirImpreso, FallosAbortan) {
             [](const std::string&) -> std::string { throw ErrorVintara("no es pot llegir"); }, {}};
         EXPECT_THROW(ConstruirImpreso(j, sin, ModoImpreso::Definitivo, ""), ErrorVintara);
     }
+}
+
+TEST(ConstruirImpreso, MemoriaAdjunta) {
+    test::CarpetaTemporal tmp;
+    TJustificacion j = Nueva("IND12-0001.xml");
+    std::filesystem::create_directories(tmp.ruta() / "prova");
+    test::EscribirTodo(tmp.ruta() / "prova" / "memoria.pdf", "%PDF-1.4 informe");
+    j.PonerCampo("ruta", "memoria.pdf");
+    Origen o;
+    TOrigenImpreso origen = o.Crear();
+    origen.rutaSolicitudes = tmp.ruta();
+    // Final, or a draft with a code (the send-data request): attached, zlib + Base64.
+    for (auto [modo, codigo] :
+         {std::pair{ModoImpreso::Definitivo, ""}, std::pair{ModoImpreso::Borrador, "0000000001"}}) {
+        const TXMLTFORMS t = ConstruirImpreso(j, origen, modo, codigo);
+        ASSERT_EQ(t.Anexos().size(), 1u);
+        EXPECT_EQ(t.Anexos()[0].nombre, "memoria.pdf");
+        EXPECT_EQ(t.Anexos()[0].formato, FormatoZlibB64);
+        EXPECT_EQ(DescomprimirBase64(t.Anexos()[0].datos), "%PDF-1.4 informe");
+    }
+    EXPECT_TRUE(ConstruirImpreso(j, origen, ModoImpreso::Borrador, "").Anexos().empty());
+    // A name that would leave the document's folder reads nothing.
+    j.PonerCampo("ruta", "../prova/memoria.pdf");
+    EXPECT_THROW(ConstruirImpreso(j, origen, ModoImpreso::Definitivo, ""), ErrorVintara);
 }

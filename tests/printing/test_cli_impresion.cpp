@@ -1,0 +1,70 @@
+// vintara-cli tforms and print: arguments, the T-FORMS layout of a real document, failures.
+#include <gtest/gtest.h>
+
+#include "Soporte.h"
+
+using namespace vintara;
+
+namespace {
+
+class CliImpresion : public ::testing::Test {
+protected:
+    void SetUp() override {
+        home_ = (tmp_.ruta() / "espai").string();
+        const auto r = test::Cli({"--home", home_, "new", "Prova", "--from-file",
+                                  (test::Fixtures() / "proyectos" / "INT12-0002.xml").string()});
+        ASSERT_EQ(r.codigo, 0) << r.err;
+    }
+    test::CarpetaTemporal tmp_;
+    std::string home_;
+};
+
+bool Acaba(const std::string& s, const std::string& fin) {
+    return s.size() >= fin.size() && s.compare(s.size() - fin.size(), fin.size(), fin) == 0;
+}
+
+} // namespace
+
+TEST_F(CliImpresion, TFormsDefinitiuIEsborrany) {
+    const auto r = test::Cli({"--home", home_, "tforms", "Prova", "--code", "0000000042"});
+    ASSERT_EQ(r.codigo, 0) << r.err;
+    const std::string& t = r.out;
+    EXPECT_EQ(t.rfind("<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n<tforms>\r\n\r\n"
+                      "<tform>",
+                      0),
+              0u);
+    EXPECT_TRUE(Acaba(t, "</tform>\r\n<procedure></procedure>\r\n<workflow>\r\n</workflow>\r\n"
+                         "<instance>\r\n</instance>\r\n<attachments>\r\n</attachments>\r\n"
+                         "<security>\r\n <signatures>\r\n </signatures>\r\n</security>\r\n"
+                         "</tforms>\r\n"));
+    EXPECT_NE(t.find("VNT 0000000042"), std::string::npos);
+    EXPECT_NE(t.find("SOL\xB7LICITUD DE JUSTIFICACI\xD3"), std::string::npos); // Windows-1252
+    EXPECT_NE(t.find("&lt;codiproj&gt;INT12-0002"), std::string::npos);
+
+    const auto b = test::Cli({"--home", home_, "tforms", "--draft", "Prova"});
+    ASSERT_EQ(b.codigo, 0) << b.err;
+    EXPECT_EQ(b.out.find("VNT "), std::string::npos);
+    EXPECT_NE(b.out.find(".buttonimprimir{display:none;"), std::string::npos);
+}
+
+TEST_F(CliImpresion, ArgumentsIDocumentsQueNoHiSon) {
+    for (const std::vector<std::string>& a :
+         std::vector<std::vector<std::string>>{{"tforms"},
+                                               {"tforms", "Prova", "--code"},
+                                               {"tforms", "Prova", "Altra"},
+                                               {"tforms", "Prova", "--out", "x"},
+                                               {"print"},
+                                               {"print", "Prova", "--out"},
+                                               {"print", "Prova", "--code", "1"}}) {
+        std::vector<std::string> v{"--home", home_};
+        v.insert(v.end(), a.begin(), a.end());
+        const auto r = test::Cli(v);
+        EXPECT_NE(r.codigo, 0) << a[0];
+        EXPECT_NE(r.err.find("Ús: vintara-cli"), std::string::npos) << r.err;
+    }
+    for (const char* c : {"tforms", "print"}) {
+        const auto r = test::Cli({"--home", home_, c, "NoHiEs"});
+        EXPECT_NE(r.codigo, 0);
+        EXPECT_NE(r.err.find("No existeix la sol·licitud NoHiEs."), std::string::npos) << r.err;
+    }
+}
