@@ -121,10 +121,18 @@ int main(int argc, char** argv) {
     }
     servidor->set_payload_max_length(std::size_t{64} * 1024 * 1024);
 
-    servidor->Post(".*", [&](const httplib::Request& req, httplib::Response& res) {
+    // The body is read here rather than by the library: Debian's compiled cpp-httplib refuses
+    // form-encoded bodies over 8 KiB, and a real submission carries the whole print document.
+    servidor->Post(".*", [&](const httplib::Request& req, httplib::Response& res,
+                             const httplib::ContentReader& lector) {
+        std::string cuerpo;
+        lector([&](const char* datos, std::size_t n) {
+            cuerpo.append(datos, n);
+            return true;
+        });
         RespuestaAgencia r;
         try {
-            r = agencia->Atender(req.path, req.body);
+            r = agencia->Atender(req.path, cuerpo);
         } catch (const std::exception& e) {
             r.estado = 500;
             r.cuerpo = "ERROR intern";

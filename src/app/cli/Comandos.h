@@ -19,7 +19,8 @@ struct Contexto {
 // Exit codes shared by every command.
 inline constexpr int kExito = 0;
 inline constexpr int kFallo = 1;
-inline constexpr int kUso = 1; // a usage error is a failure like any other
+inline constexpr int kErroresValidacion = 3; // validate / obtain-code found errors
+inline constexpr int kUso = 1;               // a usage error is a failure like any other
 
 using FuncionComando = std::function<int(Contexto&)>;
 

@@ -1,12 +1,16 @@
-// new NAME --from-file PROJECT.xml: creates a justification from a saved project-data
-// answer, as the new-justification dialog does once the server has answered. Everything is
-// built in memory first, so a failure leaves no document behind.
+// new NAME --from-file PROJECT.xml | new NAME PROJECT_CODE WEB_CODE: creates a justification
+// from project data, saved earlier or asked of the configured server, as the new-justification
+// dialog and the control panel do. Everything is built in memory first, so a failure leaves
+// no document behind.
 #include <filesystem>
+#include <optional>
 #include <ostream>
 
 #include "app/cli/Comandos.h"
 #include "form/Justificacion.h"
+#include "form/ModosJustificacion.h"
 #include "model/NormalizarProyecto.h"
+#include "server/OperacionesServidor.h"
 #include "shell/EspacioTrabajo.h"
 #include "shell/NombreSolicitud.h"
 #include "storage/Utilidades/Ficheros.h"
@@ -14,18 +18,15 @@
 namespace vintara::cli {
 namespace {
 
-// Calls whose code ends in "19" before the first "-" are electronic; the others would
-// ask the server, which a file-based creation does not reach: they count as paper.
-bool TelematicoPorCodigo(const std::string& codigo) {
-    const std::string convocatoria = codigo.substr(0, codigo.find('-'));
-    return convocatoria.size() >= 2 && convocatoria.substr(convocatoria.size() - 2) == "19";
-}
+constexpr const char* kUsoNueva =
+    "Ús: vintara-cli new NOM --from-file PROJECTE.xml | new NOM CODI_PROJECTE CODI_WEB\n";
 
 int Nueva(Contexto& ctx) {
-    if (ctx.args.size() != 3 || ctx.args[1] != "--from-file") {
-        ctx.err << "Ús: vintara-cli new NOM --from-file PROJECTE.xml\n";
+    if (ctx.args.size() != 3) {
+        ctx.err << kUsoNueva;
         return kUso;
     }
+    const bool desdeFichero = ctx.args[1] == "--from-file";
     const auto nombre = NormalizarNombreSolicitud(ctx.args[0]);
     if (!nombre) {
         ctx.err << nombre.error() << "\n";
@@ -38,12 +39,24 @@ int Nueva(Contexto& ctx) {
             ctx.err << "Existeix una sol·licitud amb aquest nom.\n";
             return kFallo;
         }
-        const TXml recibido = TXml::Leer(LeerFichero(ctx.args[2]));
-        const TXml proyecto = NormalizarProyecto(recibido);
+        std::optional<TXml> recibido;
+        if (desdeFichero) {
+            recibido = TXml::Leer(LeerFichero(ctx.args[2]));
+        } else {
+            recibido = RecuperarDatosProyecto(espacio, ctx.args[1], ctx.args[2]);
+            if (!recibido) {
+                ctx.err << UltimoError() << "\n";
+                return kFallo;
+            }
+        }
+        const TXml proyecto = NormalizarProyecto(*recibido);
         const std::string codigo =
             TextoNodo(BuscarHijo(BuscarHijo(proyecto.Raiz(), "projecte"), "codiproj"));
-        TJustificacion j =
-            TJustificacion::Nueva(nombre.valor(), proyecto, TelematicoPorCodigo(codigo));
+        // Saved project data cannot reach the server: a call not ending in "19" is paper.
+        const bool telematico = DecidirTelematico(codigo, [&](const std::string& c) {
+            return !desdeFichero && ConsultarTelematica(espacio, c);
+        });
+        TJustificacion j = TJustificacion::Nueva(nombre.valor(), proyecto, telematico);
         j.GuardarSolicitud(fichero);
         ctx.out << "Sol·licitud " << nombre.valor() << " creada amb " << j.NumParticipantes()
                 << " participants.\n";
@@ -54,7 +67,8 @@ int Nueva(Contexto& ctx) {
     return kExito;
 }
 
-const RegistroComando rNueva("new", "new NOM --from-file PROJECTE.xml", Nueva);
+const RegistroComando
+    rNueva("new", "new NOM --from-file PROJECTE.xml | new NOM CODI_PROJECTE CODI_WEB", Nueva);
 
 } // namespace
 } // namespace vintara::cli

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "app/cli/Comandos.h"
+#include "app/cli/ModoPresentacion.h"
 #include "form/ErroresValidacion.h"
 #include "form/Justificacion.h"
 #include "form/ModosJustificacion.h"
@@ -15,8 +16,6 @@
 
 namespace vintara::cli {
 namespace {
-
-constexpr int kHayErrores = 3;
 
 int Validar(Contexto& ctx) {
     // --paper / --telematic fix the submission mode; otherwise it is decided as the window
@@ -35,25 +34,14 @@ int Validar(Contexto& ctx) {
         ctx.err << "Ús: vintara-cli validate [--paper|--telematic] NOM\n";
         return kUso;
     }
-    const auto nombre = NormalizarNombreSolicitud(resto[0]);
-    if (!nombre) {
-        ctx.err << nombre.error() << "\n";
-        return kFallo;
-    }
     try {
-        EspacioTrabajo espacio(PrepararEspacio(ctx));
-        const auto fichero = espacio.Documento(nombre.valor());
-        if (!std::filesystem::exists(fichero)) {
-            ctx.err << "No existeix la sol·licitud " << nombre.valor() << ".\n";
+        const auto doc = DocumentoExistente(ctx, resto[0]);
+        if (!doc)
             return kFallo;
-        }
-        if (!modo) {
-            TSolicitud doc = TSolicitud::Cargar(fichero);
-            modo = DecidirTelematico(doc.Campo("xmlCodiproj"), [&](const std::string& c) {
-                return ConsultarTelematica(espacio, c);
-            });
-        }
-        TJustificacion j = TJustificacion::Abrir(nombre.valor(), fichero, *modo);
+        EspacioTrabajo espacio(doc->raiz);
+        if (!modo)
+            modo = DecidirModoDocumento(espacio, doc->fichero);
+        TJustificacion j = TJustificacion::Abrir(doc->nombre, doc->fichero, *modo);
         const TEstadoVentana estado = EstadoAlAbrir(j, *modo, false);
         TListaErrores errores;
         errores.FijarIdioma("cat");
@@ -67,7 +55,7 @@ int Validar(Contexto& ctx) {
             ctx.err << TextoValidadaConExito << "\n";
             return kExito;
         }
-        return kHayErrores;
+        return kErroresValidacion;
     } catch (const std::exception& e) {
         ctx.err << "No s'ha pogut validar la sol·licitud: " << e.what() << "\n";
         return kFallo;
