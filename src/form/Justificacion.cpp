@@ -26,9 +26,6 @@ std::string ValorInicial(const TDescripcionCampo& c) {
     return {};
 }
 
-// Grids kept in the document; mem2_5_part lives with the participant.
-constexpr std::string_view kTablasGuardadas[] = {"grid_participants", "mem2_5"};
-
 const std::string& JustificacionVacia() {
     static const std::string texto = CodificarTextoParticipante(TXmlJustificacion::Nueva().Xml());
     return texto;
