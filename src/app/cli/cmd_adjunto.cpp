@@ -7,6 +7,7 @@
 
 #include "app/cli/Comandos.h"
 #include "printing/AdjuntoMemoria.h"
+#include "printing/ImprimirSolicitud.h"
 #include "printing/OpcionMemoriaJava.h"
 #include "shell/EspacioTrabajo.h"
 #include "shell/IdentidadAplicacion.h"
@@ -71,7 +72,7 @@ int Adjuntar(Contexto& ctx) {
         }
         const TSistemaLocal sistema;
         TComprobadorAdjunto comprobador;
-        comprobador.java = sistema.BuscarPrograma("java").value_or(fs::path()).string();
+        comprobador.java = JavaEnPath(sistema).value_or(fs::path()).string();
         comprobador.opcionMemoria = OpcionMemoriaJava(sistema);
         comprobador.carpetaJava = a->espacio.Carpeta(IdentidadAplicacion::CarpetaJava);
         const auto r = AdjuntarMemoria(CarpetaAdjuntos(a->espacio.RutaSolicitudes(), a->nombre),
