@@ -217,7 +217,7 @@ void TFPrincipal::CrearMenus() {
             [this] { Mosaico(area_, false); });
 }
 
-void TFPrincipal::PonerListaErrores(TListaErrores* lista) {
+void TFPrincipal::PonerListaErrores(TVentanaErrores* lista) {
     listaErrores_ = lista;
     if (lista)
         dockErrores_->setWidget(lista->Widget());

@@ -18,7 +18,7 @@ class QMdiSubWindow;
 namespace vintara {
 
 class TVentanaDocumento;
-class TListaErrores;
+class TVentanaErrores;
 
 class TFPrincipal : public QMainWindow {
     Q_OBJECT
@@ -41,8 +41,8 @@ public:
     // and the windows that the help, configuration and printing commands show.
     using FabricaVentana = std::function<TVentanaDocumento*(TFPrincipal&)>;
     void PonerFabricaVentanas(FabricaVentana fabrica) { fabrica_ = std::move(fabrica); }
-    void PonerListaErrores(TListaErrores* lista);
-    TListaErrores* ListaErrores() const { return listaErrores_; }
+    void PonerListaErrores(TVentanaErrores* lista);
+    TVentanaErrores* ListaErrores() const { return listaErrores_; }
     QDockWidget* DockErrores() const { return dockErrores_; }
     // Work of a command owned by another part (ConfigCentral, ConfInt, Action3, Funcajuda,
     // Acercade, InformacionImportante); a command without one does nothing.
@@ -100,7 +100,7 @@ private:
     QDockWidget* dockErrores_ = nullptr;
     QLabel* estado0_ = nullptr;
     QLabel* estado1_ = nullptr;
-    TListaErrores* listaErrores_ = nullptr;
+    TVentanaErrores* listaErrores_ = nullptr;
     FabricaVentana fabrica_;
     std::map<QString, std::function<void()>> manejadores_;
     QHash<QMdiSubWindow*, TVentanaDocumento*> ventanas_;

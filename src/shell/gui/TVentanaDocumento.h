@@ -46,9 +46,9 @@ public:
 };
 
 // The error list as the main window drives it.
-class TListaErrores {
+class TVentanaErrores {
 public:
-    virtual ~TListaErrores() = default;
+    virtual ~TVentanaErrores() = default;
     virtual QWidget* Widget() = 0;
     virtual void PonerIdioma(const std::string& idioma) = 0;
     virtual void Vaciar() = 0;

@@ -10,7 +10,7 @@
 
 namespace vintara::test {
 
-class ListaErroresFalsa : public TListaErrores {
+class ListaErroresFalsa : public TVentanaErrores {
 public:
     QWidget widget;
     int entradas = 0; // what the next validation finds

@@ -1,0 +1,263 @@
+#include "expenses/gui/TDialogoEntrada.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "expenses/LineaGasto.h"
+#include "form/ComprobarObligatorios.h"
+#include "form/OtrasAyudas.h"
+#include "form/Validadores.h"
+#include "form/gui/ControlesCampo.h"
+#include "shell/Mensajes.h"
+#include "shell/gui/Avisos.h"
+#include "storage/Utilidades/Numeros.h"
+
+namespace vintara {
+
+TDialogoEntrada::TDialogoEntrada(const QString& titulo, const QString& grupo,
+                                 std::vector<TCampoEntrada> campos, int fila,
+                                 std::filesystem::path raiz, QWidget* padre)
+    : QDialog(padre), raiz_(std::move(raiz)), fila_(fila), campos_(std::move(campos)) {
+    setWindowTitle(titulo);
+    auto* l = new QVBoxLayout(this);
+    auto* caja = new QGroupBox(grupo, this);
+    rejilla_ = new QGridLayout(caja);
+    rejilla_->setColumnStretch(1, 1);
+    l->addWidget(caja);
+    for (const TCampoEntrada& c : campos_) {
+        auto* e = new TPBEditEx(caja);
+        e->setObjectName(QString::fromLatin1(c.nombre));
+        if (c.longitud > 0)
+            e->setMaxLength(c.longitud);
+        e->caracteres = c.caracteres;
+        switch (c.tipo) {
+        case TipoEntrada::Importe:
+        case TipoEntrada::Horas:
+        case TipoEntrada::Porcentaje:
+            e->teclasImporte = true;
+            break;
+        case TipoEntrada::ImporteSigno:
+            e->teclasImporte = true;
+            e->conSigno = true;
+            break;
+        case TipoEntrada::Anyo:
+        case TipoEntrada::Unidades:
+            e->soloDigitos = true;
+            break;
+        case TipoEntrada::Calculado:
+            e->setReadOnly(true);
+            e->setEnabled(false);
+            PonerFondo(e, ColorBlanco);
+            break;
+        default:
+            break;
+        }
+        edits_[c.nombre] = e;
+        etiquetas_[c.nombre] = new QLabel(QTexto(c.etiqueta), caja);
+        connect(e, &TPBEditEx::Salida, this, &TDialogoEntrada::SalirCampo);
+        connect(e, &TPBEditEx::Cambiado, this,
+                [this, n = std::string(c.nombre)](TPBEditEx*) { AlCambiar(n); });
+    }
+    auto* botones = new QDialogButtonBox(this);
+    aceptar_ = botones->addButton(fila_ == 0 ? QStringLiteral("Afegir") : QStringLiteral("Accepta"),
+                                  QDialogButtonBox::ActionRole);
+    aceptar_->setObjectName(QStringLiteral("BtnAcceptar"));
+    auto* cancelar = botones->addButton(QStringLiteral("Cancel·la"), QDialogButtonBox::RejectRole);
+    cancelar->setObjectName(QStringLiteral("BtnCancelar"));
+    connect(aceptar_, &QPushButton::clicked, this, &TDialogoEntrada::Aceptar);
+    connect(botones, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    l->addWidget(botones);
+}
+
+QComboBox* TDialogoEntrada::CrearDesplegable(const char* nombre, const char* etiqueta,
+                                             const char* nombreCampo,
+                                             const QStringList& elementos) {
+    auto* d = new TComboBoxExt(rejilla_->parentWidget());
+    d->setObjectName(QString::fromLatin1(nombre));
+    d->addItems(elementos);
+    d->setCurrentIndex(-1);
+    desplegables_[nombre] = d;
+    nombresDesplegables_[nombre] = {nombreCampo, QTexto(etiqueta)};
+    etiquetas_[nombre] = new QLabel(QTexto(etiqueta), rejilla_->parentWidget());
+    return d;
+}
+
+void TDialogoEntrada::Disponer(const std::vector<std::string>& orden) {
+    int fila = 0;
+    QWidget* anterior = nullptr;
+    for (const std::string& n : orden) {
+        QWidget* w = edits_.count(n) ? static_cast<QWidget*>(edits_[n])
+                                     : static_cast<QWidget*>(desplegables_[n]);
+        if (!w)
+            continue;
+        rejilla_->addWidget(etiquetas_[n], fila, 0);
+        rejilla_->addWidget(w, fila++, 1);
+        if (anterior)
+            setTabOrder(anterior, w);
+        anterior = w;
+    }
+}
+
+TPBEditEx* TDialogoEntrada::Campo(const std::string& nombre) const {
+    auto it = edits_.find(nombre);
+    return it == edits_.end() ? nullptr : it->second;
+}
+
+QComboBox* TDialogoEntrada::Desplegable(const std::string& nombre) const {
+    auto it = desplegables_.find(nombre);
+    return it == desplegables_.end() ? nullptr : it->second;
+}
+
+std::string TDialogoEntrada::Texto(const std::string& nombre) const {
+    if (TPBEditEx* e = Campo(nombre))
+        return e->text().toStdString();
+    if (QComboBox* d = Desplegable(nombre))
+        return d->currentIndex() < 0 ? std::string() : d->currentText().toStdString();
+    return {};
+}
+
+void TDialogoEntrada::PonerTexto(const std::string& nombre, const std::string& texto) {
+    if (TPBEditEx* e = Campo(nombre))
+        e->PonerTexto(QTexto(texto));
+}
+
+void TDialogoEntrada::Rechazar(const std::string& mensaje, const std::string& campo) {
+    Avisos::Actual().Informar(this, mensaje);
+    QPointer<QWidget> w = Campo(campo) ? static_cast<QWidget*>(Campo(campo))
+                                       : static_cast<QWidget*>(Desplegable(campo));
+    if (!w)
+        w = findChild<QWidget*>(QTexto(campo));
+    QTimer::singleShot(0, this, [w] {
+        if (w)
+            w->setFocus(Qt::OtherFocusReason);
+    });
+}
+
+void TDialogoEntrada::SalirCampo(TPBEditEx* campo) {
+    if (comprobando_)
+        return;
+    const std::string nombre = campo->objectName().toStdString();
+    const TCampoEntrada* c = nullptr;
+    for (const auto& x : campos_)
+        if (nombre == x.nombre)
+            c = &x;
+    if (!c)
+        return;
+    std::string texto = campo->text().toStdString();
+    std::vector<std::string> mensajes;
+    if (!texto.empty()) {
+        std::string codigo, mensaje;
+        switch (c->tipo) {
+        case TipoEntrada::Importe:
+        case TipoEntrada::Horas: {
+            TSalidaCampo s = SalirImporteAyuda(texto, c->longitud, raiz_);
+            mensajes = std::move(s.mensajes);
+            texto = s.texto;
+            if (mensajes.empty() && c->tipo == TipoEntrada::Horas && TextoANumero(texto) == 0)
+                mensajes.push_back(c->mensajeCero);
+            break;
+        }
+        case TipoEntrada::ImporteSigno:
+            if (!vImporte(texto, codigo))
+                mensajes.push_back(ObtenerMensaje(codigo, "cat", raiz_));
+            else if (!vLongitudMaxima(texto, c->longitud, mensaje))
+                mensajes.push_back(mensaje);
+            break;
+        case TipoEntrada::Porcentaje:
+            if (!vPorcentaje(texto, codigo))
+                mensajes.push_back(ObtenerMensaje(codigo, "cat", raiz_));
+            else
+                texto = NumeroAImporte(TextoANumero(texto));
+            break;
+        case TipoEntrada::Fecha: {
+            TSalidaCampo s = SalirFechaAyuda(texto, raiz_);
+            mensajes = std::move(s.mensajes);
+            texto = s.texto;
+            break;
+        }
+        case TipoEntrada::Anyo:
+            if (!vCuatroCaracteres(texto, codigo))
+                mensajes.push_back(ObtenerMensaje(codigo, "cat", raiz_));
+            break;
+        case TipoEntrada::Unidades:
+            if (auto m = ValidarUnidadesPais(texto)) {
+                const bool esCodigo =
+                    !m->empty() && m->find_first_not_of("0123456789") == std::string::npos;
+                mensajes.push_back(esCodigo ? ObtenerMensaje(*m, "cat", raiz_) : *m);
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    comprobando_ = true;
+    if (!mensajes.empty()) {
+        for (const auto& m : mensajes)
+            Avisos::Actual().Informar(this, m);
+        campo->PonerTexto(QString());
+        AlCambiar(nombre);
+        QPointer<TPBEditEx> p = campo;
+        QTimer::singleShot(0, this, [p] {
+            if (p)
+                p->setFocus(Qt::OtherFocusReason);
+        });
+    } else {
+        campo->PonerTexto(QTexto(texto));
+        AlCambiar(nombre);
+        AlSalir(nombre);
+    }
+    comprobando_ = false;
+}
+
+void TDialogoEntrada::Aceptar() {
+    // The field being left runs its check first.
+    if (auto* e = qobject_cast<TPBEditEx*>(focusWidget()))
+        SalirCampo(e);
+    if (auto r = ComprobarAntes()) {
+        Rechazar(r->mensaje, r->campo);
+        return;
+    }
+    for (const TCampoEntrada& c : campos_) {
+        TPBEditEx* e = edits_[c.nombre];
+        if (Obligado(c) && !e->isHidden() && e->text().trimmed().isEmpty()) {
+            Rechazar(MensajeObligatorio(c.nombreCampo, "cat"), c.nombre);
+            return;
+        }
+    }
+    for (const auto& [nombre, d] : desplegables_) {
+        if (!d->isHidden() && d->currentIndex() < 0 && nombresDesplegables_[nombre].first) {
+            Rechazar(MensajeObligatorio(nombresDesplegables_[nombre].first, "cat"), nombre);
+            return;
+        }
+    }
+    if (auto r = ComprobarDespues()) {
+        Rechazar(r->mensaje, r->campo);
+        return;
+    }
+    if (!Escribir(Valores()))
+        return;
+    emit Escrito();
+    if (fila_ != 0) {
+        accept();
+        return;
+    }
+    Vaciar();
+}
+
+void TDialogoEntrada::Vaciar() {
+    for (auto& [n, e] : edits_)
+        e->PonerTexto(QString());
+    for (auto& [n, d] : desplegables_)
+        d->setCurrentIndex(-1);
+    for (const TCampoEntrada& c : campos_)
+        AlCambiar(c.nombre);
+}
+
+} // namespace vintara

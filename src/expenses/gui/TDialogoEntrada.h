@@ -1,0 +1,103 @@
+#pragma once
+// What the payroll, invoice and country dialogs share: fields built from a table, each
+// field's check on leaving (amounts, percentages, dates, years, units), the mandatory check
+// on accept, and the add mode that stays open for the next entry.
+#include <QDialog>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "expenses/CalculosEntrada.h"
+#include "form/DescripcionCampo.h"
+
+class QComboBox;
+class QGridLayout;
+class QPushButton;
+
+namespace vintara {
+
+class TPBEditEx;
+
+enum class TipoEntrada {
+    Texto,
+    Importe,      // non-negative amount, at most the maximum of its length
+    ImporteSigno, // amount of any sign, at most the maximum of its length
+    Horas,        // as Importe, and not zero
+    Porcentaje,   // 0 to 100, rewritten as an amount
+    Fecha,        // dd/mm/yyyy
+    Anyo,         // exactly four digits
+    Unidades,     // integer up to 99
+    Calculado     // read-only, white
+};
+
+struct TCampoEntrada {
+    const char* nombre;
+    const char* etiqueta;
+    const char* nombreCampo; // for the mandatory message
+    int longitud = 0;
+    bool obligado = false;
+    TipoEntrada tipo = TipoEntrada::Texto;
+    const char* mensajeCero = nullptr; // Horas: the text when the value is zero
+    Caracteres caracteres = Caracteres::tcNormal;
+};
+
+class TDialogoEntrada : public QDialog {
+    Q_OBJECT
+public:
+    // fila 0: add mode; otherwise the list row being edited.
+    TDialogoEntrada(const QString& titulo, const QString& grupo, std::vector<TCampoEntrada> campos,
+                    int fila, std::filesystem::path raiz, QWidget* padre);
+
+    TPBEditEx* Campo(const std::string& nombre) const;
+    QComboBox* Desplegable(const std::string& nombre) const;
+    QPushButton* BotonAceptar() const { return aceptar_; }
+    bool Anadiendo() const { return fila_ == 0; }
+    // "Accepta" / "Afegir".
+    void Aceptar();
+
+signals:
+    // A row was written into the list.
+    void Escrito();
+
+protected:
+    // Lays the fields out in this order (names of fields and drop-downs).
+    void Disponer(const std::vector<std::string>& orden);
+    QComboBox* CrearDesplegable(const char* nombre, const char* etiqueta, const char* nombreCampo,
+                                const QStringList& elementos);
+    std::string Texto(const std::string& nombre) const;
+    void PonerTexto(const std::string& nombre, const std::string& texto);
+    // Shows the message and sends the focus to the field.
+    void Rechazar(const std::string& mensaje, const std::string& campo);
+
+    // Before and after the mandatory check of accept; a refusal stops it.
+    virtual std::optional<TRechazo> ComprobarAntes() { return std::nullopt; }
+    virtual std::optional<TRechazo> ComprobarDespues() { return std::nullopt; }
+    virtual std::vector<std::string> Valores() const = 0;
+    // Writes the values into the list; false when they do not fit.
+    virtual bool Escribir(const std::vector<std::string>& valores) = 0;
+    // After a field passed its check on leaving (computed fields follow).
+    virtual void AlSalir(const std::string&) {}
+    // After every change of a field's text.
+    virtual void AlCambiar(const std::string&) {}
+    virtual bool Obligado(const TCampoEntrada& c) const { return c.obligado; }
+
+    std::filesystem::path raiz_;
+    int fila_ = 0;
+
+private:
+    void SalirCampo(TPBEditEx* campo);
+    void Vaciar();
+
+    std::vector<TCampoEntrada> campos_;
+    std::map<std::string, TPBEditEx*> edits_;
+    std::map<std::string, QComboBox*> desplegables_;
+    std::map<std::string, std::pair<const char*, QString>> nombresDesplegables_;
+    std::map<std::string, QWidget*> etiquetas_;
+    QGridLayout* rejilla_ = nullptr;
+    QPushButton* aceptar_ = nullptr;
+    bool comprobando_ = false;
+};
+
+} // namespace vintara

@@ -1,0 +1,470 @@
+#include "expenses/gui/TFrameDespesa.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "expenses/CalculosEntrada.h"
+#include "expenses/gui/TFEntradaPais.h"
+#include "expenses/gui/TFFactura.h"
+#include "expenses/gui/TFNomina.h"
+#include "form/OtrasAyudas.h"
+#include "form/gui/ControlesCampo.h"
+#include "shell/Mensajes.h"
+#include "shell/gui/Avisos.h"
+
+namespace vintara {
+namespace {
+
+struct TEtiquetaCampo {
+    const char* nombre;
+    const char* etiqueta;
+};
+
+constexpr TEtiquetaCampo kCabecera[] = {{"xmlCodiPart", "Codi participant:"},
+                                        {"xmlNom", "Nom de l'empresa:"},
+                                        {"xmlNomfase", "Fase:"},
+                                        {"xmlCategoria", "Categoria:"},
+                                        {"xmlConcepte", "Concepte:"},
+                                        {"xmlIniciinv", "Inici inversió:"},
+                                        {"xmlFiinv", "Fi inversió:"},
+                                        {"xmlCostsunven", "Cost subvencionable:"},
+                                        {"xmlCostgestionat", "Cost gestionat:"}};
+
+std::string* ValorCabecera(TLineaGasto& l, std::string_view n) {
+    if (n == "xmlCodiPart")
+        return &l.xmlCodiPart;
+    if (n == "xmlNom")
+        return &l.xmlNom;
+    if (n == "xmlNomfase")
+        return &l.xmlNomfase;
+    if (n == "xmlCategoria")
+        return &l.xmlCategoria;
+    if (n == "xmlConcepte")
+        return &l.xmlConcepte;
+    if (n == "xmlIniciinv")
+        return &l.xmlIniciinv;
+    if (n == "xmlFiinv")
+        return &l.xmlFiinv;
+    if (n == "xmlCostsunven")
+        return &l.xmlCostsunven;
+    if (n == "xmlCostgestionat")
+        return &l.xmlCostgestionat;
+    if (n == "xmlIncocupacio")
+        return &l.xmlIncocupacio;
+    if (n == "xmlIncocupjustif")
+        return &l.xmlIncocupjustif;
+    if (n == "xmlUnitatsaprov")
+        return &l.xmlUnitatsaprov;
+    if (n == "xml2Incocupacio")
+        return &l.xml2Incocupacio;
+    if (n == "xml2Unitatspresent")
+        return &l.xml2Unitatspresent;
+    if (n == "xmlCostPresentat")
+        return &l.xmlCostPresentat;
+    if (n == "documentacio")
+        return &l.documentacio;
+    if (n == "totalunitatsaprov")
+        return &l.totalunitatsaprov;
+    if (n == "totalunitatspresent")
+        return &l.totalunitatspresent;
+    if (n == "t_importbase")
+        return &l.t_importbase;
+    if (n == "t_importimp")
+        return &l.t_importimp;
+    if (n == "t_importiva")
+        return &l.t_importiva;
+    if (n == "t_importdezere")
+        return &l.t_importdezere;
+    if (n == "t_importpres")
+        return &l.t_importpres;
+    if (n == "t_salari")
+        return &l.t_salari;
+    if (n == "t_contingencies")
+        return &l.t_contingencies;
+    if (n == "t_bonificacions")
+        return &l.t_bonificacions;
+    if (n == "t_quotap")
+        return &l.t_quotap;
+    if (n == "t_horestreball")
+        return &l.t_horestreball;
+    if (n == "t_horesimput")
+        return &l.t_horesimput;
+    if (n == "t_costhora")
+        return &l.t_costhora;
+    if (n == "t_costpresentat")
+        return &l.t_costpresentat;
+    return nullptr;
+}
+
+bool EsEntrada(std::string_view n) {
+    return n == "xml2Incocupacio" || n == "xml2Unitatspresent" || n == "xmlCostPresentat" ||
+           n == "documentacio";
+}
+
+} // namespace
+
+TFrameDespesa::TFrameDespesa(TLineaGasto& linea, const TEstadoVentana& estado,
+                             std::filesystem::path raiz, QWidget* padre)
+    : QWidget(padre), linea_(linea), estado_(estado), raiz_(std::move(raiz)) {
+    setObjectName(QString::fromStdString(linea_.NombreFrame()));
+    auto* l = new QVBoxLayout(this);
+
+    // Header: what was approved for the line.
+    auto* cab = new QGroupBox(QStringLiteral("Dades aprovades"), this);
+    cab->setObjectName(QStringLiteral("Panel_cabecera"));
+    auto* g = new QGridLayout(cab);
+    int i = 0;
+    for (const auto& c : kCabecera) {
+        g->addWidget(new QLabel(QTexto(c.etiqueta), cab), i / 2, (i % 2) * 2);
+        g->addWidget(CrearCampo(c.nombre, cab), i / 2, (i % 2) * 2 + 1);
+        ++i;
+    }
+    g->setColumnStretch(1, 1);
+    g->setColumnStretch(3, 1);
+    l->addWidget(cab);
+
+    // Inputs: what the company presents.
+    auto* dades = new QGroupBox(QStringLiteral("Dades presentades"), this);
+    dades->setObjectName(QStringLiteral("Panel_dades"));
+    auto* dl = new QVBoxLayout(dades);
+    panelIncremento_ = Fila(dades, "Panel_incocupacio",
+                            {{"xmlIncocupacio", "Increment d'ocupació aprovat:"},
+                             {"xmlIncocupjustif", "Increment d'ocupació justificat:"},
+                             {"xml2Incocupacio", "Increment d'ocupació presentat:"}});
+    panelUnidades_ = Fila(dades, "Panel_unitats",
+                          {{"xmlUnitatsaprov", "Unitats aprovades:"},
+                           {"xml2Unitatspresent", "Unitats presentades:"}});
+    panelCoste_ = Fila(
+        dades, "panel_cost",
+        {{"xmlCostPresentat", "Cost presentat:"}, {"documentacio", "Documentació que presenta:"}});
+    filaCoste_ = campos_["xmlCostPresentat"];
+    dl->addWidget(panelIncremento_);
+    dl->addWidget(panelUnidades_);
+    dl->addWidget(panelCoste_);
+    l->addWidget(dades);
+    campos_["xml2Incocupacio"]->setMaxLength(13);
+    campos_["xml2Unitatspresent"]->setMaxLength(11);
+    campos_["xml2Unitatspresent"]->soloDigitos = true;
+    campos_["xmlCostPresentat"]->setMaxLength(15);
+    campos_["xmlCostPresentat"]->teclasImporte = true;
+    campos_["xml2Incocupacio"]->teclasImporte = true;
+    campos_["documentacio"]->setMaxLength(70);
+
+    // Lists, each with its commands and totals.
+    auto lista = [&](QGroupBox*& caja, const char* nombrePanel, const char* titulo,
+                     const char* nombreTabla, QTableWidget*& tabla, ListaGasto tipo,
+                     std::initializer_list<std::pair<const char*, const char*>> totales) {
+        caja = new QGroupBox(QTexto(titulo), this);
+        caja->setObjectName(QString::fromLatin1(nombrePanel));
+        auto* v = new QVBoxLayout(caja);
+        auto* botones = new QHBoxLayout;
+        if (tipo != ListaGasto::Paises) {
+            auto* afegir = new QPushButton(QStringLiteral("Afegir"), caja);
+            afegir->setObjectName(QString::fromLatin1(nombreTabla) + "_afegir");
+            auto* eliminar = new QPushButton(QStringLiteral("Eliminar"), caja);
+            eliminar->setObjectName(QString::fromLatin1(nombreTabla) + "_eliminar");
+            botones->addWidget(afegir);
+            botones->addWidget(eliminar);
+            connect(afegir, &QPushButton::clicked, this, [this, tipo] { Afegir(tipo); });
+            connect(eliminar, &QPushButton::clicked, this, [this, tipo] { Eliminar(tipo); });
+        }
+        auto* editar = new QPushButton(QStringLiteral("Editar"), caja);
+        editar->setObjectName(QString::fromLatin1(nombreTabla) + "_editar");
+        botones->addWidget(editar);
+        botones->addStretch(1);
+        connect(editar, &QPushButton::clicked, this, [this, tipo] { Editar(tipo); });
+        v->addLayout(botones);
+        tabla = CrearTabla(nombreTabla, caja);
+        connect(tabla, &QTableWidget::cellDoubleClicked, this, [this, tipo] { Editar(tipo); });
+        v->addWidget(tabla);
+        auto* t = new QHBoxLayout;
+        t->addWidget(new QLabel(QStringLiteral("Totals:"), caja));
+        for (const auto& [nombre, etiqueta] : totales) {
+            t->addWidget(new QLabel(QTexto(etiqueta), caja));
+            TPBEditEx* e = CrearCampo(nombre, caja);
+            e->setAlignment(Qt::AlignRight);
+            e->setMaximumWidth(120);
+            t->addWidget(e);
+        }
+        t->addStretch(1);
+        v->addLayout(t);
+        l->addWidget(caja);
+    };
+    lista(paises_, "panel_paisos", "Detall de països", "paisos", tPaises_, ListaGasto::Paises,
+          {{"totalunitatsaprov", "Unitats aprovades"},
+           {"totalunitatspresent", "Unitats presentades"}});
+    lista(facturas_, "Panel_factures", "Detall de factures", "factures", tFacturas_,
+          ListaGasto::Facturas,
+          {{"t_importbase", "Base"},
+           {"t_importimp", "Imputat"},
+           {"t_importiva", "IVA"},
+           {"t_importdezere", "IVA imputat"},
+           {"t_importpres", "Presentat"}});
+    lista(nominas_, "Panel_nomines", "Detall de nòmines", "nomines", tNominas_, ListaGasto::Nominas,
+          {{"t_salari", "Salari"},
+           {"t_contingencies", "Cont."},
+           {"t_bonificacions", "Bonif."},
+           {"t_quotap", "% Quota"},
+           {"t_horestreball", "Hores treb."},
+           {"t_horesimput", "Hores imp."},
+           {"t_costhora", "Cost/hora"},
+           {"t_costpresentat", "Cost presentat"}});
+
+    auto* peu = new QHBoxLayout;
+    logoFeder_ = new QLabel(QStringLiteral("FEDER"), this);
+    logoFeder_->setObjectName(QStringLiteral("logo_federdes"));
+    pie_ = new QLabel(this);
+    pie_->setObjectName(QStringLiteral("imagen_pie"));
+    peu->addWidget(new QLabel(QStringLiteral("Codi TOLVI:"), this));
+    TPBEditEx* codigo = CrearCampo("codZEFOR_S_2", this);
+    codigo->setMaximumWidth(220);
+    peu->addWidget(codigo);
+    peu->addStretch(1);
+    peu->addWidget(logoFeder_);
+    peu->addWidget(pie_);
+    l->addLayout(peu);
+    l->addStretch(1);
+
+    for (auto& [nombre, campo] : campos_) {
+        if (!EsEntrada(nombre))
+            continue;
+        connect(campo, &TPBEditEx::Cambiado, this, [this, n = nombre](TPBEditEx* f) {
+            if (mostrando_)
+                return;
+            if (std::string* v = ValorCabecera(linea_, n))
+                *v = f->text().toStdString();
+            emit Cambiado();
+        });
+        connect(campo, &TPBEditEx::Salida, this, &TFrameDespesa::SalirCampo);
+    }
+    Refrescar();
+}
+
+TPBEditEx* TFrameDespesa::CrearCampo(const char* nombre, QWidget* padre) {
+    auto* e = new TPBEditEx(padre);
+    e->setObjectName(QString::fromLatin1(nombre));
+    campos_[nombre] = e;
+    if (!EsEntrada(nombre)) {
+        e->setEnabled(false);
+        PonerFondo(e, ColorBlanco);
+    }
+    return e;
+}
+
+QWidget* TFrameDespesa::Fila(QWidget* padre, const char* nombrePanel,
+                             std::initializer_list<std::pair<const char*, const char*>> campos) {
+    auto* w = new QWidget(padre);
+    w->setObjectName(QString::fromLatin1(nombrePanel));
+    auto* h = new QHBoxLayout(w);
+    h->setContentsMargins(0, 0, 0, 0);
+    for (const auto& [nombre, etiqueta] : campos) {
+        h->addWidget(new QLabel(QTexto(etiqueta), w));
+        h->addWidget(CrearCampo(nombre, w), 1);
+    }
+    return w;
+}
+
+QTableWidget* TFrameDespesa::CrearTabla(const char* nombre, QWidget* padre) {
+    auto* t = new QTableWidget(padre);
+    t->setObjectName(QString::fromLatin1(nombre));
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->setSelectionBehavior(QAbstractItemView::SelectRows);
+    t->setSelectionMode(QAbstractItemView::SingleSelection);
+    t->verticalHeader()->hide();
+    t->setWordWrap(true);
+    t->setMinimumHeight(130);
+    t->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    return t;
+}
+
+QTableWidget* TFrameDespesa::Tabla(ListaGasto lista) const {
+    switch (lista) {
+    case ListaGasto::Facturas:
+        return tFacturas_;
+    case ListaGasto::Nominas:
+        return tNominas_;
+    case ListaGasto::Paises:
+        return tPaises_;
+    }
+    return nullptr;
+}
+
+TPBEditEx* TFrameDespesa::Campo(const std::string& nombre) const {
+    auto it = campos_.find(nombre);
+    return it == campos_.end() ? nullptr : it->second;
+}
+
+void TFrameDespesa::LlenarTabla(QTableWidget* t, const TTabla& tabla) {
+    const QSignalBlocker b(t);
+    const int fila = t->currentRow();
+    t->setColumnCount(tabla.NumColumnas());
+    QStringList cabecera;
+    for (int c = 0; c < tabla.NumColumnas(); ++c)
+        cabecera << QTexto(tabla.Celda(0, c));
+    t->setHorizontalHeaderLabels(cabecera);
+    t->setRowCount(tabla.NumFilas() - 1);
+    for (int r = 1; r < tabla.NumFilas(); ++r) {
+        for (int c = 0; c < tabla.NumColumnas(); ++c)
+            t->setItem(r - 1, c, new QTableWidgetItem(QTexto(tabla.Celda(r, c))));
+        t->setRowHeight(r - 1, std::max(tabla.Altura(r), 22));
+    }
+    for (int c = 0; c < tabla.NumColumnas(); ++c) {
+        // A one-pixel column (the invoices' country on a line without countries) is hidden.
+        t->setColumnHidden(c, tabla.Ancho(c) <= 1);
+        if (tabla.Ancho(c) > 1)
+            t->setColumnWidth(c, tabla.Ancho(c));
+    }
+    if (fila >= 0 && fila < t->rowCount())
+        t->selectRow(fila);
+}
+
+void TFrameDespesa::Refrescar() {
+    mostrando_ = true;
+    for (auto& [nombre, campo] : campos_) {
+        if (nombre == "codZEFOR_S_2") {
+            campo->PonerTexto(QTexto(estado_.codigoFrames));
+            continue;
+        }
+        if (std::string* v = ValorCabecera(linea_, nombre))
+            campo->PonerTexto(QTexto(*v));
+        if (EsEntrada(nombre)) {
+            const TEstadoCampo e = EstadoCampoLinea(linea_, nombre, estado_);
+            campo->setEnabled(e.habilitado);
+            PonerFondo(campo, e.color);
+        }
+    }
+    // The covering panels hide what does not apply to the line.
+    campos_["xmlIncocupacio"]->parentWidget()->setVisible(linea_.incrementoHabilitado);
+    panelUnidades_->setVisible(linea_.unidadesHabilitadas);
+    panelCoste_->setVisible(!linea_.panelCostVisible);
+    filaCoste_->setVisible(!linea_.panelCost2Visible);
+    paises_->setVisible(linea_.paisesVisible);
+    facturas_->setVisible(linea_.facturasVisible);
+    nominas_->setVisible(linea_.nominasVisible);
+    LlenarTabla(tPaises_, linea_.paises);
+    LlenarTabla(tFacturas_, linea_.facturas);
+    LlenarTabla(tNominas_, linea_.nominas);
+    for (QPushButton* b : findChildren<QPushButton*>())
+        b->setEnabled(estado_.botonesHabilitados);
+    for (QTableWidget* t : {tPaises_, tFacturas_, tNominas_})
+        t->setEnabled(estado_.botonesHabilitados);
+    logoFeder_->setVisible(linea_.logoFeder);
+    const QPixmap imagen(QString::fromStdString((raiz_ / linea_.imagenPie).string()));
+    pie_->setVisible(!imagen.isNull());
+    if (!imagen.isNull())
+        pie_->setPixmap(imagen);
+    mostrando_ = false;
+}
+
+void TFrameDespesa::SalirCampo(TPBEditEx* campo) {
+    if (mostrando_ || !campo->isEnabled())
+        return;
+    const std::string nombre = campo->objectName().toStdString();
+    std::string texto = campo->text().toStdString();
+    std::vector<std::string> mensajes;
+    if (nombre == "xml2Incocupacio" || nombre == "xmlCostPresentat") {
+        TSalidaCampo s = SalirImporteAyuda(texto, nombre == "xml2Incocupacio" ? 13 : 15, raiz_);
+        mensajes = std::move(s.mensajes);
+        texto = s.texto;
+    } else if (nombre == "xml2Unitatspresent" && !texto.empty()) {
+        if (auto m = ValidarUnidadesPais(texto)) {
+            const bool codigo =
+                !m->empty() && m->find_first_not_of("0123456789") == std::string::npos;
+            mensajes.push_back(codigo ? ObtenerMensaje(*m, "cat", raiz_) : *m);
+            texto.clear();
+        }
+    } else {
+        return;
+    }
+    for (const auto& m : mensajes)
+        Avisos::Actual().Informar(this, m);
+    if (!mensajes.empty())
+        texto.clear();
+    const bool cambia =
+        *ValorCabecera(linea_, nombre) != texto || campo->text().toStdString() != texto;
+    *ValorCabecera(linea_, nombre) = texto;
+    campo->PonerTexto(QTexto(texto));
+    if (!mensajes.empty()) {
+        QPointer<TPBEditEx> p = campo;
+        QTimer::singleShot(0, this, [p] {
+            if (p)
+                p->setFocus(Qt::OtherFocusReason);
+        });
+    }
+    if (cambia)
+        emit Cambiado();
+    if (nombre == "xml2Incocupacio" && mensajes.empty() && !texto.empty())
+        emit IncrementoCambiado(QTexto(texto));
+}
+
+int TFrameDespesa::FilaSeleccionada(ListaGasto lista) const {
+    const int r = Tabla(lista)->currentRow();
+    return r < 0 ? 1 : r + 1;
+}
+
+void TFrameDespesa::Afegir(ListaGasto lista) {
+    if (!estado_.botonesHabilitados)
+        return;
+    if (lista == ListaGasto::Facturas) {
+        TFFactura d(linea_, 0, raiz_, this);
+        connect(&d, &TFFactura::Escrito, this, [this] {
+            Refrescar();
+            emit Cambiado();
+        });
+        Avisos::Actual().Ejecutar(d);
+    } else if (lista == ListaGasto::Nominas) {
+        TFNomina d(linea_, 0, raiz_, this);
+        connect(&d, &TFNomina::Escrito, this, [this] {
+            Refrescar();
+            emit Cambiado();
+        });
+        Avisos::Actual().Ejecutar(d);
+    }
+}
+
+void TFrameDespesa::Editar(ListaGasto lista) {
+    if (!estado_.botonesHabilitados)
+        return;
+    const int fila = FilaSeleccionada(lista);
+    auto escrito = [this] {
+        Refrescar();
+        emit Cambiado();
+    };
+    if (lista == ListaGasto::Facturas) {
+        if (linea_.facturas.Celda(1, 1).empty())
+            return;
+        TFFactura d(linea_, fila, raiz_, this);
+        connect(&d, &TFFactura::Escrito, this, escrito);
+        Avisos::Actual().Ejecutar(d);
+    } else if (lista == ListaGasto::Nominas) {
+        if (linea_.nominas.Celda(1, 0).empty() && linea_.nominas.Celda(1, 1).empty())
+            return;
+        TFNomina d(linea_, fila, raiz_, this);
+        connect(&d, &TFNomina::Escrito, this, escrito);
+        Avisos::Actual().Ejecutar(d);
+    } else {
+        if (linea_.paises.Celda(1, 0).empty())
+            return;
+        TFEntradaPais d(linea_, fila, raiz_, this);
+        connect(&d, &TFEntradaPais::Escrito, this, escrito);
+        Avisos::Actual().Ejecutar(d);
+    }
+}
+
+void TFrameDespesa::Eliminar(ListaGasto lista) {
+    if (!estado_.botonesHabilitados || lista == ListaGasto::Paises)
+        return;
+    EliminarDeLista(linea_, lista, FilaSeleccionada(lista));
+    Refrescar();
+    emit Cambiado();
+}
+
+} // namespace vintara

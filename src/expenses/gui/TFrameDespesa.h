@@ -1,0 +1,76 @@
+#pragma once
+// The expense frame of one budget line: what was approved, the inputs the line offers, and
+// the countries, invoices and payrolls with their totals. It shows a TLineaGasto and edits
+// it through the core's list operations and checks; which panels and inputs show is the
+// line's (and the window lock's) business.
+#include <QWidget>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "expenses/EdicionListas.h"
+#include "expenses/LineaGasto.h"
+#include "form/EstadoVentana.h"
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+namespace vintara {
+
+class TPBEditEx;
+
+class TFrameDespesa : public QWidget {
+    Q_OBJECT
+public:
+    // raiz: the workspace (message tables, pictures).
+    TFrameDespesa(TLineaGasto& linea, const TEstadoVentana& estado, std::filesystem::path raiz,
+                  QWidget* padre = nullptr);
+
+    TLineaGasto& Linea() { return linea_; }
+    // Shows the line's values and states again.
+    void Refrescar();
+    QTableWidget* Tabla(ListaGasto lista) const;
+    TPBEditEx* Campo(const std::string& nombre) const;
+
+    // The list commands (the buttons and a double click call them).
+    void Afegir(ListaGasto lista);
+    void Editar(ListaGasto lista);
+    void Eliminar(ListaGasto lista);
+
+signals:
+    // The user changed a value of the line (not while it is being shown).
+    void Cambiado();
+    // A valid employment increment was entered: it belongs to every line of the phase.
+    void IncrementoCambiado(const QString& valor);
+
+private:
+    TPBEditEx* CrearCampo(const char* nombre, QWidget* padre);
+    QTableWidget* CrearTabla(const char* nombre, QWidget* padre);
+    QWidget* Fila(QWidget* padre, const char* nombrePanel,
+                  std::initializer_list<std::pair<const char*, const char*>> campos);
+    void LlenarTabla(QTableWidget* t, const TTabla& tabla);
+    void SalirCampo(TPBEditEx* campo);
+    int FilaSeleccionada(ListaGasto lista) const;
+
+    TLineaGasto& linea_;
+    const TEstadoVentana& estado_;
+    std::filesystem::path raiz_;
+    bool mostrando_ = false;
+    std::map<std::string, TPBEditEx*> campos_;
+    QWidget* panelIncremento_ = nullptr;
+    QWidget* panelUnidades_ = nullptr;
+    QWidget* panelCoste_ = nullptr;
+    QWidget* filaCoste_ = nullptr;
+    QGroupBox* paises_ = nullptr;
+    QGroupBox* facturas_ = nullptr;
+    QGroupBox* nominas_ = nullptr;
+    QTableWidget* tPaises_ = nullptr;
+    QTableWidget* tFacturas_ = nullptr;
+    QTableWidget* tNominas_ = nullptr;
+    QLabel* logoFeder_ = nullptr;
+    QLabel* pie_ = nullptr;
+};
+
+} // namespace vintara

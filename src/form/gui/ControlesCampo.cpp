@@ -1,0 +1,211 @@
+#include "form/gui/ControlesCampo.h"
+
+#include "expenses/LineaGasto.h"
+#include "shell/gui/Avisos.h"
+#include "storage/Utilidades/Codificacion.h"
+#include "storage/Utilidades/Numeros.h"
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+
+namespace vintara {
+namespace {
+
+constexpr char kFondo[] = "vintaraFondo";
+
+// Focus entry: remember the background and show the editing one.
+void EntrarFoco(QWidget* w, bool activo, int colorEdit, int& previo) {
+    if (!activo)
+        return;
+    previo = FondoDe(w);
+    PonerFondo(w, colorEdit);
+}
+
+// Focus exit: the background from before the entry comes back, whatever was set meanwhile.
+void SalirFoco(QWidget* w, bool activo, int& previo) {
+    if (activo && previo >= 0)
+        PonerFondo(w, previo);
+    previo = -1;
+}
+
+} // namespace
+
+QColor QColorBGR(int bgr) {
+    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+}
+
+int FondoDe(const QWidget* w) {
+    const QVariant v = w->property(kFondo);
+    return v.isValid() ? v.toInt() : ColorEditable;
+}
+
+void PonerFondo(QWidget* w, int bgr) {
+    w->setProperty(kFondo, bgr);
+    QPalette p = w->palette();
+    const QColor c = QColorBGR(bgr);
+    for (auto g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        p.setColor(g, QPalette::Base, c);
+        if (qobject_cast<QCheckBox*>(w))
+            p.setColor(g, QPalette::Window, c);
+    }
+    // A disabled field stays readable: black text on its own background.
+    p.setColor(QPalette::Disabled, QPalette::Text, Qt::black);
+    p.setColor(QPalette::Disabled, QPalette::WindowText, Qt::black);
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, Qt::black);
+    w->setPalette(p);
+    if (qobject_cast<QCheckBox*>(w))
+        w->setAutoFillBackground(true);
+}
+
+TPBEditEx::TPBEditEx(QWidget* padre) : QLineEdit(padre) {
+    QFont f(QStringLiteral("Courier New"));
+    f.setStyleHint(QFont::Monospace);
+    f.setPointSize(9);
+    setFont(f);
+    PonerFondo(this, ColorEditable);
+    connect(this, &QLineEdit::textEdited, this, &TPBEditEx::AlEditar);
+}
+
+void TPBEditEx::PonerTexto(const QString& t) {
+    if (text() == t)
+        return;
+    const QSignalBlocker b(this);
+    setText(t);
+    setCursorPosition(0);
+}
+
+void TPBEditEx::AlEditar(const QString& t) {
+    QString nuevo = t;
+    if (caracteres == Caracteres::tcMayusculas)
+        nuevo = t.toUpper();
+    else if (caracteres == Caracteres::tcMinusculas)
+        nuevo = t.toLower();
+    if (nuevo != t) {
+        const int pos = cursorPosition();
+        const QSignalBlocker b(this);
+        setText(nuevo);
+        setCursorPosition(pos);
+    }
+    emit Cambiado(this);
+}
+
+void TPBEditEx::focusInEvent(QFocusEvent* e) {
+    enFoco_ = true;
+    EntrarFoco(this, colorActivo, colorEdit, fondoPrevio_);
+    if (teclasImporte && !isReadOnly() && !text().isEmpty())
+        PonerTexto(QTexto(PrepararEdicion(text().toStdString())));
+    QLineEdit::focusInEvent(e);
+    emit Entrada(this);
+    if (autoSelect) {
+        selectAll();
+        seleccionarAlClic_ = e->reason() == Qt::MouseFocusReason;
+    }
+}
+
+void TPBEditEx::focusOutEvent(QFocusEvent* e) {
+    SalirFoco(this, colorActivo, fondoPrevio_);
+    QLineEdit::focusOutEvent(e);
+    enFoco_ = false;
+    // Popups (a context menu) take the focus without leaving the field.
+    if (e->reason() != Qt::PopupFocusReason)
+        emit Salida(this);
+}
+
+void TPBEditEx::mousePressEvent(QMouseEvent* e) {
+    QLineEdit::mousePressEvent(e);
+    // The click that brought the focus must not collapse the selection made on entry.
+    if (seleccionarAlClic_) {
+        seleccionarAlClic_ = false;
+        selectAll();
+    }
+}
+
+void TPBEditEx::keyPressEvent(QKeyEvent* e) {
+    seleccionarAlClic_ = false;
+    const int k = e->key();
+    if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Escape) {
+        QApplication::beep();
+        e->ignore(); // the dialog keeps its meaning for them
+        return;
+    }
+    const QString t = e->text();
+    if (!t.isEmpty() && t.at(0).isPrint()) {
+        if (t.contains(QChar(0x20AC)) || !CabeEnCp1252(t.toStdString())) {
+            QApplication::beep();
+            return;
+        }
+        if (soloDigitos && !t.at(0).isDigit()) {
+            QApplication::beep();
+            return;
+        }
+        if (teclasImporte && !TeclaImporteAdmitida(t.at(0))) {
+            QApplication::beep();
+            return;
+        }
+    }
+    QLineEdit::keyPressEvent(e);
+}
+
+bool TPBEditEx::TeclaImporteAdmitida(QChar c) const {
+    const QString actual = text();
+    if (c == QLatin1Char('-'))
+        return conSigno && cursorPosition() == 0 && !actual.contains(QLatin1Char('-'));
+    if (c == QLatin1Char(','))
+        return !actual.contains(QLatin1Char(','));
+    if (!c.isDigit())
+        return false;
+    // The text the key would give: the selection replaced by it.
+    QString resultado = actual;
+    if (hasSelectedText())
+        resultado.replace(selectionStart(), selectedText().size(), c);
+    else
+        resultado.insert(cursorPosition(), c);
+    const int coma = resultado.indexOf(QLatin1Char(','));
+    return coma < 0 || resultado.size() - coma - 1 <= 2;
+}
+
+void TPBEditEx::changeEvent(QEvent* e) {
+    QLineEdit::changeEvent(e);
+    // A disabled field shows the beginning of a text wider than itself.
+    if (e->type() == QEvent::EnabledChange && !isEnabled())
+        setCursorPosition(0);
+}
+
+TCheckBoxEx::TCheckBoxEx(const QString& texto, QWidget* padre) : QCheckBox(texto, padre) {
+    PonerFondo(this, ColorEditable);
+}
+void TCheckBoxEx::focusInEvent(QFocusEvent* e) {
+    EntrarFoco(this, colorActivo, colorEdit, fondoPrevio_);
+    QCheckBox::focusInEvent(e);
+}
+void TCheckBoxEx::focusOutEvent(QFocusEvent* e) {
+    SalirFoco(this, colorActivo, fondoPrevio_);
+    QCheckBox::focusOutEvent(e);
+}
+
+TComboBoxExt::TComboBoxExt(QWidget* padre) : QComboBox(padre) {
+    PonerFondo(this, ColorEditable);
+}
+void TComboBoxExt::focusInEvent(QFocusEvent* e) {
+    EntrarFoco(this, colorActivo, colorEdit, fondoPrevio_);
+    QComboBox::focusInEvent(e);
+}
+void TComboBoxExt::focusOutEvent(QFocusEvent* e) {
+    if (e->reason() != Qt::PopupFocusReason)
+        SalirFoco(this, colorActivo, fondoPrevio_);
+    QComboBox::focusOutEvent(e);
+}
+
+TMemoEx::TMemoEx(QWidget* padre) : QPlainTextEdit(padre) {
+    PonerFondo(this, ColorEditable);
+}
+void TMemoEx::focusInEvent(QFocusEvent* e) {
+    EntrarFoco(this, colorActivo, colorEdit, fondoPrevio_);
+    QPlainTextEdit::focusInEvent(e);
+}
+void TMemoEx::focusOutEvent(QFocusEvent* e) {
+    SalirFoco(this, colorActivo, fondoPrevio_);
+    QPlainTextEdit::focusOutEvent(e);
+}
+
+} // namespace vintara

@@ -1,0 +1,110 @@
+#pragma once
+// The input-field family of the document windows: focus background, forced letter case,
+// key filter, select-on-entry and a disabled state that stays readable (the text keeps its
+// colour on the field's background instead of being greyed).
+#include <QCheckBox>
+#include <QColor>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include "form/DescripcionCampo.h"
+
+namespace vintara {
+
+inline constexpr int ColorEditPorDefecto = 16373208; // background while focused
+
+// Colours are kept blue-green-red (low byte red).
+QColor QColorBGR(int bgr);
+// Background of a control, and for line edits also the disabled text colour.
+void PonerFondo(QWidget* w, int bgr);
+
+class TPBEditEx : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TPBEditEx(QWidget* padre = nullptr);
+
+    Caracteres caracteres = Caracteres::tcNormal;
+    int colorEdit = ColorEditPorDefecto;
+    bool colorActivo = true;
+    bool soloDigitos = false; // digits and backspace only
+    // Amount keys: digits and one ",", at most two decimals; entering the field shows the
+    // number without thousands separators. conSigno also lets a leading "-" in.
+    bool teclasImporte = false;
+    bool conSigno = false;
+    bool autoSelect = true;
+
+    // Sets the text without raising the change notification.
+    void PonerTexto(const QString& t);
+
+signals:
+    // After a change of the text by the user (the letter case already applied).
+    void Cambiado(TPBEditEx* campo);
+    // The field lost the focus: its exit check runs.
+    void Salida(TPBEditEx* campo);
+    void Entrada(TPBEditEx* campo);
+
+protected:
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    void AlEditar(const QString& t);
+    bool TeclaImporteAdmitida(QChar c) const;
+    int fondoPrevio_ = -1;
+    bool enFoco_ = false;
+    bool seleccionarAlClic_ = false;
+};
+
+class TCheckBoxEx : public QCheckBox {
+    Q_OBJECT
+public:
+    explicit TCheckBoxEx(const QString& texto, QWidget* padre = nullptr);
+    int colorEdit = ColorEditPorDefecto;
+    bool colorActivo = true;
+
+protected:
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+
+private:
+    int fondoPrevio_ = -1;
+};
+
+class TComboBoxExt : public QComboBox {
+    Q_OBJECT
+public:
+    explicit TComboBoxExt(QWidget* padre = nullptr);
+    int colorEdit = ColorEditPorDefecto;
+    bool colorActivo = true;
+
+protected:
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+
+private:
+    int fondoPrevio_ = -1;
+};
+
+class TMemoEx : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit TMemoEx(QWidget* padre = nullptr);
+    int colorEdit = ColorEditPorDefecto;
+    bool colorActivo = true;
+
+protected:
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+
+private:
+    int fondoPrevio_ = -1;
+};
+
+// The background a control of the family was last given (its "Color").
+int FondoDe(const QWidget* w);
+
+} // namespace vintara

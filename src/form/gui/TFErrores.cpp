@@ -1,0 +1,117 @@
+#include "form/gui/TFErrores.h"
+
+#include <QHeaderView>
+#include <QResizeEvent>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <fstream>
+
+#include "form/gui/TFPIC.h"
+#include "shell/gui/Avisos.h"
+#include "shell/gui/TFPrincipal.h"
+
+namespace vintara {
+
+TFErrores::TFErrores(TFPrincipal& principal, QWidget* padre)
+    : QWidget(padre), principal_(principal) {
+    setObjectName(QStringLiteral("FErrores"));
+    setWindowTitle(QStringLiteral("Errors"));
+    tabla_ = new QTableWidget(0, 1, this);
+    tabla_->setObjectName(QStringLiteral("ListaErrores"));
+    tabla_->horizontalHeader()->hide();
+    tabla_->verticalHeader()->hide();
+    tabla_->horizontalHeader()->setStretchLastSection(true);
+    tabla_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tabla_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tabla_->setWordWrap(true);
+    tabla_->setMouseTracking(true);
+    QFont f(QStringLiteral("Courier New"));
+    f.setStyleHint(QFont::Monospace);
+    f.setBold(true);
+    tabla_->setFont(f);
+    auto* l = new QVBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(tabla_);
+    connect(tabla_, &QTableWidget::cellDoubleClicked, this, [this](int r, int) { IrAError(r); });
+}
+
+void TFErrores::Vaciar() {
+    lista_.LimpiarErrores();
+    Mostrar();
+}
+
+int TFErrores::Entradas() const {
+    return lista_.Vacia() ? 0 : static_cast<int>(lista_.Entradas().size());
+}
+
+void TFErrores::Mostrar() {
+    const auto& e = lista_.Entradas();
+    tabla_->setRowCount(static_cast<int>(e.size()));
+    const QColor crema(255, 251, 240);
+    const QString pista = QTexto(PistaErrores(lista_.Idioma()));
+    for (int i = 0; i < static_cast<int>(e.size()); ++i) {
+        auto* item = new QTableWidgetItem(QTexto(e[static_cast<std::size_t>(i)].texto));
+        item->setBackground(i % 2 == 0 ? crema : QColor(Qt::white));
+        if (!e[static_cast<std::size_t>(i)].texto.empty())
+            item->setToolTip(pista);
+        tabla_->setItem(i, 0, item);
+    }
+    AjustarFilas();
+}
+
+void TFErrores::AjustarFilas() {
+    const int ancho = tabla_->viewport()->width();
+    for (int i = 0; i < tabla_->rowCount(); ++i) {
+        const QTableWidgetItem* item = tabla_->item(i, 0);
+        const QFontMetrics fm(tabla_->font());
+        const QRect r = fm.boundingRect(QRect(0, 0, std::max(ancho - 8, 50), 10000),
+                                        Qt::TextWordWrap, item ? item->text() : QString());
+        tabla_->setRowHeight(i, std::max(r.height() + 6, fm.height() + 6));
+    }
+}
+
+void TFErrores::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    AjustarFilas();
+}
+
+void TFErrores::IrAError(int fila) {
+    if (lista_.Vacia() || fila < 0 || fila >= static_cast<int>(lista_.Entradas().size()))
+        return;
+    const TEntradaError entrada = lista_.Entradas()[static_cast<std::size_t>(fila)];
+    const std::string documento = DocumentoDeError(entrada.texto, lista_.Idioma());
+    if (documento.empty())
+        return;
+    try {
+        TVentanaDocumento* v = principal_.VentanaDe(documento);
+        if (!v) {
+            v = principal_.NuevaVentanaDocumento();
+            if (!v)
+                return;
+            if (!v->AbrirSolicitud(documento)) {
+                delete v->Widget();
+                return;
+            }
+            principal_.MostrarVentanaDocumento(v);
+        }
+        if (auto* pic = dynamic_cast<TFPIC*>(v))
+            pic->IrAlCampo(entrada.control, entrada.contenedor, entrada.fila);
+    } catch (const std::exception& e) {
+        Avisos::Actual().Informar(this, e.what(), IconoAviso::Error);
+    }
+}
+
+void TFErrores::Imprimir() {
+    // Any failure while printing is ignored: the list stays on the screen.
+    try {
+        const auto ruta = principal_.Espacio().Raiz() / "errores.html";
+        std::ofstream f(ruta, std::ios::binary | std::ios::trunc);
+        f << HtmlErrores(lista_);
+        f.close();
+        if (f)
+            Avisos::Actual().AbrirUrl(QUrl::fromLocalFile(QString::fromStdString(ruta.string())));
+    } catch (const std::exception&) {
+    }
+}
+
+} // namespace vintara

@@ -1,0 +1,820 @@
+#include "form/gui/TFPIC.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "expenses/gui/TFSelectorLista.h"
+#include "expenses/gui/TFrameDespesa.h"
+#include "form/CamposPortada.h"
+#include "form/OtrasAyudas.h"
+#include "form/PaginasJustificacion.h"
+#include "form/TablasJustificacion.h"
+#include "form/ValidacionJustificacion.h"
+#include "form/gui/ControlesCampo.h"
+#include "form/gui/TFErrores.h"
+#include "model/NormalizarProyecto.h"
+#include "server/OperacionesServidor.h"
+#include "shell/IdentidadAplicacion.h"
+#include "shell/Mensajes.h"
+#include "shell/gui/Avisos.h"
+#include "shell/gui/TArranque.h"
+#include "shell/gui/TFPrincipal.h"
+
+namespace vintara {
+namespace {
+
+// Scroll boxes of the pages: the mouse wheel moves them by small steps.
+QScrollArea* CrearScroll(const QString& nombre, QWidget* contenido) {
+    auto* sc = new QScrollArea;
+    sc->setObjectName(nombre);
+    sc->setWidgetResizable(true);
+    sc->setWidget(contenido);
+    sc->verticalScrollBar()->setSingleStep(5);
+    return sc;
+}
+
+const TGrupoCasillas* Grupo(std::string_view nombre) {
+    for (const auto& g : GruposJustificacion())
+        if (g.nombre == nombre)
+            return &g;
+    return nullptr;
+}
+
+bool EsCasillaDeclaracion(std::string_view n) {
+    return n == "sol1" || n == "sol2" || n == "sol7" || n == "sol8" || n == "a_sol1" ||
+           n == "a_sol2" || n == "a_sol7" || n == "a_sol8";
+}
+
+} // namespace
+
+TFPIC::TFPIC(TFPrincipal& principal, QWidget* padre) : QWidget(padre), principal_(principal) {
+    setObjectName(QStringLiteral("FPIC"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    consulta_ = [this](const std::string& convocatoria) {
+        return ConsultarTelematica(principal_.Espacio(), convocatoria);
+    };
+    Construir();
+}
+
+TFPIC::~TFPIC() = default;
+
+std::filesystem::path TFPIC::Fichero() const {
+    return principal_.Espacio().Documento(nombre_);
+}
+
+TFErrores* TFPIC::ListaErrores() const {
+    return dynamic_cast<TFErrores*>(principal_.ListaErrores());
+}
+
+void TFPIC::Informar(const std::string& texto) {
+    Avisos::Actual().Informar(this, texto);
+}
+
+QWidget* TFPIC::Control(const QString& nombre) const {
+    if (auto it = controles_.find(nombre.toStdString()); it != controles_.end())
+        return it->second;
+    return findChild<QWidget*>(nombre);
+}
+
+// ---------------------------------------------------------------- construction
+
+void TFPIC::Construir() {
+    auto* l = new QVBoxLayout(this);
+    l->setContentsMargins(2, 2, 2, 2);
+    paginas_ = new QTabWidget(this);
+    paginas_->setObjectName(QStringLiteral("AdvPageControl1"));
+    paginas_->setFocusPolicy(Qt::StrongFocus);
+    l->addWidget(paginas_);
+    for (const auto& p : PaginasJustificacion())
+        paginas_->addTab(ConstruirPagina(p), QTexto(p.titulo));
+    resize(900, 650);
+}
+
+QWidget* TFPIC::ConstruirPagina(const TDescripcionPagina& p) {
+    auto* pagina = new QWidget;
+    pagina->setObjectName(QTexto(p.nombre));
+    auto* l = new QVBoxLayout(pagina);
+    l->setContentsMargins(0, 0, 0, 0);
+    if (p.nombre == "detall_despeses") {
+        detalle_ = new QTabWidget(pagina);
+        detalle_->setObjectName(QStringLiteral("AdvPageControl2"));
+        l->addWidget(detalle_);
+        return pagina;
+    }
+    if (p.nombre == "participants") {
+        // "Desa participant" is the page toolbar's only button; "Valida participant" is
+        // reached by its shortcut alone.
+        auto* barra = new QToolBar(pagina);
+        barra->setObjectName(QStringLiteral("BarraParticipants"));
+        auto* guardar = barra->addAction(QStringLiteral("Desa participant"));
+        guardar->setObjectName(QStringLiteral("Guardar"));
+        guardar->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+        guardar->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        addAction(guardar);
+        connect(guardar, &QAction::triggered, this, [this] {
+            try {
+                GuardarParticipantActual();
+                GuardarSolicitud();
+            } catch (const std::exception& e) {
+                Avisos::Actual().Informar(this, e.what(), IconoAviso::Error);
+            }
+        });
+        auto* validar = new QAction(QStringLiteral("Valida participant"), this);
+        validar->setObjectName(QStringLiteral("Validar"));
+        validar->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+        validar->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        addAction(validar);
+        connect(validar, &QAction::triggered, this, [this] {
+            TFErrores* lista = ListaErrores();
+            if (!j_ || !lista || j_->ParticipanteActual() < 1)
+                return;
+            lista->PonerIdioma("cat");
+            lista->Vaciar();
+            ValidarParticipante(*j_, estado_, j_->ParticipanteActual(), lista->Lista());
+            lista->Mostrar();
+            principal_.MostrarListaErrores(lista->Entradas() > 0);
+            Volcar();
+        });
+        l->addWidget(barra);
+    }
+    auto* contenido = new QWidget;
+    auto* rejilla = new QGridLayout(contenido);
+    rejilla->setColumnStretch(1, 1);
+    int fila = 0;
+    for (const auto& c : p.campos)
+        ConstruirCampo(c, rejilla, fila, contenido);
+    rejilla->setRowStretch(fila, 1);
+    const QString scroll = p.scroll.empty() ? QTexto(p.nombre) + "_sc" : QTexto(p.scroll);
+    l->addWidget(CrearScroll(scroll, contenido));
+    return pagina;
+}
+
+void TFPIC::ConstruirCampo(const TDescripcionCampo& c, QGridLayout* rejilla, int& fila,
+                           QWidget* padre) {
+    if (c.oculto)
+        return; // carriers live in the model only
+    const std::string nombre(c.nombre);
+    const QString qnombre = QTexto(c.nombre);
+    QLabel* etiqueta = nullptr;
+    if (!c.etiqueta.empty() && c.tipo != TipoCampo::Casilla) {
+        etiqueta = new QLabel(QTexto(c.etiqueta), padre);
+        etiquetas_[nombre] = etiqueta;
+    }
+    QWidget* w = nullptr;
+    switch (c.tipo) {
+    case TipoCampo::Texto: {
+        auto* e = new TPBEditEx(padre);
+        if (c.longitud > 0)
+            e->setMaxLength(c.longitud);
+        e->caracteres = c.caracteres;
+        e->soloDigitos = c.nombre == "soldiaf";
+        connect(e, &TPBEditEx::Cambiado, this,
+                [this, nombre](TPBEditEx* f) { AlCambiarCampo(nombre, f->text().toStdString()); });
+        connect(e, &TPBEditEx::Salida, this, &TFPIC::AlSalirCampo);
+        w = e;
+        if (!c.compoFoco.empty()) {
+            // The picker of a read-only field (month, year).
+            auto* caja = new QWidget(padre);
+            auto* h = new QHBoxLayout(caja);
+            h->setContentsMargins(0, 0, 0, 0);
+            e->setParent(caja);
+            h->addWidget(e, 1);
+            auto* boton = new QToolButton(caja);
+            boton->setObjectName(QTexto(c.compoFoco));
+            boton->setText(QStringLiteral("..."));
+            h->addWidget(boton);
+            controles_[std::string(c.compoFoco)] = boton;
+            connect(boton, &QToolButton::clicked, this, [this, nombre] {
+                if (!j_)
+                    return;
+                const bool mes = nombre == "solmesf";
+                const auto elegido = ElegirDeLista(
+                    this, mes ? QStringLiteral("Mesos") : QStringLiteral("Anys"),
+                    principal_.Espacio().Fichero(std::string(IdentidadAplicacion::CarpetaListados) +
+                                                 (mes ? "mesos.bd" : "anyos.bd")));
+                if (!elegido)
+                    return;
+                j_->PonerCampo(nombre, *elegido);
+                j_->MarcarModificada();
+                if (auto r = CambioFechaPortada(*j_, nombre)) {
+                    Informar(ObtenerMensaje(r->codigo, "cat", principal_.Espacio().Raiz()));
+                    Volcar();
+                    MostrarControl(Control(QTexto(r->campo)));
+                    return;
+                }
+                Volcar();
+            });
+            e->setObjectName(qnombre);
+            controles_[nombre] = e;
+            rejilla->addWidget(etiqueta, fila, 0);
+            rejilla->addWidget(caja, fila++, 1);
+            return;
+        }
+        break;
+    }
+    case TipoCampo::Memo: {
+        auto* m = new TMemoEx(padre);
+        m->setMaximumHeight(80);
+        connect(m, &QPlainTextEdit::textChanged, this, [this, nombre, m] {
+            if (!volcando_)
+                AlCambiarCampo(nombre, m->toPlainText().toStdString());
+        });
+        w = m;
+        break;
+    }
+    case TipoCampo::Casilla: {
+        if (const TGrupoCasillas* g = Grupo(c.grupo)) {
+            // The question is shown once, above the group's first box.
+            bool primera = true;
+            for (const TDescripcionCampo* otro : CamposJustificacion()) {
+                if (otro->grupo == c.grupo) {
+                    primera = otro->nombre == c.nombre;
+                    break;
+                }
+            }
+            if (primera && g->texto != c.etiqueta) {
+                auto* pregunta = new QLabel(QTexto(g->texto), padre);
+                pregunta->setWordWrap(true);
+                QFont f = pregunta->font();
+                f.setBold(true);
+                pregunta->setFont(f);
+                rejilla->addWidget(pregunta, fila++, 0, 1, 2);
+                etiquetas_[std::string(c.grupo)] = pregunta;
+            }
+        }
+        auto* b = new TCheckBoxEx(QTexto(c.etiqueta), padre);
+        connect(b, &QCheckBox::clicked, this, [this, nombre](bool m) { AlMarcar(nombre, m); });
+        w = b;
+        break;
+    }
+    case TipoCampo::Desplegable: {
+        auto* d = new TComboBoxExt(padre);
+        for (auto e : c.elementos)
+            d->addItem(QTexto(e));
+        connect(d, &QComboBox::activated, this,
+                [this, nombre](int i) { AlCambiarCampo(nombre, std::to_string(i)); });
+        w = d;
+        break;
+    }
+    case TipoCampo::Rejilla: {
+        auto* t = new QTableWidget(padre);
+        t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        t->setSelectionBehavior(QAbstractItemView::SelectRows);
+        t->setSelectionMode(QAbstractItemView::SingleSelection);
+        t->verticalHeader()->hide();
+        t->setWordWrap(true);
+        t->setMinimumHeight(c.nombre == "grid_participants" ? 260 : 160);
+        if (c.nombre == "grid_participants") {
+            grid_ = t;
+            connect(t, &QTableWidget::cellClicked, this, [this](int r, int) {
+                if (j_ && (r + 1 != j_->ParticipanteActual() || r == 0))
+                    SeleccionarParticipante(r + 1);
+            });
+        } else if (c.nombre == "mem2_5") {
+            ajuts_ = t;
+        } else {
+            ajutsPart_ = t;
+        }
+        w = t;
+        break;
+    }
+    case TipoCampo::Imagen: {
+        codigoBarras_ = new QLabel(padre);
+        w = codigoBarras_;
+        break;
+    }
+    }
+    w->setObjectName(qnombre);
+    controles_[nombre] = w;
+    if (c.tipo == TipoCampo::Rejilla || c.tipo == TipoCampo::Casilla ||
+        c.tipo == TipoCampo::Imagen) {
+        if (etiqueta)
+            rejilla->addWidget(etiqueta, fila++, 0, 1, 2);
+        rejilla->addWidget(w, fila++, 0, 1, 2);
+    } else {
+        if (etiqueta)
+            rejilla->addWidget(etiqueta, fila, 0);
+        rejilla->addWidget(w, fila++, 1);
+    }
+}
+
+// ---------------------------------------------------------------- model into the controls
+
+void TFPIC::VolcarTabla(QTableWidget* t, const TTabla& tabla) {
+    if (!t)
+        return;
+    const QSignalBlocker b(t);
+    const int columnas = tabla.NumColumnas();
+    t->setColumnCount(columnas);
+    QStringList cabecera;
+    for (int c = 0; c < columnas; ++c)
+        cabecera << QTexto(tabla.Celda(0, c));
+    t->setHorizontalHeaderLabels(cabecera);
+    t->setRowCount(tabla.NumFilas() - 1);
+    for (int r = 1; r < tabla.NumFilas(); ++r) {
+        for (int c = 0; c < columnas; ++c) {
+            auto* item = new QTableWidgetItem(QTexto(tabla.Celda(r, c)));
+            t->setItem(r - 1, c, item);
+        }
+        t->setRowHeight(r - 1, std::max(tabla.Altura(r), 22));
+    }
+    for (int c = 0; c < columnas; ++c) {
+        t->setColumnHidden(c, tabla.Ancho(c) == 0);
+        if (tabla.Ancho(c) > 0)
+            t->setColumnWidth(c, tabla.Ancho(c));
+    }
+}
+
+void TFPIC::VolcarParticipantes() {
+    if (!j_ || !grid_)
+        return;
+    const TTabla& t = j_->Participantes();
+    VolcarTabla(grid_, t);
+    grid_->horizontalHeader()->setStretchLastSection(false);
+    const int actual = j_->ParticipanteActual();
+    for (int r = 1; r < t.NumFilas(); ++r) {
+        for (int c = 0; c < t.NumColumnas(); ++c) {
+            QTableWidgetItem* item = grid_->item(r - 1, c);
+            if (!item)
+                continue;
+            if (c == cpaEstado)
+                item->setTextAlignment(Qt::AlignCenter);
+            if (c == cpaCoste)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            if (r == actual) {
+                QFont f = item->font();
+                f.setBold(true);
+                item->setFont(f);
+                item->setBackground(QColorBGR(16507878));
+            }
+        }
+    }
+    if (auto* e = qobject_cast<TPBEditEx*>(Control(QStringLiteral("totalcostparti"))))
+        e->PonerTexto(QTexto(j_->Campo("totalcostparti")));
+}
+
+void TFPIC::Volcar() {
+    if (!j_)
+        return;
+    volcando_ = true;
+    for (const auto& [nombre, w] : controles_) {
+        const TEstadoCampo& e = estado_.Campo(nombre);
+        const QString valor = QTexto(j_->Campo(nombre));
+        if (auto* ed = qobject_cast<TPBEditEx*>(w)) {
+            ed->PonerTexto(valor);
+            ed->setReadOnly(!e.habilitado);
+            ed->setEnabled(e.habilitado);
+            PonerFondo(ed, e.color);
+        } else if (auto* m = qobject_cast<TMemoEx*>(w)) {
+            if (m->toPlainText() != valor)
+                m->setPlainText(valor);
+            m->setEnabled(e.habilitado);
+            PonerFondo(m, e.color);
+        } else if (auto* b = qobject_cast<TCheckBoxEx*>(w)) {
+            b->setChecked(j_->Marcada(nombre));
+            b->setEnabled(e.habilitado);
+            PonerFondo(b, e.color);
+        } else if (auto* d = qobject_cast<TComboBoxExt*>(w)) {
+            const QSignalBlocker bl(d);
+            d->setCurrentIndex(valor.isEmpty() ? -1 : valor.toInt());
+            d->setEnabled(e.habilitado);
+            PonerFondo(d, e.color);
+        } else if (qobject_cast<QToolButton*>(w)) {
+            w->setEnabled(estado_.botonesHabilitados && e.habilitado);
+        } else if (qobject_cast<QTableWidget*>(w)) {
+            w->setEnabled(estado_.botonesHabilitados);
+        }
+        if (w != codigoBarras_) {
+            // A field inside a picker box hides with its box.
+            QWidget* caja = w->parentWidget() && w->parentWidget()->layout() &&
+                                    qobject_cast<QHBoxLayout*>(w->parentWidget()->layout())
+                                ? w->parentWidget()
+                                : w;
+            if (caja != w && qobject_cast<QToolButton*>(w))
+                w->setVisible(e.visible);
+            else
+                caja->setVisible(e.visible);
+        }
+        if (auto it = etiquetas_.find(nombre); it != etiquetas_.end())
+            it->second->setVisible(e.visible);
+    }
+    for (const auto& g : GruposJustificacion()) {
+        // A question whose boxes are all hidden goes with them.
+        auto it = etiquetas_.find(g.nombre);
+        if (it == etiquetas_.end())
+            continue;
+        bool alguna = false;
+        for (const TDescripcionCampo* c : CamposJustificacion())
+            if (c->grupo == g.nombre && estado_.Campo(c->nombre).visible)
+                alguna = true;
+        it->second->setVisible(alguna);
+    }
+    const auto& paginas = PaginasJustificacion();
+    for (int i = 0; i < static_cast<int>(paginas.size()); ++i)
+        paginas_->setTabVisible(i, j_->PaginaVisible(paginas[static_cast<std::size_t>(i)].nombre));
+    VolcarParticipantes();
+    VolcarTabla(ajuts_, j_->AjutsProyecto());
+    VolcarTabla(ajutsPart_, j_->AjutsParticipante());
+    MostrarCodigoBarras();
+    if (QAction* a = principal_.Accion(QStringLiteral("Imprimir")))
+        a->setText(QTexto(estado_.tituloImprimir));
+    volcando_ = false;
+}
+
+void TFPIC::MostrarCodigoBarras() {
+    if (!codigoBarras_)
+        return;
+    // The barcode picture is the printed form's; here the code is shown as text.
+    codigoBarras_->setVisible(estado_.codigoBarrasVisible);
+    codigoBarras_->setText(QTexto(estado_.codigoBarras));
+}
+
+void TFPIC::ReconstruirDetalle() {
+    while (detalle_->count() > 0) {
+        QWidget* w = detalle_->widget(0);
+        detalle_->removeTab(0);
+        delete w;
+    }
+    frames_.clear();
+    if (!j_ || !j_->PaginaVisible("detall_despeses"))
+        return;
+    auto& lineas = j_->Lineas();
+    const auto raiz = principal_.Espacio().Raiz();
+    auto crearFrame = [&](const TPestanaConcepto& c) {
+        auto* pagina = new QWidget;
+        pagina->setObjectName(QTexto(c.nombre));
+        auto* l = new QVBoxLayout(pagina);
+        l->setContentsMargins(0, 0, 0, 0);
+        auto* frame =
+            new TFrameDespesa(lineas.at(static_cast<std::size_t>(c.linea)), estado_, raiz);
+        frames_.push_back(frame);
+        connect(frame, &TFrameDespesa::Cambiado, this, &TFPIC::AlCambiarGasto);
+        connect(frame, &TFrameDespesa::IncrementoCambiado, this, [this](const QString& v) {
+            j_->PonerIncrementoOcupacion(v.toStdString());
+            RefrescarFrames();
+        });
+        l->addWidget(CrearScroll(QTexto(c.nombre) + "_sc", frame));
+        return pagina;
+    };
+    for (const TPestanaGasto& p : j_->Pestanas()) {
+        if (p.nombreConjunto.empty()) {
+            if (!p.conceptos.empty())
+                detalle_->addTab(crearFrame(p.conceptos.front()), QTexto(p.titulo));
+            continue;
+        }
+        auto* pagina = new QWidget;
+        pagina->setObjectName(QTexto(p.nombre));
+        auto* l = new QVBoxLayout(pagina);
+        l->setContentsMargins(0, 0, 0, 0);
+        auto* conjunto = new QTabWidget(pagina);
+        conjunto->setObjectName(QTexto(p.nombreConjunto));
+        l->addWidget(conjunto);
+        for (const TPestanaConcepto& c : p.conceptos)
+            conjunto->addTab(crearFrame(c), QTexto(c.titulo));
+        detalle_->addTab(pagina, QTexto(p.titulo));
+    }
+}
+
+void TFPIC::RefrescarFrames() {
+    for (TFrameDespesa* f : frames_)
+        f->Refrescar();
+}
+
+// ---------------------------------------------------------------- user edits
+
+void TFPIC::AlCambiarCampo(const std::string& nombre, const std::string& valor) {
+    if (!j_ || volcando_)
+        return;
+    j_->PonerCampo(nombre, valor);
+    j_->MarcarModificada();
+}
+
+void TFPIC::AlSalirCampo(TPBEditEx* campo) {
+    if (!j_ || volcando_)
+        return;
+    const std::string nombre = campo->objectName().toStdString();
+    j_->PonerCampo(nombre, campo->text().toStdString());
+    const auto rechazo = SalirCampoPortada(*j_, nombre);
+    if (!rechazo) {
+        // A valid identity number is shown in its normalised form.
+        campo->PonerTexto(QTexto(j_->Campo(nombre)));
+        return;
+    }
+    rechazo_ = true;
+    Informar(ObtenerMensaje(rechazo->codigo, "cat", principal_.Espacio().Raiz()));
+    Volcar();
+    QPointer<QWidget> destino = Control(QTexto(rechazo->campo));
+    QTimer::singleShot(0, this, [this, destino] {
+        if (destino)
+            MostrarControl(destino);
+    });
+}
+
+void TFPIC::AlMarcar(const std::string& nombre, bool marcada) {
+    if (!j_ || volcando_)
+        return;
+    MarcarCasilla(estado_, *j_, nombre, marcada);
+    if (EsCasillaDeclaracion(nombre)) {
+        auto* b = qobject_cast<QWidget*>(Control(QTexto(nombre)));
+        const TEfectoDeclaracion efecto =
+            ClicDeclaracion(*j_, nombre, cargando_, b && b->hasFocus());
+        if (efecto.preguntar)
+            ResponderDeclaracion(
+                *j_, nombre,
+                Avisos::Actual().Preguntar(this, PreguntaDeclaracionAyudas, IconoAviso::Pregunta));
+    }
+    j_->MarcarModificada();
+    Volcar();
+}
+
+void TFPIC::AlCambiarGasto() {
+    if (!j_)
+        return;
+    CambioEnGasto(*j_, cargando_);
+    j_->CostePresentado(j_->ParticipanteActual());
+    VolcarParticipantes();
+}
+
+// ---------------------------------------------------------------- participants
+
+void TFPIC::SeleccionarParticipante(int fila) {
+    if (!j_ || fila < 1 || fila > j_->NumParticipantes())
+        return;
+    const int actual = j_->ParticipanteActual();
+    if (actual >= 1 && !j_->ParticipanteSinCambios(actual)) {
+        const std::string pregunta = "Les dades de l'empresa participant \"" +
+                                     j_->Participantes().Celda(actual, cpaCodigo) +
+                                     "\" han canviat. ¿Desitja guardar els canvis?";
+        if (Avisos::Actual().Mensaje(this, QTexto(pregunta), IconoAviso::Informacion,
+                                     BotonesAviso::SiNo) == RespuestaAviso::Si) {
+            if (Estado e = j_->GuardarParticipant(actual, false); !e)
+                Avisos::Actual().Informar(this, e.error(), IconoAviso::Error);
+            else
+                GuardarSolicitud();
+        }
+    }
+    cargando_ = true;
+    j_->CargarParticipante(fila);
+    cargando_ = false;
+    ReconstruirDetalle();
+    Volcar();
+}
+
+void TFPIC::GuardarParticipantActual() {
+    if (!j_)
+        return;
+    const int actual = j_->ParticipanteActual();
+    if (actual < 1)
+        return;
+    if (Estado e = j_->GuardarParticipant(actual); !e)
+        throw ErrorVintara(e.error());
+    ReconstruirDetalle();
+    Volcar();
+}
+
+// ---------------------------------------------------------------- document
+
+void TFPIC::CambiarNombre(const std::string& nuevo) {
+    nombre_ = nuevo;
+    setWindowTitle(QTexto("Sol·licitud-" + nuevo));
+}
+
+std::string TFPIC::EstadoDocumento() const {
+    // Reading the header does not change the document; its accessors are not const.
+    return j_ ? const_cast<TJustificacion&>(*j_).Documento().Estado() : std::string();
+}
+
+std::string TFPIC::CodigoTOLVI() const {
+    return j_ ? j_->Campo("codZEFOR_S_1") : std::string();
+}
+
+void TFPIC::AsignarDatosProyecto(const TXml& datos) {
+    datosProyecto_ = TXml::Leer(datos.Serializar());
+}
+
+bool TFPIC::AbrirSolicitud(const std::string& nombre) {
+    nombre_ = nombre;
+    setWindowTitle(QTexto("Sol·licitud: " + nombre));
+    const bool nueva = datosProyecto_.has_value();
+    std::optional<TXml> proyecto;
+    std::string codigo;
+    if (nueva) {
+        proyecto = NormalizarProyecto(*datosProyecto_);
+        codigo = TextoNodo(BuscarHijo(BuscarHijo(proyecto->Raiz(), "projecte"), "codiproj"));
+    } else {
+        codigo = TSolicitud::Cargar(Fichero()).Campo("xmlCodiproj");
+    }
+    try {
+        telematico_ = DecidirTelematico(codigo, consulta_);
+    } catch (const std::exception&) {
+        telematico_ = false; // the server could not tell: the paper layout
+    }
+    cargando_ = true;
+    if (nueva)
+        j_.emplace(TJustificacion::Nueva(nombre, *proyecto, telematico_));
+    else
+        j_.emplace(TJustificacion::Abrir(nombre, Fichero(), telematico_));
+    estado_ = EstadoAlAbrir(*j_, telematico_, nueva);
+    cargando_ = false;
+    datosProyecto_.reset();
+    ReconstruirDetalle();
+    Volcar();
+    if (TFErrores* lista = ListaErrores()) {
+        lista->PonerIdioma("cat");
+        lista->Vaciar();
+        ComprobarAdjunto(*j_, principal_.RutaSolicitudes(), lista->Lista());
+        lista->Mostrar();
+        principal_.MostrarListaErrores(lista->Entradas() > 0);
+    }
+    return true;
+}
+
+void TFPIC::GuardarSolicitud() {
+    if (!j_)
+        return;
+    j_->GuardarSolicitud(Fichero());
+    j_->MarcarModificada(false);
+}
+
+bool TFPIC::SalirDelCampo() {
+    rechazo_ = false;
+    QWidget* foco = QApplication::focusWidget();
+    if (foco && isAncestorOf(foco)) {
+        paginas_->setFocus(Qt::OtherFocusReason);
+        // Without an active window the focus does not move: the field's check runs here.
+        if (auto* e = qobject_cast<TPBEditEx*>(foco); e && QApplication::focusWidget() == foco)
+            AlSalirCampo(e);
+    }
+    return !rechazo_;
+}
+
+void TFPIC::ValidarSolicitud() {
+    TFErrores* lista = ListaErrores();
+    if (!j_ || !lista)
+        return;
+    cargando_ = true;
+    const TResultadoValidacion r =
+        vintara::ValidarSolicitud(*j_, estado_, principal_.RutaSolicitudes(), lista->Lista());
+    cargando_ = false;
+    lista->Mostrar();
+    ReconstruirDetalle();
+    Volcar();
+    if (r.avisoSinJustificar)
+        Avisos::Actual().Mensaje(this, QTexto(TextoSinJustificar), IconoAviso::Informacion,
+                                 BotonesAviso::OkCancelar);
+}
+
+void TFPIC::ImprimirSolicitud(bool) {
+    throw ErrorVintara("La impressió encara no està disponible en aquesta finestra.");
+}
+
+void TFPIC::ImprimirSolicitudManual() {
+    throw ErrorVintara("La impressió encara no està disponible en aquesta finestra.");
+}
+
+void TFPIC::ObtenerYEnviarCodigo() {
+    throw ErrorVintara("L'obtenció del codi encara no està disponible en aquesta finestra.");
+}
+
+void TFPIC::EditarSolicitud() {
+    if (!j_)
+        return;
+    cargando_ = true;
+    j_.emplace(EditarJustificacion(Fichero(), nombre_, estado_));
+    cargando_ = false;
+    ReconstruirDetalle();
+    Volcar();
+}
+
+// ---------------------------------------------------------------- navigation
+
+void TFPIC::MostrarControl(QWidget* w) {
+    if (!w || !isAncestorOf(w))
+        return;
+    show();
+    // Going down from the window: each page control shows the page holding the control.
+    std::vector<QWidget*> camino;
+    for (QWidget* p = w; p && p != this; p = p->parentWidget())
+        camino.push_back(p);
+    for (auto it = camino.rbegin(); it != camino.rend(); ++it) {
+        QWidget* p = *it;
+        if (auto* pila = qobject_cast<QStackedWidget*>(p->parentWidget()))
+            if (auto* tab = qobject_cast<QTabWidget*>(pila->parentWidget()))
+                tab->setCurrentWidget(p);
+    }
+    for (QWidget* p = w->parentWidget(); p && p != this; p = p->parentWidget())
+        if (auto* sc = qobject_cast<QScrollArea*>(p))
+            sc->ensureWidgetVisible(w);
+    if (w->isEnabled() && w->focusPolicy() != Qt::NoFocus)
+        w->setFocus(Qt::OtherFocusReason);
+}
+
+void TFPIC::IrAlCampo(const std::string& control, const std::string& contenedor,
+                      const std::string& fila) {
+    if (!j_)
+        return;
+    if (!fila.empty()) {
+        int r = 0;
+        try {
+            r = std::stoi(fila);
+        } catch (const std::exception&) {
+            r = 0;
+        }
+        if (grid_)
+            MostrarControl(grid_);
+        if (r >= 1)
+            SeleccionarParticipante(r);
+    }
+    QWidget* destino = nullptr;
+    const QString nombre = QTexto(control);
+    if (!contenedor.empty()) {
+        if (auto* caja = findChild<QWidget*>(QTexto(contenedor)))
+            destino = caja->findChild<QWidget*>(nombre);
+    }
+    if (!destino)
+        destino = Control(nombre);
+    MostrarControl(destino);
+}
+
+// ---------------------------------------------------------------- window
+
+void TFPIC::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    // A window is shown with its first page and scroll boxes at the top.
+    for (int i = 0; i < paginas_->count(); ++i)
+        if (paginas_->isTabVisible(i)) {
+            paginas_->setCurrentIndex(i);
+            break;
+        }
+    for (QScrollArea* sc : findChildren<QScrollArea*>())
+        sc->verticalScrollBar()->setValue(0);
+}
+
+bool TFPIC::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate && j_)
+        if (QAction* a = principal_.Accion(QStringLiteral("Imprimir")))
+            a->setText(QTexto(estado_.tituloImprimir));
+    return QWidget::event(e);
+}
+
+void TFPIC::closeEvent(QCloseEvent* e) {
+    if (!j_) {
+        e->accept();
+        return;
+    }
+    if (isMinimized())
+        showMaximized();
+    SalirDelCampo();
+    bool cambiado = true;
+    try {
+        cambiado = !j_->ParticipanteSinCambios(j_->ParticipanteActual()) || !j_->SinCambios();
+    } catch (const std::exception&) {
+    }
+    if (cambiado &&
+        Avisos::Actual().Mensaje(this, QTexto("Desitja guardar les dades de " + nombre_ + "?"),
+                                 IconoAviso::Pregunta, BotonesAviso::SiNo) == RespuestaAviso::Si) {
+        try {
+            GuardarParticipantActual();
+            GuardarSolicitud();
+        } catch (const std::exception& ex) {
+            // Nothing is lost: the window stays open with its data.
+            Avisos::Actual().Informar(this, ex.what(), IconoAviso::Error);
+            principal_.PonerCierreCancelado();
+            e->ignore();
+            return;
+        }
+    }
+    principal_.MostrarListaErrores(false);
+    j_->LimpiarAdjuntos(Fichero());
+    e->accept();
+}
+
+void InstalarVentanaJustificacion(TFPrincipal& principal) {
+    auto* lista = new TFErrores(principal, &principal);
+    principal.PonerListaErrores(lista);
+    // It exists before any validation.
+    principal.MostrarListaErrores(true);
+    principal.MostrarListaErrores(false);
+    principal.PonerFabricaVentanas(
+        [](TFPrincipal& p) -> TVentanaDocumento* { return new TFPIC(p); });
+}
+
+void RegistrarVentanaJustificacion(TArranque& arranque) {
+    arranque.Registrar(OrdenArranque::ListaErrores, "lista de errores",
+                       [](TFPrincipal& p) { InstalarVentanaJustificacion(p); });
+}
+
+} // namespace vintara

@@ -1,0 +1,122 @@
+#pragma once
+// The justification window: one document shown as tabs built from the page descriptions,
+// the participants grid and the expense frames of the participant shown. Everything it
+// shows comes from the TJustificacion model and its window state; the window only passes
+// the user's edits and commands to the core and shows the results.
+#include <QPointer>
+#include <QWidget>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "form/DescripcionCampo.h"
+#include "form/Justificacion.h"
+#include "form/ModosJustificacion.h"
+#include "shell/gui/TVentanaDocumento.h"
+
+class QGridLayout;
+class QLabel;
+class QTabWidget;
+class QTableWidget;
+
+namespace vintara {
+
+class TFPrincipal;
+class TFrameDespesa;
+class TFErrores;
+class TPBEditEx;
+
+class TFPIC : public QWidget, public TVentanaDocumento {
+    Q_OBJECT
+public:
+    explicit TFPIC(TFPrincipal& principal, QWidget* padre = nullptr);
+    ~TFPIC() override;
+
+    // TVentanaDocumento
+    QWidget* Widget() override { return this; }
+    std::string NombreDocumento() const override { return nombre_; }
+    void CambiarNombre(const std::string& nuevo) override;
+    std::string EstadoDocumento() const override;
+    std::string CodigoTOLVI() const override;
+    bool Telematica() const override { return telematico_; }
+    bool AbrirSolicitud(const std::string& nombre) override;
+    void AsignarDatosProyecto(const TXml& datos) override;
+    bool SalirDelCampo() override;
+    void GuardarParticipantActual() override;
+    void GuardarSolicitud() override;
+    void ValidarSolicitud() override;
+    void ImprimirSolicitud(bool borrador) override;
+    void ImprimirSolicitudManual() override;
+    void ObtenerYEnviarCodigo() override;
+    void EditarSolicitud() override;
+
+    // Target of a double click in the error list: loads the participant (when a row is
+    // given), then brings the control into view inside the named container.
+    void IrAlCampo(const std::string& control, const std::string& contenedor,
+                   const std::string& fila);
+    // A click on a row of the participants grid.
+    void SeleccionarParticipante(int fila);
+    // The server question for the submission mode (tests answer it themselves).
+    void PonerConsultaTelematica(ConsultaTelematica consulta) { consulta_ = std::move(consulta); }
+
+    TJustificacion* Modelo() { return j_ ? &*j_ : nullptr; }
+    const TEstadoVentana& EstadoVentana() const { return estado_; }
+    QWidget* Control(const QString& nombre) const;
+    QTabWidget* Paginas() const { return paginas_; }
+    QTableWidget* GridParticipantes() const { return grid_; }
+    std::vector<TFrameDespesa*> Frames() const { return frames_; }
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    bool event(QEvent* e) override;
+
+private:
+    std::filesystem::path Fichero() const;
+    void Construir();
+    QWidget* ConstruirPagina(const TDescripcionPagina& p);
+    void ConstruirCampo(const TDescripcionCampo& c, QGridLayout* rejilla, int& fila,
+                        QWidget* padre);
+    // Model and window state into every control.
+    void Volcar();
+    void VolcarParticipantes();
+    void VolcarTabla(QTableWidget* t, const TTabla& tabla);
+    // The participant shown changed: the expense tabs are built again.
+    void ReconstruirDetalle();
+    void RefrescarFrames();
+    void AlCambiarCampo(const std::string& nombre, const std::string& valor);
+    void AlSalirCampo(TPBEditEx* campo);
+    void AlMarcar(const std::string& nombre, bool marcada);
+    void AlCambiarGasto();
+    void MostrarControl(QWidget* w);
+    void Informar(const std::string& texto);
+    void MostrarCodigoBarras();
+    TFErrores* ListaErrores() const;
+
+    TFPrincipal& principal_;
+    std::string nombre_;
+    std::optional<TXml> datosProyecto_;
+    std::optional<TJustificacion> j_;
+    TEstadoVentana estado_;
+    bool telematico_ = false;
+    bool volcando_ = false;
+    bool cargando_ = false;
+    bool rechazo_ = false; // an exit check refused the field being left
+    ConsultaTelematica consulta_;
+    QTabWidget* paginas_ = nullptr;
+    QTabWidget* detalle_ = nullptr;
+    QTableWidget* grid_ = nullptr;
+    QTableWidget* ajuts_ = nullptr;
+    QTableWidget* ajutsPart_ = nullptr;
+    QLabel* codigoBarras_ = nullptr;
+    std::map<std::string, QWidget*, std::less<>> controles_;
+    std::map<std::string, QWidget*, std::less<>> etiquetas_;
+    std::vector<TFrameDespesa*> frames_;
+};
+
+// The error list (created, shown once and hidden) and the justification window factory.
+void InstalarVentanaJustificacion(TFPrincipal& principal);
+// The same as a start-up action.
+void RegistrarVentanaJustificacion(class TArranque& arranque);
+
+} // namespace vintara

@@ -1,0 +1,410 @@
+// The justification window: opening from the page descriptions, saving, switching
+// participants, entering invoices and payrolls, the close prompt, validation and going back
+// to an error's field, and the field controls' own input rules.
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDockWidget>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+
+#include "Soporte.h"
+#include "expenses/gui/TFFactura.h"
+#include "expenses/gui/TFNomina.h"
+#include "expenses/gui/TFrameDespesa.h"
+#include "form/Justificacion.h"
+#include "form/TablasJustificacion.h"
+#include "form/gui/ControlesCampo.h"
+#include "form/gui/TFErrores.h"
+#include "form/gui/TFPIC.h"
+#include "model/NormalizarProyecto.h"
+#include "shell/gui/AvisosGuion.h"
+#include "shell/gui/TFPrincipal.h"
+#include "storage/Utilidades/Ficheros.h"
+
+using namespace vintara;
+
+namespace {
+
+// Types text into a field as the user does (focus, keys), then leaves it.
+void Teclear(QWidget* w, const QString& texto) {
+    w->setFocus();
+    QTest::keyClicks(w, texto);
+}
+
+// A key whose character is not ASCII.
+void Tecla(QWidget* w, const QString& caracter) {
+    QKeyEvent pulsa(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, caracter);
+    QApplication::sendEvent(w, &pulsa);
+}
+
+TPBEditEx* Edit(QWidget* raiz, const char* nombre) {
+    return raiz->findChild<TPBEditEx*>(QString::fromLatin1(nombre));
+}
+
+} // namespace
+
+class TstFPIC : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::CarpetaTemporal> tmp;
+    std::unique_ptr<EspacioTrabajo> espacio;
+    std::unique_ptr<TFPrincipal> principal;
+
+    // A document made from a fixture project, as "Nova" leaves it on disk.
+    void Crear(const std::string& nombre, const char* proyecto = "INT12-0002.xml") {
+        const TXml datos = TXml::Leer(LeerFichero(test::Fixtures() / "proyectos" / proyecto));
+        TJustificacion j = TJustificacion::Nueva(nombre, NormalizarProyecto(datos), false);
+        j.GuardarSolicitud(espacio->Documento(nombre));
+    }
+
+    TFPIC* Abrir(const std::string& nombre) {
+        auto* v = new TFPIC(*principal);
+        v->PonerConsultaTelematica([](const std::string&) { return false; });
+        if (!v->AbrirSolicitud(nombre)) {
+            delete v;
+            return nullptr;
+        }
+        principal->MostrarVentanaDocumento(v);
+        return v;
+    }
+
+    TFErrores* Lista() { return dynamic_cast<TFErrores*>(principal->ListaErrores()); }
+
+    // The first frame whose line shows invoices and no countries, among the participant
+    // shown; with buscar, the participants are gone through until one has it.
+    TFrameDespesa* FrameFacturas(TFPIC& v, bool buscar = true) {
+        for (int fila = v.Modelo()->ParticipanteActual(); fila <= v.Modelo()->NumParticipantes();
+             ++fila) {
+            if (fila != v.Modelo()->ParticipanteActual())
+                v.SeleccionarParticipante(fila);
+            for (TFrameDespesa* f : v.Frames())
+                if (f->Linea().facturasVisible && !f->Linea().paisesVisible &&
+                    !f->Linea().nominasVisible)
+                    return f;
+            if (!buscar)
+                break;
+        }
+        return nullptr;
+    }
+    TFrameDespesa* FrameNominas(TFPIC& v) {
+        for (TFrameDespesa* f : v.Frames())
+            if (f->Linea().nominasVisible && !f->Linea().facturasVisible)
+                return f;
+        return nullptr;
+    }
+
+    // Fills the invoice dialog and accepts it (add mode stays open: then it is closed).
+    static std::function<int(QDialog&)> FacturaDe(QString importImputat, QString ivaImputat) {
+        return [=](QDialog& d) {
+            auto& f = dynamic_cast<TFFactura&>(d);
+            f.Campo("numfac")->setText(QStringLiteral("F-1"));
+            f.Campo("proveidor")->setText(QStringLiteral("PROVEÏDOR"));
+            f.Campo("datafactura")->setText(QStringLiteral("10/05/2012"));
+            f.Campo("detallfac")->setText(QStringLiteral("Material"));
+            f.Campo("importbase")->setText(QStringLiteral("200,00"));
+            f.Campo("importimp")->setText(importImputat);
+            f.Campo("importiva")->setText(QStringLiteral("42,00"));
+            f.Campo("importdezere")->setText(ivaImputat);
+            emit f.Campo("importdezere")->Cambiado(f.Campo("importdezere"));
+            f.Campo("paltres")->setText(QStringLiteral("0,00"));
+            f.Campo("datapagament")->setText(QStringLiteral("20/05/2012"));
+            f.Campo("nifproveidor")->setText(QStringLiteral("B12345678"));
+            f.Desplegable("pagat")->setCurrentIndex(0);
+            f.Desplegable("tipusdoc")->setCurrentIndex(2);
+            f.Aceptar();
+            return static_cast<int>(QDialog::Rejected);
+        };
+    }
+
+private slots:
+    void init() {
+        tmp = std::make_unique<test::CarpetaTemporal>();
+        espacio = std::make_unique<EspacioTrabajo>(tmp->ruta());
+        espacio->Preparar();
+        principal = std::make_unique<TFPrincipal>(*espacio);
+        InstalarVentanaJustificacion(*principal);
+    }
+    void cleanup() {
+        AvisosGuion avisos; // any close question is answered No
+        principal.reset();
+    }
+
+    void abreConPaginasParticipantesYFrames() {
+        Crear("Prova");
+        AvisosGuion avisos;
+        TFPIC* v = Abrir("Prova");
+        QVERIFY(v);
+        QCOMPARE(v->windowTitle(), QStringLiteral("Sol·licitud: Prova"));
+        QTabWidget* p = v->Paginas();
+        QCOMPARE(p->tabText(0), QStringLiteral("Carta de presentació"));
+        QVERIFY(p->isTabVisible(0));
+        // Paper submission: the report page shows; the declarations page does not for row 1.
+        QStringList visibles;
+        for (int i = 0; i < p->count(); ++i)
+            if (p->isTabVisible(i))
+                visibles << p->widget(i)->objectName();
+        QCOMPARE(visibles, (QStringList{"pagina1", "participants", "detall_despeses", "memoria"}));
+        TJustificacion& j = *v->Modelo();
+        QCOMPARE(v->GridParticipantes()->rowCount(), j.NumParticipantes());
+        QCOMPARE(v->GridParticipantes()->item(0, 0)->text(),
+                 QString::fromStdString(j.Participantes().Celda(1, cpaCodigo)));
+        QVERIFY(v->GridParticipantes()->isColumnHidden(cpaFormulario));
+        QCOMPARE(static_cast<int>(v->Frames().size()), static_cast<int>(j.Lineas().size()));
+        // Project data are shown read-only but readable.
+        TPBEditEx* codigo = Edit(v, "xmlCodiproj");
+        QCOMPARE(codigo->text(), QStringLiteral("INT12-0002"));
+        QVERIFY(!codigo->isEnabled());
+        QCOMPARE(codigo->palette().color(QPalette::Disabled, QPalette::Text), QColor(Qt::black));
+        QCOMPARE(principal->Accion("Imprimir")->text(), QStringLiteral("Imprimir sol·licitud"));
+        QCOMPARE(avisos.imprevistos, 0);
+    }
+
+    void campoEscritoSeGuardaYSeReabre() {
+        Crear("Prova");
+        AvisosGuion avisos;
+        TFPIC* v = Abrir("Prova");
+        Teclear(Edit(v, "solmunif"), QStringLiteral("Girona"));
+        QCOMPARE(v->Modelo()->Campo("solmunif"), std::string("Girona"));
+        principal->Guardar();
+        QCOMPARE(TSolicitud::Cargar(espacio->Documento("Prova")).Campo("solmunif"),
+                 std::string("Girona"));
+        // Saved and untouched: closing asks nothing.
+        principal->Area()->closeAllSubWindows();
+        QApplication::processEvents();
+        QCOMPARE(avisos.mensajes.size(), std::size_t{0});
+        TFPIC* w = Abrir("Prova");
+        QCOMPARE(Edit(w, "solmunif")->text(), QStringLiteral("Girona"));
+    }
+
+    void cierreConCambiosPregunta() {
+        Crear("Prova");
+        const std::string antes = test::LeerTodo(espacio->Documento("Prova"));
+        {
+            AvisosGuion avisos;
+            avisos.respuestas = {RespuestaAviso::No};
+            TFPIC* v = Abrir("Prova");
+            Teclear(Edit(v, "solmunif"), QStringLiteral("Reus"));
+            principal->Area()->closeAllSubWindows();
+            QApplication::processEvents();
+            QCOMPARE(avisos.Textos(), QStringList{"Desitja guardar les dades de Prova?"});
+            QVERIFY(principal->VentanasDocumento().empty());
+            QCOMPARE(test::LeerTodo(espacio->Documento("Prova")), antes);
+        }
+        {
+            AvisosGuion avisos;
+            avisos.respuestas = {RespuestaAviso::Si};
+            TFPIC* v = Abrir("Prova");
+            Teclear(Edit(v, "solmunif"), QStringLiteral("Reus"));
+            principal->Area()->closeAllSubWindows();
+            QApplication::processEvents();
+            QCOMPARE(TSolicitud::Cargar(espacio->Documento("Prova")).Campo("solmunif"),
+                     std::string("Reus"));
+        }
+    }
+
+    void facturaAnadidaActualizaTotalesYCoste() {
+        Crear("Prova", "COOP12-0004.xml");
+        AvisosGuion avisos;
+        TFPIC* v = Abrir("Prova");
+        TFrameDespesa* f = FrameFacturas(*v);
+        QVERIFY(f);
+        avisos.dialogos.push_back(FacturaDe(QStringLiteral("100,00"), QStringLiteral("21,00")));
+        f->Afegir(ListaGasto::Facturas);
+        QCOMPARE(avisos.imprevistos, 0);
+        QCOMPARE(avisos.Textos(), QStringList{});
+        QTableWidget* t = f->Tabla(ListaGasto::Facturas);
+        QCOMPARE(t->rowCount(), 1);
+        QCOMPARE(t->item(0, 1)->text(), QStringLiteral("F-1"));
+        QCOMPARE(t->item(0, 10)->text(), QStringLiteral("121,00"));
+        QCOMPARE(f->Campo("t_importpres")->text(), QStringLiteral("121,00"));
+        // The participant's presented cost and state follow.
+        const TTabla& g = v->Modelo()->Participantes();
+        QCOMPARE(g.Celda(1, cpaEstado), std::string(EstadoNoValidada));
+        QCOMPARE(v->GridParticipantes()->item(0, cpaCoste)->text().isEmpty(), false);
+        QVERIFY(v->Modelo()->Modificada());
+
+        // Saving the participant keeps the invoice through a reload.
+        principal->Guardar();
+        f = FrameFacturas(*v, false);
+        QCOMPARE(f->Tabla(ListaGasto::Facturas)->item(0, 1)->text(), QStringLiteral("F-1"));
+
+        // Removing the only invoice empties the row and the totals.
+        f->Tabla(ListaGasto::Facturas)->selectRow(0);
+        f->Eliminar(ListaGasto::Facturas);
+        QCOMPARE(f->Tabla(ListaGasto::Facturas)->item(0, 1)->text(), QString());
+        QCOMPARE(f->Campo("t_importpres")->text(), QStringLiteral("0,00"));
+    }
+
+    void facturaIncoherenteSeRechaza() {
+        Crear("Prova", "COOP12-0004.xml");
+        AvisosGuion avisos;
+        TFPIC* v = Abrir("Prova");
+        TFrameDespesa* f = FrameFacturas(*v);
+        QVERIFY(f);
+        // Imputed VAT above the VAT: nothing is written.
+        avisos.dialogos.push_back(FacturaDe(QStringLiteral("100,00"), QStringLiteral("50,00")));
+        f->Afegir(ListaGasto::Facturas);
+        QCOMPARE(avisos.Textos(),
+                 QStringList{"L'import IVA ha de ser més gran o igual que l'import imputat d'IVA"});
+        QCOMPARE(f->Tabla(ListaGasto::Facturas)->item(0, 1)->text(), QString());
+    }
+
+    void nominaCalculaCosteHora() {
+        Crear("Prova");
+        AvisosGuion avisos;
+        TFPIC* v = Abrir("Prova");
+        TFrameDespesa* f = nullptr;
+        for (int fila = 1; fila <= v->Modelo()->NumParticipantes() && !f; ++fila) {
+            v->SeleccionarParticipante(fila);
+            f = FrameNominas(*v);
+        }
+        QVERIFY(f);
+        QString costeHora;
+        avisos.dialogos.push_back([&](QDialog& d) {
+            auto& n = dynamic_cast<TFNomina&>(d);
+            n.Desplegable("tipusdoc")->setCurrentIndex(0);
+            n.Campo("dni")->setText(QStringLiteral("12345678Z"));
+            n.Campo("nom")->setText(QStringLiteral("Anna"));
+            n.Campo("any")->setText(QStringLiteral("2012"));
+            n.Campo("paltres")->setText(QStringLiteral("0,00"));
+            for (auto [campo, valor] : {std::pair{"salaribrut", "30.000,00"},
+                                        {"contcom", "30.000,00"},
+                                        {"bonificacions", "0,00"},
+                                        {"quotap", "30,00"},
+                                        {"horest", "1.000,00"},
+                                        {"horesi", "500,00"}}) {
+                n.Campo(campo)->setText(QString::fromUtf8(valor));
+                emit n.Campo(campo)->Cambiado(n.Campo(campo));
+            }
+            costeHora = n.Campo("costh")->text();
+            n.Aceptar();
+            return static_cast<int>(QDialog::Rejected);
+        });
+        f->Afegir(ListaGasto::Nominas);
+        QCOMPARE(avisos.Textos(), QStringList{});
+        QCOMPARE(costeHora, QStringLiteral("39,00"));
+        QCOMPARE(f->Tabla(ListaGasto::Nominas)->item(0, 10)->text(), QStringLiteral("19.500,00"));
+        QCOMPARE(f->Campo("t_costpresentat")->text(), QStringLiteral("19.500,00"));
+    }
+
+    void cambioDeParticipantePreguntaYDescarta() {
+        Crear("Prova", "COOP12-0004.xml");
+        AvisosGuion avisos;
+        TFPIC* v = Abrir("Prova");
+        TFrameDespesa* f = FrameFacturas(*v);
+        QVERIFY(f);
+        avisos.dialogos.push_back(FacturaDe(QStringLiteral("100,00"), QStringLiteral("21,00")));
+        f->Afegir(ListaGasto::Facturas);
+        avisos.respuestas = {RespuestaAviso::No};
+        const int actual = v->Modelo()->ParticipanteActual();
+        const int otro = actual == 1 ? 2 : 1;
+        const std::string codigo = v->Modelo()->Participantes().Celda(actual, cpaCodigo);
+        v->SeleccionarParticipante(otro);
+        QCOMPARE(avisos.Textos().last(),
+                 QString::fromStdString("Les dades de l'empresa participant \"" + codigo +
+                                        "\" han canviat. ¿Desitja guardar els canvis?"));
+        QCOMPARE(v->Modelo()->ParticipanteActual(), otro);
+        // Back again: the unsaved invoice is gone.
+        v->SeleccionarParticipante(actual);
+        f = FrameFacturas(*v, false);
+        QCOMPARE(f->Tabla(ListaGasto::Facturas)->item(0, 1)->text(), QString());
+    }
+
+    void validarLlenaListaYDobleClicVaAlCampo() {
+        Crear("Prova");
+        AvisosGuion avisos;
+        avisos.respuestas = {RespuestaAviso::Ok, RespuestaAviso::Ok};
+        TFPIC* v = Abrir("Prova");
+        // The first participant's employment increment (one for all its lines) left empty:
+        // an error inside a frame.
+        for (TFrameDespesa* f : v->Frames()) {
+            TPBEditEx* incremento = f->Campo("xml2Incocupacio");
+            QVERIFY(incremento->isEnabled());
+            incremento->setText(QString());
+            emit incremento->Cambiado(incremento);
+        }
+        principal->Guardar();
+        principal->Validar();
+        TFErrores* lista = Lista();
+        QVERIFY(lista->Entradas() > 0);
+        QVERIFY(principal->DockErrores()->isVisibleTo(principal.get()));
+        QCOMPARE(lista->Tabla()->rowCount(), lista->Entradas());
+        // An error of a participant other than the first, inside an expense frame.
+        int objetivo = -1;
+        const auto& e = lista->Lista().Entradas();
+        for (int i = 0; i < static_cast<int>(e.size()); ++i)
+            if (!e[static_cast<std::size_t>(i)].contenedor.empty()) {
+                objetivo = i;
+                break;
+            }
+        QVERIFY(objetivo >= 0);
+        const TEntradaError entrada = e[static_cast<std::size_t>(objetivo)];
+        const int filaError = std::stoi(entrada.fila);
+        v->SeleccionarParticipante(filaError == 1 ? 2 : 1);
+        lista->IrAError(objetivo);
+        QCOMPARE(v->Modelo()->ParticipanteActual(), filaError);
+        QWidget* caja = v->findChild<QWidget*>(QString::fromStdString(entrada.contenedor));
+        QVERIFY(caja);
+        QWidget* control = caja->findChild<QWidget*>(QString::fromStdString(entrada.control));
+        QVERIFY(control);
+        QCOMPARE(v->Paginas()->currentWidget()->objectName(), QStringLiteral("detall_despeses"));
+        QVERIFY(control->isVisibleTo(v));
+    }
+
+    void bloqueoDeDocumentoPresentado() {
+        Crear("Prova");
+        {
+            TSolicitud d = TSolicitud::Cargar(espacio->Documento("Prova"));
+            d.PonerCabecera("estado", "Presentada");
+            d.PonerCabecera("codigoZEFOR", "123456");
+            d.Guardar(espacio->Documento("Prova"));
+        }
+        AvisosGuion avisos;
+        TFPIC* v = Abrir("Prova");
+        QVERIFY(!Edit(v, "solmunif")->isEnabled());
+        QCOMPARE(Edit(v, "codZEFOR_S_1")->text(), QStringLiteral("VNT 123456"));
+        for (TFrameDespesa* f : v->Frames())
+            QVERIFY(!f->Tabla(ListaGasto::Facturas)->isEnabled());
+        QVERIFY(principal->Accion("Editar")->isEnabled());
+    }
+
+    void controlesDeCampo() {
+        TPBEditEx e;
+        e.caracteres = Caracteres::tcMayusculas;
+        e.show();
+        Teclear(&e, QStringLiteral("abc"));
+        e.setCursorPosition(1);
+        Tecla(&e, QStringLiteral("á"));
+        QCOMPARE(e.text(), QStringLiteral("AÁBC"));
+        QCOMPARE(e.cursorPosition(), 2);
+        // Enter, Escape and the euro sign change nothing.
+        QTest::keyClick(&e, Qt::Key_Return);
+        QTest::keyClick(&e, Qt::Key_Escape);
+        Tecla(&e, QStringLiteral("€"));
+        QCOMPARE(e.text(), QStringLiteral("AÁBC"));
+        // Amount keys: one comma and two decimals at most.
+        TPBEditEx importe;
+        importe.teclasImporte = true;
+        importe.show();
+        Teclear(&importe, QStringLiteral("12,3,45a6"));
+        QCOMPARE(importe.text(), QStringLiteral("12,34"));
+        // Focus background comes and goes, restoring what the field had before entering.
+        TPBEditEx otro;
+        otro.show();
+        PonerFondo(&importe, ColorEditable);
+        importe.setFocus();
+        QApplication::processEvents();
+        otro.setFocus();
+        QApplication::processEvents();
+        QCOMPARE(FondoDe(&importe), ColorEditable);
+    }
+};
+
+QTEST_MAIN(TstFPIC)
+#include "tst_fpic.moc"
