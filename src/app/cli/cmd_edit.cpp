@@ -1,11 +1,8 @@
 // edit NAME: unlocks a presented justification as "Editar" does: the agency code and the
 // state are emptied in the header and in every agency-code field, and the stamp recomputed.
-#include <filesystem>
 #include <ostream>
 
 #include "app/cli/Comandos.h"
-#include "shell/EspacioTrabajo.h"
-#include "shell/NombreSolicitud.h"
 #include "storage/Documento.h"
 
 namespace vintara::cli {
@@ -16,21 +13,14 @@ int Editar(Contexto& ctx) {
         ctx.err << "Ús: vintara-cli edit NOM\n";
         return kUso;
     }
-    const auto nombre = NormalizarNombreSolicitud(ctx.args[0]);
-    if (!nombre) {
-        ctx.err << nombre.error() << "\n";
-        return kFallo;
-    }
     try {
-        EspacioTrabajo espacio(PrepararEspacio(ctx));
-        const auto fichero = espacio.Documento(nombre.valor());
-        if (!std::filesystem::exists(fichero)) {
-            ctx.err << "No existeix la sol·licitud " << nombre.valor() << ".\n";
+        const auto d = DocumentoExistente(ctx, ctx.args[0]);
+        if (!d)
             return kFallo;
-        }
+        const auto& fichero = d->fichero;
         TSolicitud doc = TSolicitud::Cargar(fichero);
         if (doc.Estado().empty() && doc.CodigoZEFOR().empty()) {
-            ctx.err << "La sol·licitud " << nombre.valor()
+            ctx.err << "La sol·licitud " << d->nombre
                     << " no està presentada: no hi ha res a desbloquejar.\n";
             return kFallo;
         }
