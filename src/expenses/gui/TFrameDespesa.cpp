@@ -319,8 +319,10 @@ void TFrameDespesa::LlenarTabla(QTableWidget* t, const TTabla& tabla) {
     for (int c = 0; c < tabla.NumColumnas(); ++c) {
         // A one-pixel column (the invoices' country on a line without countries) is hidden.
         t->setColumnHidden(c, tabla.Ancho(c) <= 1);
-        if (tabla.Ancho(c) > 1)
-            t->setColumnWidth(c, tabla.Ancho(c));
+        if (tabla.Ancho(c) > 1) {
+            t->resizeColumnToContents(c);
+            t->setColumnWidth(c, std::max(tabla.Ancho(c), t->columnWidth(c)));
+        }
     }
     if (fila >= 0 && fila < t->rowCount())
         t->selectRow(fila);

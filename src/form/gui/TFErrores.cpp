@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QResizeEvent>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <fstream>
 
@@ -60,14 +61,8 @@ void TFErrores::Mostrar() {
 }
 
 void TFErrores::AjustarFilas() {
-    const int ancho = tabla_->viewport()->width();
-    for (int i = 0; i < tabla_->rowCount(); ++i) {
-        const QTableWidgetItem* item = tabla_->item(i, 0);
-        const QFontMetrics fm(tabla_->font());
-        const QRect r = fm.boundingRect(QRect(0, 0, std::max(ancho - 8, 50), 10000),
-                                        Qt::TextWordWrap, item ? item->text() : QString());
-        tabla_->setRowHeight(i, std::max(r.height() + 6, fm.height() + 6));
-    }
+    // Rows follow their wrapped text at the column's width, known once the layout settled.
+    QTimer::singleShot(0, tabla_, [t = tabla_] { t->resizeRowsToContents(); });
 }
 
 void TFErrores::resizeEvent(QResizeEvent* e) {

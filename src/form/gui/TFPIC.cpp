@@ -177,8 +177,12 @@ void TFPIC::ConstruirCampo(const TDescripcionCampo& c, QGridLayout* rejilla, int
     switch (c.tipo) {
     case TipoCampo::Texto: {
         auto* e = new TPBEditEx(padre);
-        if (c.longitud > 0)
+        if (c.longitud > 0) {
             e->setMaxLength(c.longitud);
+            // Wide enough for its longest text, no wider.
+            const int ancho = e->fontMetrics().horizontalAdvance(QString(c.longitud + 1, 'M'));
+            e->setMaximumWidth(std::min(ancho + 16, 760));
+        }
         e->caracteres = c.caracteres;
         e->soloDigitos = c.nombre == "soldiaf";
         connect(e, &TPBEditEx::Cambiado, this,
@@ -333,8 +337,11 @@ void TFPIC::VolcarTabla(QTableWidget* t, const TTabla& tabla) {
     }
     for (int c = 0; c < columnas; ++c) {
         t->setColumnHidden(c, tabla.Ancho(c) == 0);
-        if (tabla.Ancho(c) > 0)
-            t->setColumnWidth(c, tabla.Ancho(c));
+        // The widths are those of the original grid; this toolkit's fonts may need more.
+        if (tabla.Ancho(c) > 0) {
+            t->resizeColumnToContents(c);
+            t->setColumnWidth(c, std::max(tabla.Ancho(c), t->columnWidth(c)));
+        }
     }
 }
 
