@@ -25,6 +25,7 @@
 #include "model/NormalizarProyecto.h"
 #include "shell/gui/AvisosGuion.h"
 #include "shell/gui/TFPrincipal.h"
+#include "shell/gui/TUPanel.h"
 #include "storage/Utilidades/Ficheros.h"
 
 using namespace vintara;
@@ -163,6 +164,20 @@ private slots:
         QCOMPARE(codigo->palette().color(QPalette::Disabled, QPalette::Text), QColor(Qt::black));
         QCOMPARE(principal->Accion("Imprimir")->text(), QStringLiteral("Imprimir sol·licitud"));
         QCOMPARE(avisos.imprevistos, 0);
+    }
+
+    void abrirDesdeElPanel() {
+        Crear("Prova");
+        AvisosGuion avisos;
+        TUPanel panel(*principal);
+        QVERIFY(panel.Seleccionar("Prova"));
+        panel.Obrir();
+        QCOMPARE(avisos.Textos(), QStringList{});
+        QCOMPARE(principal->VentanasDocumento().size(), std::size_t{1});
+        auto* v = dynamic_cast<TFPIC*>(principal->VentanaActiva());
+        QVERIFY(v);
+        QCOMPARE(v->NombreDocumento(), std::string("Prova"));
+        QVERIFY(v->Modelo()->NumParticipantes() == 3);
     }
 
     void campoEscritoSeGuardaYSeReabre() {
