@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QProcess>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -14,6 +15,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include "expenses/gui/TFSelectorLista.h"
@@ -25,13 +27,16 @@
 #include "form/ValidacionJustificacion.h"
 #include "form/gui/ControlesCampo.h"
 #include "form/gui/TFErrores.h"
+#include "help/gui/VentanasAyuda.h"
 #include "model/NormalizarProyecto.h"
+#include "printing/ImprimirSolicitud.h"
 #include "server/OperacionesServidor.h"
 #include "shell/IdentidadAplicacion.h"
 #include "shell/Mensajes.h"
 #include "shell/gui/Avisos.h"
 #include "shell/gui/TArranque.h"
 #include "shell/gui/TFPrincipal.h"
+#include "storage/Utilidades/SistemaLocal.h"
 
 namespace vintara {
 namespace {
@@ -684,12 +689,47 @@ void TFPIC::ValidarSolicitud() {
                                  BotonesAviso::OkCancelar);
 }
 
-void TFPIC::ImprimirSolicitud(bool) {
-    throw ErrorVintara("La impressió encara no està disponible en aquesta finestra.");
+void TFPIC::Imprimir(bool borrador, bool manual) {
+    if (!j_)
+        return;
+    const TSistemaLocal sistema;
+    TEntornoImpresion e{
+        .avisoVisor = [&sistema] { return VisorDelEscritorio(sistema); },
+        .detectarJava = [&sistema] { return JavaEnPath(sistema); },
+        .informar = [this](const std::string& m) { Avisos::Actual().Informar(this, m); },
+        .error =
+            [this](const std::string& m) { Avisos::Actual().Informar(this, m, IconoAviso::Error); },
+        .mostrarEspera = [this](const std::string& m) { MostrarEspera(principal_, QTexto(m)); },
+        .ocultarEspera = [this] { OcultarEspera(principal_); },
+        .pitido = [] { QApplication::beep(); },
+        .abrirPdf =
+            [](const std::string& visor, const std::filesystem::path& pdf) {
+                const QString ruta = QString::fromStdString(pdf.string());
+                if (visor == VisorPorDefecto || visor.empty())
+                    Avisos::Actual().AbrirUrl(QUrl::fromLocalFile(ruta));
+                else
+                    QProcess::startDetached(QString::fromStdString(visor), {ruta});
+            },
+        .conversor = EntornoConversor{sistema},
+    };
+    // The converter's runs are waited for with the window alive.
+    e.conversor.alEsperar = [] { QApplication::processEvents(); };
+    e.conversor.informar = e.informar;
+    const TCarpetasImpresion carpetas = CarpetasImpresion(principal_.Espacio().Raiz());
+    if (manual)
+        vintara::ImprimirSolicitudManual(*j_, carpetas, e);
+    else
+        vintara::ImprimirSolicitud(*j_, borrador, carpetas, e);
+    ReconstruirDetalle();
+    Volcar();
+}
+
+void TFPIC::ImprimirSolicitud(bool borrador) {
+    Imprimir(borrador, false);
 }
 
 void TFPIC::ImprimirSolicitudManual() {
-    throw ErrorVintara("La impressió encara no està disponible en aquesta finestra.");
+    Imprimir(false, true);
 }
 
 void TFPIC::ObtenerYEnviarCodigo() {

@@ -91,6 +91,7 @@ private:
     void MostrarControl(QWidget* w);
     void Informar(const std::string& texto);
     void MostrarCodigoBarras();
+    void Imprimir(bool borrador, bool manual);
     TFErrores* ListaErrores() const;
 
     TFPrincipal& principal_;
