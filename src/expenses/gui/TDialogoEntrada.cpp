@@ -14,6 +14,7 @@
 #include "form/ComprobarObligatorios.h"
 #include "form/OtrasAyudas.h"
 #include "form/Validadores.h"
+#include "form/gui/ComandoSeguro.h"
 #include "form/gui/ControlesCampo.h"
 #include "shell/Mensajes.h"
 #include "shell/gui/Avisos.h"
@@ -141,114 +142,118 @@ void TDialogoEntrada::Rechazar(const std::string& mensaje, const std::string& ca
 }
 
 void TDialogoEntrada::SalirCampo(TPBEditEx* campo) {
-    if (comprobando_)
-        return;
-    const std::string nombre = campo->objectName().toStdString();
-    const TCampoEntrada* c = nullptr;
-    for (const auto& x : campos_)
-        if (nombre == x.nombre)
-            c = &x;
-    if (!c)
-        return;
-    std::string texto = campo->text().toStdString();
-    std::vector<std::string> mensajes;
-    if (!texto.empty()) {
-        std::string codigo, mensaje;
-        switch (c->tipo) {
-        case TipoEntrada::Importe:
-        case TipoEntrada::Horas: {
-            TSalidaCampo s = SalirImporteAyuda(texto, c->longitud, raiz_);
-            mensajes = std::move(s.mensajes);
-            texto = s.texto;
-            if (mensajes.empty() && c->tipo == TipoEntrada::Horas && TextoANumero(texto) == 0)
-                mensajes.push_back(c->mensajeCero);
-            break;
-        }
-        case TipoEntrada::ImporteSigno:
-            if (!vImporte(texto, codigo))
-                mensajes.push_back(ObtenerMensaje(codigo, "cat", raiz_));
-            else if (!vLongitudMaxima(texto, c->longitud, mensaje))
-                mensajes.push_back(mensaje);
-            break;
-        case TipoEntrada::Porcentaje:
-            if (!vPorcentaje(texto, codigo))
-                mensajes.push_back(ObtenerMensaje(codigo, "cat", raiz_));
-            else
-                texto = NumeroAImporte(TextoANumero(texto));
-            break;
-        case TipoEntrada::Fecha: {
-            TSalidaCampo s = SalirFechaAyuda(texto, raiz_);
-            mensajes = std::move(s.mensajes);
-            texto = s.texto;
-            break;
-        }
-        case TipoEntrada::Anyo:
-            if (!vCuatroCaracteres(texto, codigo))
-                mensajes.push_back(ObtenerMensaje(codigo, "cat", raiz_));
-            break;
-        case TipoEntrada::Unidades:
-            if (auto m = ValidarUnidadesPais(texto)) {
-                const bool esCodigo =
-                    !m->empty() && m->find_first_not_of("0123456789") == std::string::npos;
-                mensajes.push_back(esCodigo ? ObtenerMensaje(*m, "cat", raiz_) : *m);
+    ComandoSeguro(this, [&] {
+        if (comprobando_)
+            return;
+        const std::string nombre = campo->objectName().toStdString();
+        const TCampoEntrada* c = nullptr;
+        for (const auto& x : campos_)
+            if (nombre == x.nombre)
+                c = &x;
+        if (!c)
+            return;
+        std::string texto = campo->text().toStdString();
+        std::vector<std::string> mensajes;
+        if (!texto.empty()) {
+            std::string codigo, mensaje;
+            switch (c->tipo) {
+            case TipoEntrada::Importe:
+            case TipoEntrada::Horas: {
+                TSalidaCampo s = SalirImporteAyuda(texto, c->longitud, raiz_);
+                mensajes = std::move(s.mensajes);
+                texto = s.texto;
+                if (mensajes.empty() && c->tipo == TipoEntrada::Horas && TextoANumero(texto) == 0)
+                    mensajes.push_back(c->mensajeCero);
+                break;
             }
-            break;
-        default:
-            break;
+            case TipoEntrada::ImporteSigno:
+                if (!vImporte(texto, codigo))
+                    mensajes.push_back(ObtenerMensaje(codigo, "cat", raiz_));
+                else if (!vLongitudMaxima(texto, c->longitud, mensaje))
+                    mensajes.push_back(mensaje);
+                break;
+            case TipoEntrada::Porcentaje:
+                if (!vPorcentaje(texto, codigo))
+                    mensajes.push_back(ObtenerMensaje(codigo, "cat", raiz_));
+                else
+                    texto = NumeroAImporte(TextoANumero(texto));
+                break;
+            case TipoEntrada::Fecha: {
+                TSalidaCampo s = SalirFechaAyuda(texto, raiz_);
+                mensajes = std::move(s.mensajes);
+                texto = s.texto;
+                break;
+            }
+            case TipoEntrada::Anyo:
+                if (!vCuatroCaracteres(texto, codigo))
+                    mensajes.push_back(ObtenerMensaje(codigo, "cat", raiz_));
+                break;
+            case TipoEntrada::Unidades:
+                if (auto m = ValidarUnidadesPais(texto)) {
+                    const bool esCodigo =
+                        !m->empty() && m->find_first_not_of("0123456789") == std::string::npos;
+                    mensajes.push_back(esCodigo ? ObtenerMensaje(*m, "cat", raiz_) : *m);
+                }
+                break;
+            default:
+                break;
+            }
         }
-    }
-    comprobando_ = true;
-    if (!mensajes.empty()) {
-        for (const auto& m : mensajes)
-            Avisos::Actual().Informar(this, m);
-        campo->PonerTexto(QString());
-        AlCambiar(nombre);
-        QPointer<TPBEditEx> p = campo;
-        QTimer::singleShot(0, this, [p] {
-            if (p)
-                p->setFocus(Qt::OtherFocusReason);
-        });
-    } else {
-        campo->PonerTexto(QTexto(texto));
-        AlCambiar(nombre);
-        AlSalir(nombre);
-    }
-    comprobando_ = false;
+        comprobando_ = true;
+        if (!mensajes.empty()) {
+            for (const auto& m : mensajes)
+                Avisos::Actual().Informar(this, m);
+            campo->PonerTexto(QString());
+            AlCambiar(nombre);
+            QPointer<TPBEditEx> p = campo;
+            QTimer::singleShot(0, this, [p] {
+                if (p)
+                    p->setFocus(Qt::OtherFocusReason);
+            });
+        } else {
+            campo->PonerTexto(QTexto(texto));
+            AlCambiar(nombre);
+            AlSalir(nombre);
+        }
+        comprobando_ = false;
+    });
 }
 
 void TDialogoEntrada::Aceptar() {
-    // The field being left runs its check first.
-    if (auto* e = qobject_cast<TPBEditEx*>(focusWidget()))
-        SalirCampo(e);
-    if (auto r = ComprobarAntes()) {
-        Rechazar(r->mensaje, r->campo);
-        return;
-    }
-    for (const TCampoEntrada& c : campos_) {
-        TPBEditEx* e = edits_[c.nombre];
-        if (Obligado(c) && !e->isHidden() && e->text().trimmed().isEmpty()) {
-            Rechazar(MensajeObligatorio(c.nombreCampo, "cat"), c.nombre);
+    ComandoSeguro(this, [&] {
+        // The field being left runs its check first.
+        if (auto* e = qobject_cast<TPBEditEx*>(focusWidget()))
+            SalirCampo(e);
+        if (auto r = ComprobarAntes()) {
+            Rechazar(r->mensaje, r->campo);
             return;
         }
-    }
-    for (const auto& [nombre, d] : desplegables_) {
-        if (!d->isHidden() && d->currentIndex() < 0 && nombresDesplegables_[nombre].first) {
-            Rechazar(MensajeObligatorio(nombresDesplegables_[nombre].first, "cat"), nombre);
+        for (const TCampoEntrada& c : campos_) {
+            TPBEditEx* e = edits_[c.nombre];
+            if (Obligado(c) && !e->isHidden() && e->text().trimmed().isEmpty()) {
+                Rechazar(MensajeObligatorio(c.nombreCampo, "cat"), c.nombre);
+                return;
+            }
+        }
+        for (const auto& [nombre, d] : desplegables_) {
+            if (!d->isHidden() && d->currentIndex() < 0 && nombresDesplegables_[nombre].first) {
+                Rechazar(MensajeObligatorio(nombresDesplegables_[nombre].first, "cat"), nombre);
+                return;
+            }
+        }
+        if (auto r = ComprobarDespues()) {
+            Rechazar(r->mensaje, r->campo);
             return;
         }
-    }
-    if (auto r = ComprobarDespues()) {
-        Rechazar(r->mensaje, r->campo);
-        return;
-    }
-    if (!Escribir(Valores()))
-        return;
-    emit Escrito();
-    if (fila_ != 0) {
-        accept();
-        return;
-    }
-    Vaciar();
+        if (!Escribir(Valores()))
+            return;
+        emit Escrito();
+        if (fila_ != 0) {
+            accept();
+            return;
+        }
+        Vaciar();
+    });
 }
 
 void TDialogoEntrada::Vaciar() {

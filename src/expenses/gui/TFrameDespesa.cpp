@@ -16,6 +16,7 @@
 #include "expenses/gui/TFFactura.h"
 #include "expenses/gui/TFNomina.h"
 #include "form/OtrasAyudas.h"
+#include "form/gui/ComandoSeguro.h"
 #include "form/gui/ControlesCampo.h"
 #include "shell/Mensajes.h"
 #include "shell/gui/Avisos.h"
@@ -367,44 +368,46 @@ void TFrameDespesa::Refrescar() {
 }
 
 void TFrameDespesa::SalirCampo(TPBEditEx* campo) {
-    if (mostrando_ || !campo->isEnabled())
-        return;
-    const std::string nombre = campo->objectName().toStdString();
-    std::string texto = campo->text().toStdString();
-    std::vector<std::string> mensajes;
-    if (nombre == "xml2Incocupacio" || nombre == "xmlCostPresentat") {
-        TSalidaCampo s = SalirImporteAyuda(texto, nombre == "xml2Incocupacio" ? 13 : 15, raiz_);
-        mensajes = std::move(s.mensajes);
-        texto = s.texto;
-    } else if (nombre == "xml2Unitatspresent" && !texto.empty()) {
-        if (auto m = ValidarUnidadesPais(texto)) {
-            const bool codigo =
-                !m->empty() && m->find_first_not_of("0123456789") == std::string::npos;
-            mensajes.push_back(codigo ? ObtenerMensaje(*m, "cat", raiz_) : *m);
-            texto.clear();
+    ComandoSeguro(this, [&] {
+        if (mostrando_ || !campo->isEnabled())
+            return;
+        const std::string nombre = campo->objectName().toStdString();
+        std::string texto = campo->text().toStdString();
+        std::vector<std::string> mensajes;
+        if (nombre == "xml2Incocupacio" || nombre == "xmlCostPresentat") {
+            TSalidaCampo s = SalirImporteAyuda(texto, nombre == "xml2Incocupacio" ? 13 : 15, raiz_);
+            mensajes = std::move(s.mensajes);
+            texto = s.texto;
+        } else if (nombre == "xml2Unitatspresent" && !texto.empty()) {
+            if (auto m = ValidarUnidadesPais(texto)) {
+                const bool codigo =
+                    !m->empty() && m->find_first_not_of("0123456789") == std::string::npos;
+                mensajes.push_back(codigo ? ObtenerMensaje(*m, "cat", raiz_) : *m);
+                texto.clear();
+            }
+        } else {
+            return;
         }
-    } else {
-        return;
-    }
-    for (const auto& m : mensajes)
-        Avisos::Actual().Informar(this, m);
-    if (!mensajes.empty())
-        texto.clear();
-    const bool cambia =
-        *ValorCabecera(linea_, nombre) != texto || campo->text().toStdString() != texto;
-    *ValorCabecera(linea_, nombre) = texto;
-    campo->PonerTexto(QTexto(texto));
-    if (!mensajes.empty()) {
-        QPointer<TPBEditEx> p = campo;
-        QTimer::singleShot(0, this, [p] {
-            if (p)
-                p->setFocus(Qt::OtherFocusReason);
-        });
-    }
-    if (cambia)
-        emit Cambiado();
-    if (nombre == "xml2Incocupacio" && mensajes.empty() && !texto.empty())
-        emit IncrementoCambiado(QTexto(texto));
+        for (const auto& m : mensajes)
+            Avisos::Actual().Informar(this, m);
+        if (!mensajes.empty())
+            texto.clear();
+        const bool cambia =
+            *ValorCabecera(linea_, nombre) != texto || campo->text().toStdString() != texto;
+        *ValorCabecera(linea_, nombre) = texto;
+        campo->PonerTexto(QTexto(texto));
+        if (!mensajes.empty()) {
+            QPointer<TPBEditEx> p = campo;
+            QTimer::singleShot(0, this, [p] {
+                if (p)
+                    p->setFocus(Qt::OtherFocusReason);
+            });
+        }
+        if (cambia)
+            emit Cambiado();
+        if (nombre == "xml2Incocupacio" && mensajes.empty() && !texto.empty())
+            emit IncrementoCambiado(QTexto(texto));
+    });
 }
 
 int TFrameDespesa::FilaSeleccionada(ListaGasto lista) const {
@@ -413,60 +416,66 @@ int TFrameDespesa::FilaSeleccionada(ListaGasto lista) const {
 }
 
 void TFrameDespesa::Afegir(ListaGasto lista) {
-    if (!estado_.botonesHabilitados)
-        return;
-    if (lista == ListaGasto::Facturas) {
-        TFFactura d(linea_, 0, raiz_, this);
-        connect(&d, &TFFactura::Escrito, this, [this] {
-            Refrescar();
-            emit Cambiado();
-        });
-        Avisos::Actual().Ejecutar(d);
-    } else if (lista == ListaGasto::Nominas) {
-        TFNomina d(linea_, 0, raiz_, this);
-        connect(&d, &TFNomina::Escrito, this, [this] {
-            Refrescar();
-            emit Cambiado();
-        });
-        Avisos::Actual().Ejecutar(d);
-    }
+    ComandoSeguro(this, [&] {
+        if (!estado_.botonesHabilitados)
+            return;
+        if (lista == ListaGasto::Facturas) {
+            TFFactura d(linea_, 0, raiz_, this);
+            connect(&d, &TFFactura::Escrito, this, [this] {
+                Refrescar();
+                emit Cambiado();
+            });
+            Avisos::Actual().Ejecutar(d);
+        } else if (lista == ListaGasto::Nominas) {
+            TFNomina d(linea_, 0, raiz_, this);
+            connect(&d, &TFNomina::Escrito, this, [this] {
+                Refrescar();
+                emit Cambiado();
+            });
+            Avisos::Actual().Ejecutar(d);
+        }
+    });
 }
 
 void TFrameDespesa::Editar(ListaGasto lista) {
-    if (!estado_.botonesHabilitados)
-        return;
-    const int fila = FilaSeleccionada(lista);
-    auto escrito = [this] {
-        Refrescar();
-        emit Cambiado();
-    };
-    if (lista == ListaGasto::Facturas) {
-        if (linea_.facturas.Celda(1, 1).empty())
+    ComandoSeguro(this, [&] {
+        if (!estado_.botonesHabilitados)
             return;
-        TFFactura d(linea_, fila, raiz_, this);
-        connect(&d, &TFFactura::Escrito, this, escrito);
-        Avisos::Actual().Ejecutar(d);
-    } else if (lista == ListaGasto::Nominas) {
-        if (linea_.nominas.Celda(1, 0).empty() && linea_.nominas.Celda(1, 1).empty())
-            return;
-        TFNomina d(linea_, fila, raiz_, this);
-        connect(&d, &TFNomina::Escrito, this, escrito);
-        Avisos::Actual().Ejecutar(d);
-    } else {
-        if (linea_.paises.Celda(1, 0).empty())
-            return;
-        TFEntradaPais d(linea_, fila, raiz_, this);
-        connect(&d, &TFEntradaPais::Escrito, this, escrito);
-        Avisos::Actual().Ejecutar(d);
-    }
+        const int fila = FilaSeleccionada(lista);
+        auto escrito = [this] {
+            Refrescar();
+            emit Cambiado();
+        };
+        if (lista == ListaGasto::Facturas) {
+            if (linea_.facturas.Celda(1, 1).empty())
+                return;
+            TFFactura d(linea_, fila, raiz_, this);
+            connect(&d, &TFFactura::Escrito, this, escrito);
+            Avisos::Actual().Ejecutar(d);
+        } else if (lista == ListaGasto::Nominas) {
+            if (linea_.nominas.Celda(1, 0).empty() && linea_.nominas.Celda(1, 1).empty())
+                return;
+            TFNomina d(linea_, fila, raiz_, this);
+            connect(&d, &TFNomina::Escrito, this, escrito);
+            Avisos::Actual().Ejecutar(d);
+        } else {
+            if (linea_.paises.Celda(1, 0).empty())
+                return;
+            TFEntradaPais d(linea_, fila, raiz_, this);
+            connect(&d, &TFEntradaPais::Escrito, this, escrito);
+            Avisos::Actual().Ejecutar(d);
+        }
+    });
 }
 
 void TFrameDespesa::Eliminar(ListaGasto lista) {
-    if (!estado_.botonesHabilitados || lista == ListaGasto::Paises)
-        return;
-    EliminarDeLista(linea_, lista, FilaSeleccionada(lista));
-    Refrescar();
-    emit Cambiado();
+    ComandoSeguro(this, [&] {
+        if (!estado_.botonesHabilitados || lista == ListaGasto::Paises)
+            return;
+        EliminarDeLista(linea_, lista, FilaSeleccionada(lista));
+        Refrescar();
+        emit Cambiado();
+    });
 }
 
 } // namespace vintara

@@ -25,6 +25,7 @@
 #include "form/PaginasJustificacion.h"
 #include "form/TablasJustificacion.h"
 #include "form/ValidacionJustificacion.h"
+#include "form/gui/ComandoSeguro.h"
 #include "form/gui/ControlesCampo.h"
 #include "form/gui/TFErrores.h"
 #include "help/gui/VentanasAyuda.h"
@@ -142,17 +143,8 @@ QWidget* TFPIC::ConstruirPagina(const TDescripcionPagina& p) {
         validar->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
         validar->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         addAction(validar);
-        connect(validar, &QAction::triggered, this, [this] {
-            TFErrores* lista = ListaErrores();
-            if (!j_ || !lista || j_->ParticipanteActual() < 1)
-                return;
-            lista->PonerIdioma("cat");
-            lista->Vaciar();
-            ValidarParticipante(*j_, estado_, j_->ParticipanteActual(), lista->Lista());
-            lista->Mostrar();
-            principal_.MostrarListaErrores(lista->Entradas() > 0);
-            Volcar();
-        });
+        connect(validar, &QAction::triggered, this,
+                [this] { ComandoSeguro(this, [&] { ValidarParticipanteActual(); }); });
         l->addWidget(barra);
     }
     auto* contenido = new QWidget;
@@ -206,26 +198,8 @@ void TFPIC::ConstruirCampo(const TDescripcionCampo& c, QGridLayout* rejilla, int
             boton->setText(QStringLiteral("..."));
             h->addWidget(boton);
             controles_[std::string(c.compoFoco)] = boton;
-            connect(boton, &QToolButton::clicked, this, [this, nombre] {
-                if (!j_)
-                    return;
-                const bool mes = nombre == "solmesf";
-                const auto elegido = ElegirDeLista(
-                    this, mes ? QStringLiteral("Mesos") : QStringLiteral("Anys"),
-                    principal_.Espacio().Fichero(std::string(IdentidadAplicacion::CarpetaListados) +
-                                                 (mes ? "mesos.bd" : "anyos.bd")));
-                if (!elegido)
-                    return;
-                j_->PonerCampo(nombre, *elegido);
-                j_->MarcarModificada();
-                if (auto r = CambioFechaPortada(*j_, nombre)) {
-                    Informar(ObtenerMensaje(r->codigo, "cat", principal_.Espacio().Raiz()));
-                    Volcar();
-                    MostrarControl(Control(QTexto(r->campo)));
-                    return;
-                }
-                Volcar();
-            });
+            connect(boton, &QToolButton::clicked, this,
+                    [this, nombre] { ComandoSeguro(this, [&] { ElegirFecha(nombre); }); });
             e->setObjectName(qnombre);
             controles_[nombre] = e;
             rejilla->addWidget(etiqueta, fila, 0);
@@ -318,6 +292,27 @@ void TFPIC::ConstruirCampo(const TDescripcionCampo& c, QGridLayout* rejilla, int
             rejilla->addWidget(etiqueta, fila, 0);
         rejilla->addWidget(w, fila++, 1);
     }
+}
+
+void TFPIC::ElegirFecha(const std::string& nombre) {
+    if (!j_)
+        return;
+    const bool mes = nombre == "solmesf";
+    const auto elegido = ElegirDeLista(
+        this, mes ? QStringLiteral("Mesos") : QStringLiteral("Anys"),
+        principal_.Espacio().Fichero(std::string(IdentidadAplicacion::CarpetaListados) +
+                                     (mes ? "mesos.bd" : "anyos.bd")));
+    if (!elegido)
+        return;
+    j_->PonerCampo(nombre, *elegido);
+    j_->MarcarModificada();
+    if (auto r = CambioFechaPortada(*j_, nombre)) {
+        Informar(ObtenerMensaje(r->codigo, "cat", principal_.Espacio().Raiz()));
+        Volcar();
+        MostrarControl(Control(QTexto(r->campo)));
+        return;
+    }
+    Volcar();
 }
 
 // ---------------------------------------------------------------- model into the controls
@@ -515,73 +510,93 @@ void TFPIC::AlCambiarCampo(const std::string& nombre, const std::string& valor) 
 }
 
 void TFPIC::AlSalirCampo(TPBEditEx* campo) {
-    if (!j_ || volcando_)
-        return;
-    const std::string nombre = campo->objectName().toStdString();
-    j_->PonerCampo(nombre, campo->text().toStdString());
-    const auto rechazo = SalirCampoPortada(*j_, nombre);
-    if (!rechazo) {
-        // A valid identity number is shown in its normalised form.
-        campo->PonerTexto(QTexto(j_->Campo(nombre)));
-        return;
-    }
-    rechazo_ = true;
-    Informar(ObtenerMensaje(rechazo->codigo, "cat", principal_.Espacio().Raiz()));
-    Volcar();
-    QPointer<QWidget> destino = Control(QTexto(rechazo->campo));
-    QTimer::singleShot(0, this, [this, destino] {
-        if (destino)
-            MostrarControl(destino);
+    ComandoSeguro(this, [&] {
+        if (!j_ || volcando_)
+            return;
+        const std::string nombre = campo->objectName().toStdString();
+        j_->PonerCampo(nombre, campo->text().toStdString());
+        const auto rechazo = SalirCampoPortada(*j_, nombre);
+        if (!rechazo) {
+            // A valid identity number is shown in its normalised form.
+            campo->PonerTexto(QTexto(j_->Campo(nombre)));
+            return;
+        }
+        rechazo_ = true;
+        Informar(ObtenerMensaje(rechazo->codigo, "cat", principal_.Espacio().Raiz()));
+        Volcar();
+        QPointer<QWidget> destino = Control(QTexto(rechazo->campo));
+        QTimer::singleShot(0, this, [this, destino] {
+            if (destino)
+                MostrarControl(destino);
+        });
     });
 }
 
 void TFPIC::AlMarcar(const std::string& nombre, bool marcada) {
-    if (!j_ || volcando_)
-        return;
-    MarcarCasilla(estado_, *j_, nombre, marcada);
-    if (EsCasillaDeclaracion(nombre)) {
-        auto* b = qobject_cast<QWidget*>(Control(QTexto(nombre)));
-        const TEfectoDeclaracion efecto =
-            ClicDeclaracion(*j_, nombre, cargando_, b && b->hasFocus());
-        if (efecto.preguntar)
-            ResponderDeclaracion(
-                *j_, nombre,
-                Avisos::Actual().Preguntar(this, PreguntaDeclaracionAyudas, IconoAviso::Pregunta));
-    }
-    j_->MarcarModificada();
-    Volcar();
+    ComandoSeguro(this, [&] {
+        if (!j_ || volcando_)
+            return;
+        MarcarCasilla(estado_, *j_, nombre, marcada);
+        if (EsCasillaDeclaracion(nombre)) {
+            auto* b = qobject_cast<QWidget*>(Control(QTexto(nombre)));
+            const TEfectoDeclaracion efecto =
+                ClicDeclaracion(*j_, nombre, cargando_, b && b->hasFocus());
+            if (efecto.preguntar)
+                ResponderDeclaracion(*j_, nombre,
+                                     Avisos::Actual().Preguntar(this, PreguntaDeclaracionAyudas,
+                                                                IconoAviso::Pregunta));
+        }
+        j_->MarcarModificada();
+        Volcar();
+    });
 }
 
 void TFPIC::AlCambiarGasto() {
-    if (!j_)
-        return;
-    CambioEnGasto(*j_, cargando_);
-    j_->CostePresentado(j_->ParticipanteActual());
-    VolcarParticipantes();
+    ComandoSeguro(this, [&] {
+        if (!j_)
+            return;
+        CambioEnGasto(*j_, cargando_);
+        j_->CostePresentado(j_->ParticipanteActual());
+        VolcarParticipantes();
+    });
 }
 
 // ---------------------------------------------------------------- participants
 
 void TFPIC::SeleccionarParticipante(int fila) {
-    if (!j_ || fila < 1 || fila > j_->NumParticipantes())
-        return;
-    const int actual = j_->ParticipanteActual();
-    if (actual >= 1 && !j_->ParticipanteSinCambios(actual)) {
-        const std::string pregunta = "Les dades de l'empresa participant \"" +
-                                     j_->Participantes().Celda(actual, cpaCodigo) +
-                                     "\" han canviat. ¿Desitja guardar els canvis?";
-        if (Avisos::Actual().Mensaje(this, QTexto(pregunta), IconoAviso::Informacion,
-                                     BotonesAviso::SiNo) == RespuestaAviso::Si) {
-            if (Estado e = j_->GuardarParticipant(actual, false); !e)
-                Avisos::Actual().Informar(this, e.error(), IconoAviso::Error);
-            else
-                GuardarSolicitud();
+    ComandoSeguro(this, [&] {
+        if (!j_ || fila < 1 || fila > j_->NumParticipantes())
+            return;
+        const int actual = j_->ParticipanteActual();
+        if (actual >= 1 && !j_->ParticipanteSinCambios(actual)) {
+            const std::string pregunta = "Les dades de l'empresa participant \"" +
+                                         j_->Participantes().Celda(actual, cpaCodigo) +
+                                         "\" han canviat. ¿Desitja guardar els canvis?";
+            if (Avisos::Actual().Mensaje(this, QTexto(pregunta), IconoAviso::Informacion,
+                                         BotonesAviso::SiNo) == RespuestaAviso::Si) {
+                if (Estado e = j_->GuardarParticipant(actual, false); !e)
+                    Avisos::Actual().Informar(this, e.error(), IconoAviso::Error);
+                else
+                    GuardarSolicitud();
+            }
         }
-    }
-    cargando_ = true;
-    j_->CargarParticipante(fila);
-    cargando_ = false;
-    ReconstruirDetalle();
+        cargando_ = true;
+        j_->CargarParticipante(fila);
+        cargando_ = false;
+        ReconstruirDetalle();
+        Volcar();
+    });
+}
+
+void TFPIC::ValidarParticipanteActual() {
+    TFErrores* lista = ListaErrores();
+    if (!j_ || !lista || j_->ParticipanteActual() < 1)
+        return;
+    lista->PonerIdioma("cat");
+    lista->Vaciar();
+    ValidarParticipante(*j_, estado_, j_->ParticipanteActual(), lista->Lista());
+    lista->Mostrar();
+    principal_.MostrarListaErrores(lista->Entradas() > 0);
     Volcar();
 }
 

@@ -88,6 +88,10 @@ private:
     void AlSalirCampo(TPBEditEx* campo);
     void AlMarcar(const std::string& nombre, bool marcada);
     void AlCambiarGasto();
+    // "Valida participant" (Ctrl+A).
+    void ValidarParticipanteActual();
+    // The month and year pickers.
+    void ElegirFecha(const std::string& nombre);
     void MostrarControl(QWidget* w);
     void Informar(const std::string& texto);
     void MostrarCodigoBarras();

@@ -387,6 +387,19 @@ private slots:
         for (TFrameDespesa* f : v->Frames())
             QVERIFY(!f->Tabla(ListaGasto::Facturas)->isEnabled());
         QVERIFY(principal->Accion("Editar")->isEnabled());
+
+        // "Editar" drops the code and opens the document editable again.
+        avisos.respuestas = {RespuestaAviso::Si};
+        principal->Editar();
+        QCOMPARE(avisos.imprevistos, 0);
+        QVERIFY(Edit(v, "solmunif")->isEnabled());
+        QCOMPARE(Edit(v, "codZEFOR_S_1")->text(), QString());
+        QVERIFY(!principal->Accion("Editar")->isEnabled());
+        TSolicitud d = TSolicitud::Cargar(espacio->Documento("Prova"));
+        QCOMPARE(d.Estado(), std::string());
+        QCOMPARE(d.CodigoZEFOR(), std::string());
+        for (TFrameDespesa* f : v->Frames())
+            QVERIFY(f->Tabla(ListaGasto::Facturas)->isEnabled());
     }
 
     void controlesDeCampo() {
