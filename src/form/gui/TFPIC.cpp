@@ -185,6 +185,11 @@ void TFPIC::ConstruirCampo(const TDescripcionCampo& c, QGridLayout* rejilla, int
         connect(e, &TPBEditEx::Cambiado, this,
                 [this, nombre](TPBEditEx* f) { AlCambiarCampo(nombre, f->text().toStdString()); });
         connect(e, &TPBEditEx::Salida, this, &TFPIC::AlSalirCampo);
+        if (c.ayuda > 0)
+            connect(e, &TPBEditEx::Entrada, this, [this, n = c.ayuda](TPBEditEx* f) {
+                if (f->text().isEmpty() && !volcando_)
+                    MostrarAyuda(n);
+            });
         w = e;
         if (!c.compoFoco.empty()) {
             // The picker of a read-only field (month, year).
@@ -313,6 +318,17 @@ void TFPIC::ElegirFecha(const std::string& nombre) {
         return;
     }
     Volcar();
+}
+
+void TFPIC::MostrarAyuda(int numero) {
+    // Only when the help text exists and has a window size.
+    const auto carpeta = principal_.Espacio().Fichero(IdentidadAplicacion::CarpetaAyuda);
+    const std::string fichero = FicheroAyuda(numero);
+    const auto dim = DimensionesAyuda(numero);
+    std::error_code ec;
+    if (!dim || !std::filesystem::is_regular_file(carpeta / fichero, ec))
+        return;
+    MostrarAyudaTexto(this, carpeta, dim->alto, dim->ancho, fichero);
 }
 
 // ---------------------------------------------------------------- model into the controls

@@ -90,6 +90,8 @@ private:
     void AlCambiarGasto();
     // "Valida participant" (Ctrl+A).
     void ValidarParticipanteActual();
+    // The help text of an empty field that is entered.
+    void MostrarAyuda(int numero);
     // The month and year pickers.
     void ElegirFecha(const std::string& nombre);
     void MostrarControl(QWidget* w);
