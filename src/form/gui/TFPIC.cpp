@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QProcess>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -28,6 +29,7 @@
 #include "form/gui/ComandoSeguro.h"
 #include "form/gui/ControlesCampo.h"
 #include "form/gui/TFErrores.h"
+#include "form/gui/TFmem2_5.h"
 #include "help/gui/VentanasAyuda.h"
 #include "model/NormalizarProyecto.h"
 #include "printing/ImprimirSolicitud.h"
@@ -271,10 +273,30 @@ void TFPIC::ConstruirCampo(const TDescripcionCampo& c, QGridLayout* rejilla, int
                 if (j_ && (r + 1 != j_->ParticipanteActual() || r == 0))
                     SeleccionarParticipante(r + 1);
             });
-        } else if (c.nombre == "mem2_5") {
-            ajuts_ = t;
         } else {
-            ajutsPart_ = t;
+            (c.nombre == "mem2_5" ? ajuts_ : ajutsPart_) = t;
+            // The table's commands; a double click edits.
+            auto* barra = new QWidget(padre);
+            auto* h = new QHBoxLayout(barra);
+            h->setContentsMargins(0, 0, 0, 0);
+            const std::pair<const char*, ComandoAyuda> comandos[] = {
+                {"Afegir", ComandoAyuda::Afegir},
+                {"Eliminar", ComandoAyuda::Eliminar},
+                {"Editar", ComandoAyuda::Editar}};
+            for (const auto& [texto, comando] : comandos) {
+                auto* b = new QPushButton(QString::fromLatin1(texto), barra);
+                b->setObjectName(qnombre + "_" + QString::fromLatin1(texto).toLower());
+                h->addWidget(b);
+                connect(b, &QPushButton::clicked, this, [this, nombre, cmd = comando] {
+                    ComandoSeguro(this, [&] { ComandoAyudas(nombre, cmd); });
+                });
+            }
+            h->addStretch(1);
+            rejilla->addWidget(barra, fila++, 0, 1, 2);
+            botonesAyudas_.push_back(barra);
+            connect(t, &QTableWidget::cellDoubleClicked, this, [this, nombre] {
+                ComandoSeguro(this, [&] { ComandoAyudas(nombre, ComandoAyuda::Editar); });
+            });
         }
         w = t;
         break;
@@ -329,6 +351,38 @@ void TFPIC::MostrarAyuda(int numero) {
     if (!dim || !std::filesystem::is_regular_file(carpeta / fichero, ec))
         return;
     MostrarAyudaTexto(this, carpeta, dim->alto, dim->ancho, fichero);
+}
+
+void TFPIC::ComandoAyudas(const std::string& grid, ComandoAyuda comando) {
+    if (!j_ || !estado_.botonesHabilitados)
+        return;
+    const bool proyecto = grid == "mem2_5";
+    TTabla& tabla = proyecto ? j_->AjutsProyecto() : j_->AjutsParticipante();
+    QTableWidget* t = proyecto ? ajuts_ : ajutsPart_;
+    const int fila = t->currentRow() < 0 ? 1 : t->currentRow() + 1;
+    const auto raiz = principal_.Espacio().Raiz();
+    switch (comando) {
+    case ComandoAyuda::Afegir: {
+        TFmem2_5 dialogo(TDialogoAyuda::Afegir(tabla), raiz, this);
+        Avisos::Actual().Ejecutar(dialogo);
+        break;
+    }
+    case ComandoAyuda::Editar: {
+        auto d = TDialogoAyuda::Editar(tabla, fila);
+        if (!d)
+            return;
+        TFmem2_5 dialogo(std::move(*d), raiz, this);
+        Avisos::Actual().Ejecutar(dialogo);
+        break;
+    }
+    case ComandoAyuda::Eliminar:
+        EliminarAyuda(tabla, fila);
+        break;
+    }
+    AjustarAlturaFilasTodas(tabla);
+    j_->ActualizarTotalesAjuts();
+    j_->MarcarModificada();
+    Volcar();
 }
 
 // ---------------------------------------------------------------- model into the controls
@@ -448,6 +502,8 @@ void TFPIC::Volcar() {
     const auto& paginas = PaginasJustificacion();
     for (int i = 0; i < static_cast<int>(paginas.size()); ++i)
         paginas_->setTabVisible(i, j_->PaginaVisible(paginas[static_cast<std::size_t>(i)].nombre));
+    for (QWidget* b : botonesAyudas_)
+        b->setEnabled(estado_.botonesHabilitados);
     VolcarParticipantes();
     VolcarTabla(ajuts_, j_->AjutsProyecto());
     VolcarTabla(ajutsPart_, j_->AjutsParticipante());

@@ -54,6 +54,9 @@ public:
     // given), then brings the control into view inside the named container.
     void IrAlCampo(const std::string& control, const std::string& contenedor,
                    const std::string& fila);
+    // "Afegir", "Eliminar" and "Editar" of an other-aids table (mem2_5, mem2_5_part).
+    enum class ComandoAyuda { Afegir, Eliminar, Editar };
+    void ComandoAyudas(const std::string& grid, ComandoAyuda comando);
     // A click on a row of the participants grid.
     void SeleccionarParticipante(int fila);
     // The server question for the submission mode (tests answer it themselves).
@@ -119,6 +122,7 @@ private:
     std::map<std::string, QWidget*, std::less<>> controles_;
     std::map<std::string, QWidget*, std::less<>> etiquetas_;
     std::vector<TFrameDespesa*> frames_;
+    std::vector<QWidget*> botonesAyudas_;
 };
 
 // The error list (created, shown once and hidden) and the justification window factory.

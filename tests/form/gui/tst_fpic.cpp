@@ -3,6 +3,7 @@
 // to an error's field, and the field controls' own input rules.
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDockWidget>
 #include <QKeyEvent>
@@ -14,6 +15,7 @@
 #include <QTest>
 
 #include "Soporte.h"
+#include "expenses/gui/TDialogoEntrada.h"
 #include "expenses/gui/TFFactura.h"
 #include "expenses/gui/TFNomina.h"
 #include "expenses/gui/TFrameDespesa.h"
@@ -370,6 +372,49 @@ private slots:
         QVERIFY(control);
         QCOMPARE(v->Paginas()->currentWidget()->objectName(), QStringLiteral("detall_despeses"));
         QVERIFY(control->isVisibleTo(v));
+    }
+
+    void ayudasDelParticipante() {
+        Crear("Prova", "IND12-0001.xml");
+        AvisosGuion avisos;
+        TFPIC* v = Abrir("Prova");
+        auto* sol2 = v->findChild<QCheckBox*>(QStringLiteral("sol2"));
+        QVERIFY(sol2 && sol2->isEnabled());
+        sol2->click();
+        QVERIFY(v->Modelo()->PaginaVisible("pagina6p"));
+        // Two aids in one opening of the dialog, then Cancel·la: two data rows.
+        avisos.dialogos.push_back([](QDialog& d) {
+            auto& a = dynamic_cast<TDialogoEntrada&>(d);
+            for (const char* organisme : {"ACC1O", "ENISA"}) {
+                a.Campo("organisme")->setText(QString::fromLatin1(organisme));
+                a.Campo("titol")->setText(QStringLiteral("Projecte"));
+                a.Campo("datasol")->setText(QStringLiteral("01/02/2012"));
+                a.Campo("costprev")->setText(QStringLiteral("1.000,00"));
+                a.Aceptar();
+            }
+            return static_cast<int>(QDialog::Rejected);
+        });
+        v->ComandoAyudas("mem2_5_part", TFPIC::ComandoAyuda::Afegir);
+        QCOMPARE(avisos.Textos(), QStringList{});
+        auto* t = v->findChild<QTableWidget*>(QStringLiteral("mem2_5_part"));
+        QCOMPARE(t->rowCount(), 2);
+        QCOMPARE(t->item(1, 0)->text(), QStringLiteral("ENISA"));
+        QCOMPARE(Edit(v, "a_mem2_5_11_4")->text(), QStringLiteral("2.000,00"));
+        // A concession date without the granted amounts is refused.
+        avisos.dialogos.push_back([](QDialog& d) {
+            auto& a = dynamic_cast<TDialogoEntrada&>(d);
+            a.Campo("datacon")->setText(QStringLiteral("01/06/2012"));
+            a.Aceptar();
+            return static_cast<int>(QDialog::Rejected);
+        });
+        t->selectRow(0);
+        v->ComandoAyudas("mem2_5_part", TFPIC::ComandoAyuda::Editar);
+        QCOMPARE(avisos.Textos().size(), 1);
+        QVERIFY(avisos.Textos().first().contains(QStringLiteral("cost subvencionable atorgat")));
+        QCOMPARE(t->rowCount(), 2);
+        // The aids go with the participant when it is saved.
+        principal->Guardar();
+        QCOMPARE(v->findChild<QTableWidget*>(QStringLiteral("mem2_5_part"))->rowCount(), 2);
     }
 
     void bloqueoDeDocumentoPresentado() {
