@@ -168,8 +168,12 @@ void TFPIC::ConstruirCampo(const TDescripcionCampo& c, QGridLayout* rejilla, int
     const std::string nombre(c.nombre);
     const QString qnombre = QTexto(c.nombre);
     QLabel* etiqueta = nullptr;
-    if (!c.etiqueta.empty() && c.tipo != TipoCampo::Casilla) {
-        etiqueta = new QLabel(QTexto(c.etiqueta), padre);
+    std::string texto(c.etiqueta);
+    // The totals under the other-aids tables are named after the column they add up.
+    if (const auto p = nombre.find("mem2_5_11_"); texto.empty() && p != std::string::npos)
+        texto = "Total " + NuevaTablaAjuts().Celda(0, std::stoi(nombre.substr(p + 10))) + ":";
+    if (!texto.empty() && c.tipo != TipoCampo::Casilla) {
+        etiqueta = new QLabel(QTexto(texto), padre);
         etiquetas_[nombre] = etiqueta;
     }
     QWidget* w = nullptr;
@@ -199,11 +203,12 @@ void TFPIC::ConstruirCampo(const TDescripcionCampo& c, QGridLayout* rejilla, int
             auto* h = new QHBoxLayout(caja);
             h->setContentsMargins(0, 0, 0, 0);
             e->setParent(caja);
-            h->addWidget(e, 1);
+            h->addWidget(e);
             auto* boton = new QToolButton(caja);
             boton->setObjectName(QTexto(c.compoFoco));
             boton->setText(QStringLiteral("..."));
             h->addWidget(boton);
+            h->addStretch(1);
             controles_[std::string(c.compoFoco)] = boton;
             connect(boton, &QToolButton::clicked, this,
                     [this, nombre] { ComandoSeguro(this, [&] { ElegirFecha(nombre); }); });
