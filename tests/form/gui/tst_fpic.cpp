@@ -182,6 +182,27 @@ private slots:
         QVERIFY(v->Modelo()->NumParticipantes() == 3);
     }
 
+    void nuevaDesdeLosDatosDelProyecto() {
+        // As "Nova" does: the project data, the opening, the window shown, the first save.
+        AvisosGuion avisos;
+        auto* v = new TFPIC(*principal);
+        v->PonerConsultaTelematica([](const std::string&) { return true; });
+        v->AsignarDatosProyecto(
+            TXml::Leer(LeerFichero(test::Fixtures() / "proyectos" / "INT12-0002.xml")));
+        QVERIFY(v->AbrirSolicitud("Nova"));
+        principal->MostrarVentanaDocumento(v);
+        v->GuardarSolicitud();
+        QVERIFY(v->Telematica());
+        QCOMPARE(principal->Accion("Imprimir")->text(), QStringLiteral("Generar sol·licitud"));
+        // Electronic: no report page, and the signature place and date are not asked.
+        QVERIFY(!v->Modelo()->PaginaVisible("memoria"));
+        QVERIFY(Edit(v, "solmunif")->isHidden());
+        TSolicitud d = TSolicitud::Cargar(espacio->Documento("Nova"));
+        QCOMPARE(d.Campo("xmlCodiproj"), std::string("INT12-0002"));
+        QVERIFY(d.TieneTabla("grid_participants"));
+        QCOMPARE(avisos.Textos(), QStringList{});
+    }
+
     void campoEscritoSeGuardaYSeReabre() {
         Crear("Prova");
         AvisosGuion avisos;
