@@ -34,6 +34,7 @@
 #include "model/NormalizarProyecto.h"
 #include "printing/ImprimirSolicitud.h"
 #include "server/OperacionesServidor.h"
+#include "server/PresentarJustificacion.h"
 #include "shell/IdentidadAplicacion.h"
 #include "shell/Mensajes.h"
 #include "shell/gui/Avisos.h"
@@ -825,7 +826,36 @@ void TFPIC::ImprimirSolicitudManual() {
 }
 
 void TFPIC::ObtenerYEnviarCodigo() {
-    throw ErrorVintara("L'obtenció del codi encara no està disponible en aquesta finestra.");
+    if (!j_)
+        return;
+    // The confirmation, then the core does the rest; the server is asked with the window
+    // waiting, as every request of this window.
+    const std::string confirmacion =
+        "\nCal que s'asseguri de que les informacions i dades emplenades són correctes.\n\n"
+        "Si desitja connectar-se i obtenir l'identificador premi \"Acceptar\". En el cas que en "
+        "aquest moment no desitgi obtenir el codi, premi \"Cancel·lar\". \n\n"
+        "Una vegada que hagi obtingut el codi TOLVI el formulari quedarà bloquejat. Si desitja "
+        "fer alguna modificació, caldrà prémer el botó \"Editar\" i s'esborrarà el codi "
+        "assignat. Un cop fets els canvis oportuns premi el botó \"Obtenir codi TOLVI\"";
+    if (Avisos::Actual().Mensaje(this, QTexto(confirmacion), IconoAviso::Informacion,
+                                 BotonesAviso::OkCancelar) != RespuestaAviso::Ok)
+        return;
+    const TPresentacion p =
+        vintara::ObtenerYEnviarCodigo(principal_.Espacio(), Fichero(), *j_, estado_, telematico_);
+    ReconstruirDetalle();
+    Volcar();
+    if (p.presentada) {
+        Informar(p.mensaje);
+        return;
+    }
+    Avisos::Actual().Informar(
+        this,
+        "Ha succeït el següent error a l'hora d'obtenir el codi:\n\n" +
+            (p.mensaje.empty() ? std::string("Error de connexió") : p.mensaje) +
+            "\n\nÉs recomanable que solucioni l'error i torni a intentar, més tard, obtenir el "
+            "codi TOLVI; ja que d'aquesta manera la seva sol·licitud serà tramitada de forma més "
+            "ràpida.",
+        IconoAviso::Advertencia);
 }
 
 void TFPIC::EditarSolicitud() {

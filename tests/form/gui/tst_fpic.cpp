@@ -468,6 +468,19 @@ private slots:
             QVERIFY(f->Tabla(ListaGasto::Facturas)->isEnabled());
     }
 
+    void obtenerCodigoCanceladoNoCambiaNada() {
+        Crear("Prova");
+        const std::string antes = test::LeerTodo(espacio->Documento("Prova"));
+        AvisosGuion avisos;
+        avisos.respuestas = {RespuestaAviso::Cancelar};
+        TFPIC* v = Abrir("Prova");
+        v->ObtenerYEnviarCodigo();
+        QCOMPARE(avisos.mensajes.size(), std::size_t{1});
+        QVERIFY(avisos.mensajes[0].texto.contains(QStringLiteral("Cal que s'asseguri")));
+        QCOMPARE(test::LeerTodo(espacio->Documento("Prova")), antes);
+        QCOMPARE(v->EstadoDocumento(), std::string());
+    }
+
     void controlesDeCampo() {
         TPBEditEx e;
         e.caracteres = Caracteres::tcMayusculas;
