@@ -26,7 +26,8 @@ bool Acaba(const std::string& s, const std::string& fin) {
 } // namespace
 
 TEST_F(CliImpresion, TFormsDefinitiuIEsborrany) {
-    const auto r = test::Cli({"--home", home_, "tforms", "Prova", "--code", "0000000042"});
+    const auto r =
+        test::Cli({"--home", home_, "tforms", "--paper", "Prova", "--code", "0000000042"});
     ASSERT_EQ(r.codigo, 0) << r.err;
     const std::string& t = r.out;
     EXPECT_EQ(t.rfind("<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n<tforms>\r\n\r\n"
@@ -41,21 +42,28 @@ TEST_F(CliImpresion, TFormsDefinitiuIEsborrany) {
     EXPECT_NE(t.find("SOL\xB7LICITUD DE JUSTIFICACI\xD3"), std::string::npos); // Windows-1252
     EXPECT_NE(t.find("&lt;codiproj&gt;INT12-0002"), std::string::npos);
 
-    const auto b = test::Cli({"--home", home_, "tforms", "--draft", "Prova"});
+    const auto b = test::Cli({"--home", home_, "tforms", "--draft", "--paper", "Prova"});
     ASSERT_EQ(b.codigo, 0) << b.err;
     EXPECT_EQ(b.out.find("VNT "), std::string::npos);
     EXPECT_NE(b.out.find(".buttonimprimir{display:none;"), std::string::npos);
+
+    // The electronic submission mode takes the "_telem" templates.
+    EXPECT_NE(t.find("<name>VNTA12_formulari_pag1_3</name>"), std::string::npos);
+    const auto e = test::Cli({"--home", home_, "tforms", "--telematic", "Prova"});
+    ASSERT_EQ(e.codigo, 0) << e.err;
+    EXPECT_NE(e.out.find("<name>VNTA12_formulari_pag1_3_telem</name>"), std::string::npos);
+    EXPECT_NE(e.out.find("Presentaci\xF3 telem\xE0tica"), std::string::npos);
 }
 
 TEST_F(CliImpresion, ArgumentsIDocumentsQueNoHiSon) {
     for (const std::vector<std::string>& a :
          std::vector<std::vector<std::string>>{{"tforms"},
-                                               {"tforms", "Prova", "--code"},
-                                               {"tforms", "Prova", "Altra"},
-                                               {"tforms", "Prova", "--out", "x"},
+                                               {"tforms", "--paper", "Prova", "--code"},
+                                               {"tforms", "--paper", "Prova", "Altra"},
+                                               {"tforms", "--paper", "Prova", "--out", "x"},
                                                {"print"},
-                                               {"print", "Prova", "--out"},
-                                               {"print", "Prova", "--code", "1"}}) {
+                                               {"print", "--paper", "Prova", "--out"},
+                                               {"print", "--paper", "Prova", "--code", "1"}}) {
         std::vector<std::string> v{"--home", home_};
         v.insert(v.end(), a.begin(), a.end());
         const auto r = test::Cli(v);

@@ -1,5 +1,8 @@
 #include "app/cli/OpcionesImpresion.h"
 
+#include "app/cli/ModoPresentacion.h"
+#include "shell/EspacioTrabajo.h"
+
 namespace vintara::cli {
 
 std::optional<OpcionesImpresion> LeerOpcionesImpresion(const std::vector<std::string>& args,
@@ -10,7 +13,9 @@ std::optional<OpcionesImpresion> LeerOpcionesImpresion(const std::vector<std::st
         const std::string& a = args[i];
         if (a == "--draft") {
             o.borrador = true;
-        } else if (a == "--telem") {
+        } else if (a == "--paper") {
+            o.telematico = false;
+        } else if (a == "--telematic") {
             o.telematico = true;
         } else if (a == opcionValor) {
             if (i + 1 >= args.size() || o.valor)
@@ -26,6 +31,13 @@ std::optional<OpcionesImpresion> LeerOpcionesImpresion(const std::vector<std::st
     if (!conNombre)
         return std::nullopt;
     return o;
+}
+
+bool ModoImpresion(const OpcionesImpresion& o, const std::filesystem::path& raiz,
+                   const std::filesystem::path& fichero) {
+    if (o.telematico)
+        return *o.telematico;
+    return DecidirModoDocumento(EspacioTrabajo(raiz), fichero);
 }
 
 } // namespace vintara::cli

@@ -1,5 +1,5 @@
-// vintara-cli print NAME [--draft] [--out FILE] [--telem]: the PDF of a justification (final,
-// or a draft) through the converter; prints the path of the PDF. A document in state
+// vintara-cli print NAME [--draft] [--out FILE] [--paper|--telematic]: the PDF of a justification
+// (final, or a draft) through the converter; prints the path of the PDF. A document in state
 // "PresentadaM" prints as such. Nothing is opened: the path is the result.
 #include <exception>
 #include <ostream>
@@ -16,14 +16,15 @@ namespace {
 int Imprimir(Contexto& ctx) {
     const auto o = LeerOpcionesImpresion(ctx.args, "--out");
     if (!o) {
-        ctx.err << "Ús: vintara-cli print NOM [--draft] [--out FITXER.pdf] [--telem]\n";
+        ctx.err << "Ús: vintara-cli print NOM [--draft] [--out FITXER.pdf] [--paper|--telematic]\n";
         return kUso;
     }
     try {
         const auto doc = DocumentoExistente(ctx, o->nombre);
         if (!doc)
             return kFallo;
-        TJustificacion j = TJustificacion::Abrir(doc->nombre, doc->fichero, o->telematico);
+        TJustificacion j = TJustificacion::Abrir(doc->nombre, doc->fichero,
+                                                 ModoImpresion(*o, doc->raiz, doc->fichero));
         const TSistemaLocal sistema;
         TEntornoImpresion e{
             .avisoVisor = [] { return TAvisoVisor{}; },
@@ -50,8 +51,8 @@ int Imprimir(Contexto& ctx) {
     return kExito;
 }
 
-const RegistroComando rImprimir("print", "print NOM [--draft] [--out FITXER.pdf] [--telem]",
-                                Imprimir);
+const RegistroComando
+    rImprimir("print", "print NOM [--draft] [--out FITXER.pdf] [--paper|--telematic]", Imprimir);
 
 } // namespace
 } // namespace vintara::cli

@@ -1,4 +1,4 @@
-// vintara-cli tforms NAME [--draft] [--code CODE] [--telem]: the print document of a
+// vintara-cli tforms NAME [--draft] [--code CODE] [--paper|--telematic]: the print document of a
 // justification as its T-FORMS text (Windows-1252), exactly as the converter and the
 // send-data request receive it.
 #include <exception>
@@ -16,14 +16,15 @@ namespace {
 int TForms(Contexto& ctx) {
     const auto o = LeerOpcionesImpresion(ctx.args, "--code");
     if (!o) {
-        ctx.err << "Ús: vintara-cli tforms NOM [--draft] [--code CODI] [--telem]\n";
+        ctx.err << "Ús: vintara-cli tforms NOM [--draft] [--code CODI] [--paper|--telematic]\n";
         return kUso;
     }
     try {
         const auto doc = DocumentoExistente(ctx, o->nombre);
         if (!doc)
             return kFallo;
-        TJustificacion j = TJustificacion::Abrir(doc->nombre, doc->fichero, o->telematico);
+        TJustificacion j = TJustificacion::Abrir(doc->nombre, doc->fichero,
+                                                 ModoImpresion(*o, doc->raiz, doc->fichero));
         const TCarpetasImpresion c = CarpetasImpresion(doc->raiz);
         const TOrigenImpreso origen{LectorPlantillasCifradas(c.plantillas, c.clave), c.solicitudes};
         const ModoImpreso modo = o->borrador ? ModoImpreso::Borrador : ModoImpreso::Definitivo;
@@ -40,7 +41,8 @@ int TForms(Contexto& ctx) {
     return kExito;
 }
 
-const RegistroComando rTForms("tforms", "tforms NOM [--draft] [--code CODI] [--telem]", TForms);
+const RegistroComando rTForms("tforms", "tforms NOM [--draft] [--code CODI] [--paper|--telematic]",
+                              TForms);
 
 } // namespace
 } // namespace vintara::cli

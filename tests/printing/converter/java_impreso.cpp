@@ -34,14 +34,14 @@ protected:
 } // namespace
 
 TEST_F(Impreso, DefinitivoIEsborrany) {
-    const auto t = Cli({"--home", home_.string(), "tforms", "Prova"});
+    const auto t = Cli({"--home", home_.string(), "tforms", "--paper", "Prova"});
     ASSERT_EQ(t.codigo, 0) << t.err;
     std::size_t paginas = 0;
     for (auto p = t.out.find("<tform>"); p != std::string::npos; p = t.out.find("<tform>", p + 1))
         ++paginas;
     ASSERT_GT(paginas, 3u);
 
-    const auto r = Cli({"--home", home_.string(), "print", "Prova"});
+    const auto r = Cli({"--home", home_.string(), "print", "--paper", "Prova"});
     ASSERT_EQ(r.codigo, 0) << r.err;
     const fs::path pdf = home_ / "PDF" / "Prova.pdf";
     EXPECT_EQ(r.out, pdf.string() + "\n");
@@ -57,7 +57,7 @@ TEST_F(Impreso, DefinitivoIEsborrany) {
     // The job left nothing behind in the converter's folders.
     EXPECT_EQ(test::ListarCarpeta(home_ / "java" / "temporals"), "");
 
-    const auto b = Cli({"--home", home_.string(), "print", "Prova", "--draft", "--out",
+    const auto b = Cli({"--home", home_.string(), "print", "--paper", "Prova", "--draft", "--out",
                         (tmp_.ruta() / "esborrany.pdf").string()});
     ASSERT_EQ(b.codigo, 0) << b.err;
     const std::string tb = Texto(tmp_.ruta() / "esborrany.pdf");
@@ -69,7 +69,7 @@ TEST_F(Impreso, DefinitivoIEsborrany) {
 // the document; nothing is left in the converter's folder.
 TEST_F(Impreso, SortidaQueNoEsPotCrear) {
     test::EscribirTodo(tmp_.ruta() / "fitxer", "x");
-    const auto s = Cli({"--home", home_.string(), "print", "Prova", "--out",
+    const auto s = Cli({"--home", home_.string(), "print", "--paper", "Prova", "--out",
                         (tmp_.ruta() / "fitxer" / "x.pdf").string()});
     EXPECT_NE(s.codigo, 0);
     EXPECT_NE(s.err.find("No s'ha pogut crear el Formulari.\rComprove que l'arxiu\r'Prova.pdf'\r"
