@@ -165,6 +165,12 @@ private slots:
         QVERIFY(!codigo->isEnabled());
         QCOMPARE(codigo->palette().color(QPalette::Disabled, QPalette::Text), QColor(Qt::black));
         QCOMPARE(principal->Accion("Imprimir")->text(), QStringLiteral("Imprimir sol·licitud"));
+        // Looking through the participants changes nothing: closing asks nothing.
+        v->SeleccionarParticipante(2);
+        v->SeleccionarParticipante(1);
+        principal->Area()->closeAllSubWindows();
+        QApplication::processEvents();
+        QCOMPARE(avisos.Textos(), QStringList{});
         QCOMPARE(avisos.imprevistos, 0);
     }
 
