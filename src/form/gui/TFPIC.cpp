@@ -32,6 +32,9 @@
 #include "form/gui/TFmem2_5.h"
 #include "help/gui/VentanasAyuda.h"
 #include "model/NormalizarProyecto.h"
+#include "printing/CodBarras/Code128.h"
+#include "printing/CodBarras/DibujarCodigoBarras.h"
+#include "printing/CodBarras/ImagenJpeg.h"
 #include "printing/ImprimirSolicitud.h"
 #include "server/OperacionesServidor.h"
 #include "server/PresentarJustificacion.h"
@@ -522,9 +525,25 @@ void TFPIC::Volcar() {
 void TFPIC::MostrarCodigoBarras() {
     if (!codigoBarras_)
         return;
-    // The barcode picture is the printed form's; here the code is shown as text.
     codigoBarras_->setVisible(estado_.codigoBarrasVisible);
-    codigoBarras_->setText(QTexto(estado_.codigoBarras));
+    codigoBarras_->clear();
+    if (!estado_.codigoBarrasVisible || estado_.codigoBarras.empty())
+        return;
+    try {
+        const std::string& texto = estado_.codigoBarras;
+        TImagenGris imagen(static_cast<int>(ModulosCode128A(texto).size()) + 2 * MargenBarras,
+                           AltoBarras + 2 * MargenBarras);
+        DibujarCodigoBarras(imagen, texto);
+        const std::string png = CodificarPng(imagen);
+        QPixmap dibujo;
+        dibujo.loadFromData(reinterpret_cast<const uchar*>(png.data()),
+                            static_cast<uint>(png.size()), "PNG");
+        codigoBarras_->setPixmap(dibujo.scaled(dibujo.width() * 2, dibujo.height() * 2));
+        codigoBarras_->setToolTip(QTexto(texto));
+    } catch (const std::exception&) {
+        // A code the barcode cannot encode is still shown as text.
+        codigoBarras_->setText(QTexto(estado_.codigoBarras));
+    }
 }
 
 void TFPIC::ReconstruirDetalle() {

@@ -456,6 +456,9 @@ private slots:
         TFPIC* v = Abrir("Prova");
         QVERIFY(!Edit(v, "solmunif")->isEnabled());
         QCOMPARE(Edit(v, "codZEFOR_S_1")->text(), QStringLiteral("VNT 123456"));
+        auto* barras = v->findChild<QLabel*>(QStringLiteral("IcodZEFOR_S_1"));
+        QVERIFY(barras && !barras->isHidden());
+        QVERIFY(!barras->pixmap().isNull());
         for (TFrameDespesa* f : v->Frames())
             QVERIFY(!f->Tabla(ListaGasto::Facturas)->isEnabled());
         QVERIFY(principal->Accion("Editar")->isEnabled());
