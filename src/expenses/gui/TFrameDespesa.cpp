@@ -226,7 +226,8 @@ TFrameDespesa::TFrameDespesa(TLineaGasto& linea, const TEstadoVentana& estado,
     pie_->setObjectName(QStringLiteral("imagen_pie"));
     peu->addWidget(new QLabel(QStringLiteral("Codi TOLVI:"), this));
     TPBEditEx* codigo = CrearCampo("codZEFOR_S_2", this);
-    codigo->setMaximumWidth(220);
+    codigo->setMinimumWidth(260);
+    codigo->setMaximumWidth(320);
     peu->addWidget(codigo);
     peu->addStretch(1);
     peu->addWidget(logoFeder_);
