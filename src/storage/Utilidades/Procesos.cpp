@@ -26,10 +26,19 @@ int EjecutarYEsperar(const std::string& programa, const std::vector<std::string>
     posix_spawn_file_actions_init(&acciones);
     if (!carpetaTrabajo.empty())
         posix_spawn_file_actions_addchdir_np(&acciones, carpetaTrabajo.c_str());
+    // The program gets its own process group, so a time-out stops everything it started
+    // (a leftover child would otherwise keep running and hold the caller's output open).
+    posix_spawnattr_t atributos;
+    posix_spawnattr_init(&atributos);
+    if (limite.count() > 0) {
+        posix_spawnattr_setflags(&atributos, POSIX_SPAWN_SETPGROUP);
+        posix_spawnattr_setpgroup(&atributos, 0);
+    }
     pid_t pid = 0;
     // glibc reports a failed chdir or exec of the child as the spawn's own error.
-    const int r = posix_spawnp(&pid, programa.c_str(), &acciones, nullptr, argv.data(), environ);
+    const int r = posix_spawnp(&pid, programa.c_str(), &acciones, &atributos, argv.data(), environ);
     posix_spawn_file_actions_destroy(&acciones);
+    posix_spawnattr_destroy(&atributos);
     if (r != 0)
         throw ErrorVintara("Error ejecutando comando.");
 
@@ -42,7 +51,7 @@ int EjecutarYEsperar(const std::string& programa, const std::vector<std::string>
         if (w < 0 && errno != EINTR)
             return -1;
         if (limite.count() > 0 && std::chrono::steady_clock::now() - inicio > limite) {
-            ::kill(pid, SIGKILL);
+            ::kill(-pid, SIGKILL);
             ::waitpid(pid, &estado, 0);
             throw ErrorVintara(TextoProgramaSinRespuesta);
         }
