@@ -43,7 +43,8 @@ fs::path CarpetaAdjuntos(const fs::path& rutaSolicitudes, const std::string& nom
 }
 
 TResultadoAdjunto AdjuntarMemoria(const fs::path& carpeta, const fs::path& s,
-                                  const TComprobadorAdjunto& comprobador) {
+                                  const TComprobadorAdjunto& comprobador,
+                                  std::optional<std::string_view> rutaActual) {
     std::error_code ec;
     fs::create_directories(carpeta, ec);
 
@@ -57,8 +58,12 @@ TResultadoAdjunto AdjuntarMemoria(const fs::path& carpeta, const fs::path& s,
 
     const std::string m = LimpiarNombreAdjunto(s.filename().string());
     const auto destino = RutaAdjunto(carpeta, m);
-    if (destino && fs::exists(fs::symlink_status(*destino, ec)))
-        return Mensaje(TextosAdjunto::YaExiste);
+    if (destino && fs::exists(fs::symlink_status(*destino, ec))) {
+        const bool sobrante =
+            rutaActual && *rutaActual != m && !fs::is_directory(fs::symlink_status(*destino, ec));
+        if (!sobrante || !fs::remove(*destino, ec))
+            return Mensaje(TextosAdjunto::YaExiste);
+    }
 
     try {
         if (!ComprobarAdjuntoPDF(s, comprobador))
@@ -76,6 +81,12 @@ TResultadoAdjunto AdjuntarMemoria(const fs::path& carpeta, const fs::path& s,
     r.cambiado = true;
     r.ruta = m;
     return r;
+}
+
+void DeshacerAdjunto(const fs::path& carpeta, std::string_view ruta) {
+    std::error_code ec;
+    if (const auto fichero = RutaAdjunto(carpeta, ruta))
+        fs::remove(*fichero, ec);
 }
 
 std::optional<fs::path> AdjuntoParaVer(const fs::path& carpeta, std::string_view ruta) {

@@ -35,9 +35,15 @@ std::filesystem::path CarpetaAdjuntos(const std::filesystem::path& rutaSolicitud
 // name test, size limit, cleaned name not yet in the folder, outside check with the library
 // as fallback, copy into the folder. Every refusal leaves ruta unchanged; a Java command
 // that cannot be started comes back as an error message, with ruta unchanged too.
+// rutaActual: the attachment the document names now, when the caller knows it; a file of
+// the folder with the new name that is not it is a leftover of an attach that never reached
+// the document (a killed run, a failed save) and is replaced instead of refused.
 TResultadoAdjunto AdjuntarMemoria(const std::filesystem::path& carpetaAdjuntos,
                                   const std::filesystem::path& elegido,
-                                  const TComprobadorAdjunto& comprobador);
+                                  const TComprobadorAdjunto& comprobador,
+                                  std::optional<std::string_view> rutaActual = std::nullopt);
+// Takes back the copy of an attach whose document could not be saved.
+void DeshacerAdjunto(const std::filesystem::path& carpetaAdjuntos, std::string_view ruta);
 
 // The attached file to open in the viewer, or nothing ("L'arxiu adjuntat no existeix.").
 std::optional<std::filesystem::path> AdjuntoParaVer(const std::filesystem::path& carpetaAdjuntos,

@@ -1,6 +1,7 @@
 #include "printing/ComprobacionAdjuntoPDF.h"
 
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <system_error>
 #include <vector>
@@ -13,11 +14,14 @@ namespace vintara {
 namespace fs = std::filesystem;
 namespace {
 
-// A folder only this run uses; removed with everything in it when the object goes.
+// A folder only this run uses (0700); removed with everything in it when the object goes.
+// Its name carries the process, so that one left by a killed run is recognised and removed
+// at the next start.
 class CarpetaPrivada {
 public:
     explicit CarpetaPrivada(const fs::path& base) {
-        std::string plantilla = (base / "vintara-adjunto-XXXXXX").string();
+        std::string plantilla =
+            (base / ("vintara-adjunto-" + std::to_string(::getpid()) + "-XXXXXX")).string();
         if (::mkdtemp(plantilla.data()) == nullptr)
             throw ErrorVintara("Error ejecutando comando.");
         ruta_ = plantilla;

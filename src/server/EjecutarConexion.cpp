@@ -1,8 +1,18 @@
 #include "server/EjecutarConexion.h"
 
+#include <atomic>
+
 #include "server/MensajesConexion.h"
 
 namespace vintara {
+
+namespace {
+std::atomic<unsigned> limitePorDefecto{0};
+}
+
+void FijarLimiteConexiones(unsigned segundos) {
+    limitePorDefecto.store(segundos);
+}
 
 void EjecutarConexion(tfConexion& c, SumideroProgreso* sumidero,
                       std::shared_ptr<TCancelacion> cancelacion) {
@@ -17,6 +27,12 @@ void EjecutarConexion(tfConexion& c, SumideroProgreso* sumidero,
     }
     http.Seguro(c.seguro);
     http.TimeoutRecepcion(c.timeoutRecepcion);
+    http.TimeoutConexion(c.timeoutConexion);
+    const unsigned limite = c.limiteTotal > 0 ? c.limiteTotal : limitePorDefecto.load();
+    http.LimiteTotal(limite);
+    // A bound shorter than the connect time-out bounds the connection too.
+    if (c.timeoutConexion == 0 && limite > 0 && limite < ThttpRTC::kTimeoutDefecto)
+        http.TimeoutConexion(limite);
     http.FicheroCA(c.ficheroCA);
 
     c.servidor = NormalizarServidor(c.servidor);
@@ -33,10 +49,12 @@ void EjecutarConexion(tfConexion& c, SumideroProgreso* sumidero,
         if (!c.codigoError.empty())
             c.mensajeError = MensajeVentanaConexion(c.codigoError);
         c.motivo = http.Motivo();
+        c.detalleError = http.TextoError();
     } else {
         c.respuesta = std::move(cuerpo);
         c.codigoError.clear();
         c.motivo = MotivoFallo::Ninguno;
+        c.detalleError.clear();
     }
 }
 

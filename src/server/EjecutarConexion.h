@@ -14,6 +14,10 @@ namespace vintara {
 void EjecutarConexion(tfConexion& conexion, SumideroProgreso* sumidero = nullptr,
                       std::shared_ptr<TCancelacion> cancelacion = nullptr);
 
+// The bound of every exchange of this process that sets none itself (vintara-cli --timeout);
+// 0: none.
+void FijarLimiteConexiones(unsigned segundos);
+
 // How the server operations run their exchanges: visible ones through the connection window
 // in the GUI; the default runs every exchange silently.
 using EjecutorConexion = std::function<void(tfConexion&, bool visible)>;

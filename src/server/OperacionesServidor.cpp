@@ -49,25 +49,45 @@ struct Respuesta {
     bool huboCuerpo = false;
 };
 
-// Common answer reading: a failed exchange with a status gives "<message> (<code>)"; one
-// without status gives the (possibly empty) answer to read.
+// Why an exchange gave no answer, in the user's words; empty when it is a failing status
+// that the connection window's message names.
+std::string CausaSinRespuesta(const tfConexion& c) {
+    const bool sinEstado = c.codigoError.empty() || c.codigoError == "0";
+    switch (c.motivo) {
+    case MotivoFallo::Certificado:
+        return std::string(tx::CertificadoNoValido);
+    case MotivoFallo::RespuestaExcesiva:
+        return std::string(tx::RespuestaExcesiva);
+    case MotivoFallo::TiempoAgotado:
+        return std::string(tx::CausaTiempoAgotado);
+    case MotivoFallo::Cancelada:
+        return std::string(tx::CausaCancelada);
+    case MotivoFallo::SinConexion:
+        return std::string(tx::CausaSinConexion) + " (" + c.servidor + ":" + c.puerto + ")";
+    case MotivoFallo::Cortada:
+        return sinEstado ? std::string(tx::CausaCortada) : std::string();
+    case MotivoFallo::Otro:
+        return c.detalleError.empty() ? std::string(tx::CausaCortada) : c.detalleError;
+    case MotivoFallo::Ninguno:
+        return sinEstado ? std::string(tx::CausaRespuestaVacia) : std::string();
+    }
+    return {};
+}
+
+// Common answer reading: an exchange without answer gives its cause (a failing status gives
+// "<message> (<code>)"); otherwise the answer to read.
 std::optional<Respuesta> LeerRespuesta(const tfConexion& c) {
-    if (!c.respuesta && !c.codigoError.empty()) {
-        PonerError(c.mensajeError + " (" + c.codigoError + ")");
-        return std::nullopt;
-    }
-    if (!c.respuesta && c.motivo == MotivoFallo::Certificado) {
-        PonerError(std::string(tx::CertificadoNoValido));
-        return std::nullopt;
-    }
-    if (!c.respuesta && c.motivo == MotivoFallo::RespuestaExcesiva) {
-        PonerError(std::string(tx::RespuestaExcesiva));
+    if (!c.respuesta) {
+        if (std::string causa = CausaSinRespuesta(c); !causa.empty())
+            PonerError(std::move(causa));
+        else
+            PonerError(c.mensajeError + " (" + c.codigoError + ")");
         return std::nullopt;
     }
     PonerError({});
     Respuesta r;
-    r.huboCuerpo = c.respuesta.has_value();
-    r.cuerpo = Recortar(c.respuesta.value_or(""));
+    r.huboCuerpo = true;
+    r.cuerpo = Recortar(*c.respuesta);
     const auto salto = r.cuerpo.find("\r\n");
     r.primera = r.cuerpo.substr(0, salto);
     if (salto != std::string::npos)
@@ -198,18 +218,14 @@ bool ConsultarTelematica(const EspacioTrabajo& espacio, const std::string& convo
     return false;
 }
 
-std::optional<CodigoObtenido> ObtenerCodigo(const EspacioTrabajo& espacio,
-                                            const fs::path& documento, const std::string& nif,
-                                            const EjecutorConexion& ejecutor) {
+std::optional<std::string> PedirCodigo(const EspacioTrabajo& espacio,
+                                       const std::string& versionForm, const std::string& nif,
+                                       const EjecutorConexion& ejecutor) {
     BorrarResultado(espacio);
-    auto doc = LeerDocumento(documento);
-    if (!doc)
-        return std::nullopt;
     const auto conf = LeerConfiguracion(espacio);
     if (!conf)
         return std::nullopt;
-    tfConexion c =
-        Preparar(*conf, "obtener", ParametrosObtenerCodigo(doc->Cabecera("versionform"), nif), 0);
+    tfConexion c = Preparar(*conf, "obtener", ParametrosObtenerCodigo(versionForm, nif), 0);
     ejecutor(c, true);
     const auto r = LeerRespuesta(c);
     if (!r)
@@ -218,7 +234,19 @@ std::optional<CodigoObtenido> ObtenerCodigo(const EspacioTrabajo& espacio,
         ErrorComun(*r, *conf, tx::ErrorObtener);
         return std::nullopt;
     }
-    CodigoObtenido obtenido{ATexto(r->resto), {}};
+    return ATexto(r->resto);
+}
+
+std::optional<CodigoObtenido> ObtenerCodigo(const EspacioTrabajo& espacio,
+                                            const fs::path& documento, const std::string& nif,
+                                            const EjecutorConexion& ejecutor) {
+    auto doc = LeerDocumento(documento);
+    if (!doc)
+        return std::nullopt;
+    const auto codigo = PedirCodigo(espacio, doc->Cabecera("versionform"), nif, ejecutor);
+    if (!codigo)
+        return std::nullopt;
+    CodigoObtenido obtenido{*codigo, {}};
     try {
         doc->PonerCabecera("codigoZEFOR", obtenido.codigo);
         doc->Guardar(documento);
@@ -230,6 +258,42 @@ std::optional<CodigoObtenido> ObtenerCodigo(const EspacioTrabajo& espacio,
     return obtenido;
 }
 
+ResultadoEnvio EnviarDatosConCodigo(const EspacioTrabajo& espacio, const std::string& versionForm,
+                                    const std::string& codigo, const std::string& codigoProyecto,
+                                    const std::string& tforms, const EjecutorConexion& ejecutor) {
+    BorrarResultado(espacio);
+    const auto conf = LeerConfiguracion(espacio);
+    if (!conf)
+        return ResultadoEnvio::Rechazado;
+    ImpresoEmpaquetado impreso;
+    try {
+        impreso = EmpaquetarImpreso(tforms);
+    } catch (const std::exception& e) {
+        PonerError(e.what());
+        return ResultadoEnvio::Rechazado;
+    }
+    tfConexion c = Preparar(*conf, "procesar",
+                            ParametrosEnviarDatos(versionForm, codigo, impreso, codigoProyecto),
+                            kTimeoutLargo);
+    ejecutor(c, true);
+    const auto r = LeerRespuesta(c);
+    if (!r) {
+        // Nothing left this machine, or the server said no before reading the data: a
+        // refusal. Anything else may have reached the agency: only the agency can tell.
+        const bool nadaEnviado = c.motivo == MotivoFallo::SinConexion ||
+                                 c.motivo == MotivoFallo::Certificado ||
+                                 (c.codigoError.size() == 3 && c.codigoError[0] == '4');
+        return nadaEnviado ? ResultadoEnvio::Rechazado : ResultadoEnvio::SinConfirmar;
+    }
+    if (r->primera == "DECATEGORIA")
+        return ResultadoEnvio::Aceptado;
+    if (r->primera == "HASHROIN")
+        PonerError(std::string(tx::Hashroin));
+    else
+        ErrorComun(*r, *conf, tx::ErrorEnviar);
+    return ResultadoEnvio::Rechazado;
+}
+
 bool EnviarDatos(const EspacioTrabajo& espacio, const fs::path& documento,
                  const std::string& codigoProyecto, const std::string& tforms,
                  const EjecutorConexion& ejecutor) {
@@ -237,31 +301,8 @@ bool EnviarDatos(const EspacioTrabajo& espacio, const fs::path& documento,
     auto doc = LeerDocumento(documento);
     if (!doc)
         return false;
-    const auto conf = LeerConfiguracion(espacio);
-    if (!conf)
-        return false;
-    ImpresoEmpaquetado impreso;
-    try {
-        impreso = EmpaquetarImpreso(tforms);
-    } catch (const std::exception& e) {
-        PonerError(e.what());
-        return false;
-    }
-    tfConexion c = Preparar(*conf, "procesar",
-                            ParametrosEnviarDatos(doc->Cabecera("versionform"), doc->CodigoZEFOR(),
-                                                  impreso, codigoProyecto),
-                            kTimeoutLargo);
-    ejecutor(c, true);
-    const auto r = LeerRespuesta(c);
-    if (!r)
-        return false;
-    if (r->primera == "DECATEGORIA")
-        return true;
-    if (r->primera == "HASHROIN")
-        PonerError(std::string(tx::Hashroin));
-    else
-        ErrorComun(*r, *conf, tx::ErrorEnviar);
-    return false;
+    return EnviarDatosConCodigo(espacio, doc->Cabecera("versionform"), doc->CodigoZEFOR(),
+                                codigoProyecto, tforms, ejecutor) == ResultadoEnvio::Aceptado;
 }
 
 } // namespace vintara

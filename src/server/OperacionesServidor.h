@@ -30,6 +30,11 @@ struct CodigoObtenido {
     std::string hash;   // the document's new stamp, for the window's copy
 };
 
+// Asks the agency for a code for a document of the form version; nothing is written. Visible.
+std::optional<std::string> PedirCodigo(const EspacioTrabajo& espacio,
+                                       const std::string& versionForm, const std::string& nif,
+                                       const EjecutorConexion& ejecutor = EjecutorSilencioso());
+
 // Asks for the agency code of the document file and, on success, writes it into the file's
 // header with a new stamp (atomically). nif: the applicant's NIF as the window shows it.
 // Visible.
@@ -40,6 +45,14 @@ ObtenerCodigo(const EspacioTrabajo& espacio, const std::filesystem::path& docume
 // Posts the packed print document (T-FORMS text as Windows-1252 bytes) of the document for
 // its code. True when the server accepted it ("DECATEGORIA"); the caller then locks the
 // document as "Presentada". Receive time-out 1800 s, visible.
+// The same for a code the document does not carry yet, telling a refusal (the agency did not
+// take the data, or they never left) from an exchange that ended without knowing (the data
+// may have reached the agency: cut connection, time-out, cancel, server failure).
+enum class ResultadoEnvio { Aceptado, Rechazado, SinConfirmar };
+ResultadoEnvio EnviarDatosConCodigo(const EspacioTrabajo& espacio, const std::string& versionForm,
+                                    const std::string& codigo, const std::string& codigoProyecto,
+                                    const std::string& tforms,
+                                    const EjecutorConexion& ejecutor = EjecutorSilencioso());
 bool EnviarDatos(const EspacioTrabajo& espacio, const std::filesystem::path& documento,
                  const std::string& codigoProyecto, const std::string& tforms,
                  const EjecutorConexion& ejecutor = EjecutorSilencioso());

@@ -1,5 +1,7 @@
 #include "server/PresentarJustificacion.h"
 
+#include <ctime>
+
 #include "form/EstadoVentana.h"
 #include "form/Justificacion.h"
 #include "form/ModosJustificacion.h"
@@ -23,16 +25,128 @@ TXMLTFORMS ImpresoParaEnvio(TJustificacion& j, const TOrigenImpreso& origen,
 
 namespace {
 
-// Step 5 of the command: the window's document forgets the code and is saved that way.
-void OlvidarCodigo(const std::filesystem::path& fichero, TJustificacion& j,
-                   TEstadoVentana& ventana) {
+std::string Ahora() {
+    const std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    char texto[32];
+    std::strftime(texto, sizeof texto, "%d/%m/%Y %H:%M", &tm);
+    return texto;
+}
+
+// The window's document forgets a code it was only carrying for the print.
+void OlvidarCodigo(TJustificacion& j, TEstadoVentana& ventana) {
     j.Documento().PonerCabecera("codigoZEFOR", "");
     j.Documento().PonerCabecera("estado", EstadoEditable);
     AplicarEstadoDocumento(ventana, j);
-    j.GuardarSolicitud(fichero);
+}
+
+bool Presentada(TJustificacion& j) {
+    const std::string e = j.Documento().Estado();
+    return e == EstadoPresentada || e == EstadoPresentadaM;
+}
+
+// Sends the data under `codigo`, kept in the journal until the agency has answered. The
+// document file takes code and state together, only once the agency has accepted them.
+TPresentacion EnviarConCodigo(const EspacioTrabajo& espacio, const std::filesystem::path& fichero,
+                              TJustificacion& j, TEstadoVentana& ventana, bool telematico,
+                              const std::string& codigo, const EjecutorConexion& ejecutor) {
+    TPresentacion r;
+    r.codigo = codigo;
+    // The final print carries the code: the window's copy holds it while it is built.
+    j.Documento().PonerCabecera("codigoZEFOR", codigo);
+    std::string tforms;
+    try {
+        const TCarpetasImpresion c = CarpetasImpresion(espacio.Raiz());
+        const TOrigenImpreso origen{LectorPlantillasCifradas(c.plantillas, c.clave), c.solicitudes};
+        tforms = ImpresoParaEnvio(j, origen, codigo).SerializarTForms(0);
+        GuardarDiario(fichero, {codigo, Ahora()});
+    } catch (const std::exception& e) {
+        // The print document could not be built or the journal written: nothing was sent.
+        OlvidarCodigo(j, ventana);
+        r.mensaje = e.what();
+        return r;
+    }
+
+    const ResultadoEnvio envio =
+        EnviarDatosConCodigo(espacio, j.Documento().Cabecera("versionform"), codigo,
+                             CodigoProyectoVentana(j, ""), tforms, ejecutor);
+    if (envio == ResultadoEnvio::Rechazado) {
+        r.mensaje = UltimoError();
+        OlvidarCodigo(j, ventana);
+        BorrarDiario(fichero);
+        return r;
+    }
+    if (envio == ResultadoEnvio::SinConfirmar) {
+        r.pendiente = true;
+        r.mensaje = UltimoError() + "\n\n" + std::string(TextosServidor::PresentacionSinConfirmar);
+        OlvidarCodigo(j, ventana);
+        return r;
+    }
+
+    j.Documento().PonerCabecera("estado", EstadoPresentada);
+    AplicarEstadoDocumento(ventana, j);
+    r.presentada = true;
+    try {
+        j.GuardarSolicitud(fichero);
+    } catch (const std::exception& e) {
+        // The agency has the data; the journal keeps the code until the document says so.
+        r.pendiente = true;
+        r.mensaje = std::string(TextosServidor::AceptadaSinGuardar) + e.what();
+        return r;
+    }
+    BorrarDiario(fichero);
+    r.mensaje =
+        std::string(telematico ? TextosServidor::EnviadaTelematica : TextosServidor::EnviadaPapel);
+    return r;
 }
 
 } // namespace
+
+std::optional<TPresentacionPendiente> PresentacionPendiente(const std::filesystem::path& fichero) {
+    auto p = LeerDiario(fichero);
+    if (!p)
+        return std::nullopt;
+    // A crash after the presented document was saved leaves the journal behind: it is done.
+    try {
+        TSolicitud doc = TSolicitud::Cargar(fichero);
+        if ((doc.Estado() == EstadoPresentada || doc.Estado() == EstadoPresentadaM) &&
+            doc.CodigoZEFOR() == p->codigo) {
+            BorrarDiario(fichero);
+            return std::nullopt;
+        }
+    } catch (const std::exception&) {
+        // The document cannot tell; the journal stays.
+    }
+    return p;
+}
+
+void DescartarPresentacionPendiente(const std::filesystem::path& fichero) {
+    BorrarDiario(fichero);
+}
+
+TPresentacion ReprendrePresentacion(const EspacioTrabajo& espacio,
+                                    const std::filesystem::path& fichero, TJustificacion& j,
+                                    TEstadoVentana& ventana, bool telematico,
+                                    const EjecutorConexion& ejecutor) {
+    TPresentacion r;
+    std::optional<TPresentacionPendiente> p;
+    try {
+        p = PresentacionPendiente(fichero);
+    } catch (const std::exception& e) {
+        r.mensaje = e.what();
+        return r;
+    }
+    if (!p) {
+        r.mensaje = std::string(TextosServidor::SinPresentacionPendiente);
+        return r;
+    }
+    if (Presentada(j)) {
+        r.mensaje = std::string(TextosServidor::SinPresentacionPendiente);
+        return r;
+    }
+    return EnviarConCodigo(espacio, fichero, j, ventana, telematico, p->codigo, ejecutor);
+}
 
 TPresentacion ObtenerYEnviarCodigo(const EspacioTrabajo& espacio,
                                    const std::filesystem::path& fichero, TJustificacion& j,
@@ -43,41 +157,25 @@ TPresentacion ObtenerYEnviarCodigo(const EspacioTrabajo& espacio,
         r.mensaje = e.error();
         return r;
     }
-    const auto obtenido = ObtenerCodigo(espacio, fichero, j.Campo("solnif"), ejecutor);
-    if (!obtenido) {
-        r.mensaje = UltimoError();
-        OlvidarCodigo(fichero, j, ventana);
-        return r;
-    }
-    // The window's copy takes the code and stamp the file now carries.
-    j.Documento().PonerCabecera("codigoZEFOR", obtenido->codigo);
-    j.Documento().PonerCabecera("hash", obtenido->hash);
-    r.codigo = obtenido->codigo;
-    j.GuardarSolicitud(fichero);
-
-    bool aceptada = false;
+    // A submission left pending goes on under its own code: the agency must never receive
+    // two submissions of one document.
     try {
-        const TCarpetasImpresion c = CarpetasImpresion(espacio.Raiz());
-        const TOrigenImpreso origen{LectorPlantillasCifradas(c.plantillas, c.clave), c.solicitudes};
-        const std::string tforms =
-            ImpresoParaEnvio(j, origen, obtenido->codigo).SerializarTForms(0);
-        aceptada = EnviarDatos(espacio, fichero, CodigoProyectoVentana(j, ""), tforms, ejecutor);
-        r.mensaje = UltimoError();
+        if (PresentacionPendiente(fichero))
+            return ReprendrePresentacion(espacio, fichero, j, ventana, telematico, ejecutor);
+        // What is sent is what the file holds: the user's changes are saved first.
+        OlvidarCodigo(j, ventana);
+        j.GuardarSolicitud(fichero);
     } catch (const std::exception& e) {
-        // The print document could not be built: nothing was sent.
         r.mensaje = e.what();
-    }
-    if (!aceptada) {
-        OlvidarCodigo(fichero, j, ventana);
         return r;
     }
-    j.Documento().PonerCabecera("estado", EstadoPresentada);
-    AplicarEstadoDocumento(ventana, j);
-    j.GuardarSolicitud(fichero);
-    r.presentada = true;
-    r.mensaje =
-        std::string(telematico ? TextosServidor::EnviadaTelematica : TextosServidor::EnviadaPapel);
-    return r;
+    const auto codigo =
+        PedirCodigo(espacio, j.Documento().Cabecera("versionform"), j.Campo("solnif"), ejecutor);
+    if (!codigo) {
+        r.mensaje = UltimoError();
+        return r;
+    }
+    return EnviarConCodigo(espacio, fichero, j, ventana, telematico, *codigo, ejecutor);
 }
 
 } // namespace vintara

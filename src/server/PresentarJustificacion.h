@@ -5,7 +5,10 @@
 #include <filesystem>
 #include <string>
 
+#include <optional>
+
 #include "printing/ConstruirImpreso.h"
+#include "server/DiarioPresentacion.h"
 #include "server/EjecutarConexion.h"
 #include "shell/EspacioTrabajo.h"
 
@@ -21,17 +24,32 @@ TXMLTFORMS ImpresoParaEnvio(TJustificacion& j, const TOrigenImpreso& origen,
 
 struct TPresentacion {
     bool presentada = false; // the server accepted the data: the document is "Presentada"
+    bool pendiente = false;  // the outcome is unknown: the journal keeps the code
     std::string codigo;
-    std::string mensaje; // success text to show, or the failure's UltimoError()
+    std::string mensaje; // success text to show, or the failure's reason
 };
 
-// On acceptance the window's document takes the state "Presentada", its code displays show
-// "VNT " + code and the document is saved locked. On any failure the code is cleared in the
-// window's document and the file (nothing is left half-presented) and the reason is in
-// mensaje (empty when the server could not be reached).
+// The window's changes are saved, a code is asked for and kept in the journal while the final
+// print document is sent under it. On acceptance the window's document takes the state
+// "Presentada", its code displays show "VNT " + code, and the file takes code and state in
+// one save (the journal then goes). On a refusal the code is forgotten (window and journal);
+// when the exchange ended without an answer the journal stays (pendiente) and the document
+// stays as it was, without code. A document with a pending journal resumes it instead of
+// asking for a new code.
 TPresentacion ObtenerYEnviarCodigo(const EspacioTrabajo& espacio,
                                    const std::filesystem::path& fichero, TJustificacion& j,
                                    TEstadoVentana& ventana, bool telematico,
                                    const EjecutorConexion& ejecutor = EjecutorSilencioso());
+
+// The pending submission of the document, if any (a journal left by a presentation that
+// did not finish; one whose document already shows it presented is removed). Throws
+// ErrorVintara when the journal cannot be read.
+std::optional<TPresentacionPendiente> PresentacionPendiente(const std::filesystem::path& fichero);
+// The user's choice about it: send the data again under its code, or forget it.
+TPresentacion ReprendrePresentacion(const EspacioTrabajo& espacio,
+                                    const std::filesystem::path& fichero, TJustificacion& j,
+                                    TEstadoVentana& ventana, bool telematico,
+                                    const EjecutorConexion& ejecutor = EjecutorSilencioso());
+void DescartarPresentacionPendiente(const std::filesystem::path& fichero);
 
 } // namespace vintara

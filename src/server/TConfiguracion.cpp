@@ -1,5 +1,6 @@
 #include "server/TConfiguracion.h"
 
+#include "storage/BloqueoFichero.h"
 #include "storage/ClaveCifrado.h"
 #include "storage/TCrypto.h"
 #include "storage/Utilidades/Errores.h"
@@ -44,6 +45,9 @@ void TConfiguracion::Guardar(const std::filesystem::path& confBd) const {
 
 void ModificarConfiguracion(const std::filesystem::path& confBd,
                             const std::function<void(TConfiguracion&)>& cambios) {
+    // Two writers would each read, change and write back: the last one would lose the other's
+    // change. The read, the change and the write happen under the settings' lock.
+    const TBloqueo bloqueo = TBloqueo::Tomar(confBd, "La configuració", std::chrono::seconds(10));
     TConfiguracion conf = TConfiguracion::Leer(confBd);
     cambios(conf);
     conf.Guardar(confBd);

@@ -43,6 +43,29 @@ inline constexpr std::string_view RespuestaExcesiva =
 inline constexpr std::string_view RespuestaNoValida =
     "La resposta del servidor no conté unes dades de projecte vàlides.";
 
+// Why an exchange ended without an answer (the connection window shows its own texts).
+inline constexpr std::string_view CausaSinConexion =
+    "No s'ha pogut connectar amb el servidor: no hi ha res escoltant a l'adreça configurada, "
+    "o la xarxa no hi arriba.";
+inline constexpr std::string_view CausaCortada =
+    "La connexió amb el servidor s'ha tallat, o el servidor ha deixat de respondre, abans de "
+    "rebre la resposta sencera.";
+inline constexpr std::string_view CausaTiempoAgotado =
+    "El servidor no ha acabat de respondre dins del temps màxim fixat.";
+inline constexpr std::string_view CausaCancelada = "L'operació s'ha cancel·lat.";
+inline constexpr std::string_view CausaRespuestaVacia = "El servidor ha respost sense cap dada.";
+
+// A submission whose outcome is unknown.
+inline constexpr std::string_view PresentacionSinConfirmar =
+    "No s'ha pogut confirmar que l'agència hagi acceptat les dades. La sol·licitud no queda "
+    "presentada i el codi obtingut es conserva: quan torneu a obrir la sol·licitud o a obtenir "
+    "el codi, podreu reprendre l'enviament amb aquest mateix codi o descartar-lo.";
+inline constexpr std::string_view AceptadaSinGuardar =
+    "L'agència ha acceptat les dades, però la sol·licitud no s'ha pogut desar com a presentada "
+    "(el codi es conserva i es tornarà a oferir en obrir-la): ";
+inline constexpr std::string_view SinPresentacionPendiente =
+    "Aquesta sol·licitud no té cap presentació pendent.";
+
 // Settings file.
 inline constexpr std::string_view ErrorLeerConfiguracion =
     "ERROR al leer el fichero de configuración:";

@@ -11,6 +11,7 @@
 #include "server/CodificacionURL.h"
 #include "server/MensajesConexion.h"
 #include "server/TextosServidor.h"
+#include "storage/Utilidades/Interrupcion.h"
 
 namespace vintara {
 namespace {
@@ -88,6 +89,7 @@ struct ThttpRTC::Intento {
     bool excedido = false;
     bool cancelado = false;
     bool caducado = false; // went silent for longer than its time-out
+    bool agotado = false;  // the whole request ran out of its time
     bool conectado = false;
     CURLcode resultado = CURLE_OK;
     long estado = 0;
@@ -113,6 +115,11 @@ void ThttpRTC::Proxy(std::string direccion, std::string usuario, std::string cla
 void ThttpRTC::TimeoutRecepcion(unsigned segundos) {
     if (segundos > 0)
         timeoutRecepcion_ = segundos;
+}
+
+void ThttpRTC::TimeoutConexion(unsigned segundos) {
+    if (segundos > 0)
+        timeoutConexion_ = segundos;
 }
 
 void ThttpRTC::TimeoutEnvio(unsigned segundos) {
@@ -162,6 +169,7 @@ bool ThttpRTC::Ejecutar(bool post, const std::string& servidor, const std::strin
     if (!post && !cuerpo.empty())
         camino += (camino.find('?') == std::string::npos ? "?" : "&") + cuerpo;
 
+    plazo_ = Reloj::now() + std::chrono::seconds(limiteTotal_);
     // A request broken off by the connection is posted once more; a cancel, a time-out or an
     // answer from the server is final.
     for (int vez = 0; vez < 2; ++vez) {
@@ -178,8 +186,10 @@ bool ThttpRTC::Ejecutar(bool post, const std::string& servidor, const std::strin
         }
         respuesta = std::move(in.respuesta);
 
+        // A broken answer whose header said 200 did not succeed: it has no status of its own.
         const auto estadoTexto = [&] {
-            return std::to_string(in.estadoProxy >= 300 ? in.estadoProxy : in.estado);
+            const long e = in.estadoProxy >= 300 ? in.estadoProxy : in.estado;
+            return std::to_string(e >= 300 ? e : 0);
         };
         if (in.cancelado) {
             codigoEstado_ = in.conectado ? estadoTexto() : "";
@@ -188,6 +198,10 @@ bool ThttpRTC::Ejecutar(bool post, const std::string& servidor, const std::strin
         if (in.excedido)
             return fallo(MotivoFallo::RespuestaExcesiva,
                          std::string(TextosServidor::ErrorEnPost) + " resposta massa gran");
+        if (in.agotado) {
+            codigoEstado_.clear();
+            return fallo(MotivoFallo::TiempoAgotado, std::string(TextosServidor::SinConexion));
+        }
         if (in.caducado) {
             codigoEstado_ = estadoTexto();
             return fallo(MotivoFallo::Cortada, std::string(TextosServidor::SinConexion));
@@ -233,7 +247,7 @@ bool ThttpRTC::Ejecutar(bool post, const std::string& servidor, const std::strin
             fallo(MotivoFallo::Otro, std::string(TextosServidor::ErrorEnPost) + " " + in.errorCurl);
             break;
         }
-        if (!reintentar || vez == 1 || cancelacion_->Cancelada())
+        if (!reintentar || vez == 1 || cancelacion_->Cancelada() || InterrupcionPedida())
             return false;
         error_ = false;
         codigoEstado_.clear();
@@ -377,7 +391,7 @@ void ThttpRTC::Transferir(Intento& in) {
 
     int activos = 1;
     while (true) {
-        if (cancelacion_->Cancelada()) {
+        if (cancelacion_->Cancelada() || InterrupcionPedida()) {
             in.cancelado = true;
             break;
         }
@@ -393,6 +407,10 @@ void ThttpRTC::Transferir(Intento& in) {
         }
         if (activos == 0)
             break;
+        if (limiteTotal_ > 0 && Reloj::now() > plazo_) {
+            in.agotado = true;
+            break;
+        }
         if (in.conectado) {
             // Sending while the body is not all out, receiving afterwards.
             const bool enviando = in.post && in.enviados.load() < in.cuerpo.size();
@@ -406,7 +424,7 @@ void ThttpRTC::Transferir(Intento& in) {
     }
     cancelacion_->Desvincular();
 
-    if (!in.cancelado && !in.caducado && activos == 0) {
+    if (!in.cancelado && !in.caducado && !in.agotado && activos == 0) {
         int pendientes = 0;
         while (CURLMsg* msg = curl_multi_info_read(m, &pendientes))
             if (msg->msg == CURLMSG_DONE && msg->easy_handle == e)

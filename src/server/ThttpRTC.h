@@ -4,6 +4,7 @@
 // SumideroProgreso, which may also keep a user interface alive (Esperando) and cancel.
 // Settings: 20 s connect, send and receive time-outs; a request broken by the connection
 // is posted once more; TLS certificates are always verified.
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -61,6 +62,9 @@ public:
     void Seguro(bool seguro) { seguro_ = seguro; }
     void TimeoutRecepcion(unsigned segundos); // ignored unless greater than 0
     void TimeoutEnvio(unsigned segundos);     // likewise
+    void TimeoutConexion(unsigned segundos);  // likewise
+    // Bounds the whole request (both attempts), however the server trickles; 0: no bound.
+    void LimiteTotal(unsigned segundos) { limiteTotal_ = segundos; }
     void FicheroCA(std::string ruta) { ficheroCA_ = std::move(ruta); }
     void LimiteRespuesta(std::size_t bytes) { limiteRespuesta_ = bytes; }
     void UsarCancelacion(std::shared_ptr<TCancelacion> c) { cancelacion_ = std::move(c); }
@@ -77,7 +81,7 @@ public:
 
     bool Error() const { return error_; }
     // Status of the failure as decimal text ("404"; "0" when a broken answer had no
-    // status), empty when there was none.
+    // failing status, even if its header said 200), empty when there was none.
     const std::string& CodigoEstado() const { return codigoEstado_; }
     const std::string& TextoError() const { return textoError_; }
     MotivoFallo Motivo() const { return motivo_; }
@@ -96,6 +100,8 @@ private:
     unsigned timeoutConexion_ = kTimeoutDefecto;
     unsigned timeoutEnvio_ = kTimeoutDefecto;
     unsigned timeoutRecepcion_ = kTimeoutDefecto;
+    unsigned limiteTotal_ = 0;
+    std::chrono::steady_clock::time_point plazo_{};
     std::string ficheroCA_;
     std::size_t limiteRespuesta_ = kLimiteRespuestaDefecto;
     std::shared_ptr<TCancelacion> cancelacion_;

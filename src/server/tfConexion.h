@@ -15,6 +15,7 @@ enum class MotivoFallo {
     SinConexion,       // the connection could not be made
     Cortada,           // the connection broke (or went silent) during the exchange
     Cancelada,         // the user cancelled
+    TiempoAgotado,     // the whole exchange took longer than its limit (limiteTotal)
     Certificado,       // the server's TLS certificate could not be verified
     RespuestaExcesiva, // the answer exceeded the size bound
     Otro,
@@ -40,6 +41,10 @@ struct tfConexion {
     // setting) and the reason of a failure.
     std::string ficheroCA;
     MotivoFallo motivo = MotivoFallo::Ninguno;
+    std::string detalleError;     // the client's own words for a failure without status
+    unsigned limiteTotal = 0;     // seconds for the whole exchange; 0: none (a trickling
+                                  // server is then bounded only by the silence time-outs)
+    unsigned timeoutConexion = 0; // seconds; 0 keeps the default of 20
 };
 
 // The host with a leading "https://" or "http://" (any letter case) removed; blanks around

@@ -104,7 +104,12 @@ fs::path EspacioTrabajo::Documento(const std::string& nombre) const {
 }
 
 void EspacioTrabajo::Preparar(const fs::path& recursos) const {
+    std::error_code ec;
+    const bool nueva = !fs::exists(raiz_, ec);
     CrearCarpeta(raiz_);
+    // It holds the user's documents and settings: only its owner may enter a new one.
+    if (nueva)
+        fs::permissions(raiz_, fs::perms::owner_all, fs::perm_options::replace, ec);
     for (auto c :
          {id::CarpetaSolicitudes, id::CarpetaListados, id::CarpetaPlantillas, id::CarpetaImagenes,
           id::CarpetaAyuda, id::CarpetaPDF, id::CarpetaTemporales, id::CarpetaJava})

@@ -5,6 +5,7 @@
 #include "storage/ClaveCifrado.h"
 #include "storage/TCrypto.h"
 #include "storage/Utilidades/Errores.h"
+#include "storage/Utilidades/Ficheros.h"
 
 namespace vintara {
 namespace {
@@ -45,19 +46,46 @@ TSolicitud TSolicitud::Nueva(const std::string& codigoProyecto) {
 }
 
 TSolicitud TSolicitud::DesdeXml(std::string_view xml) {
-    TXml doc = TXml::Leer(xml);
+    TXml doc = TXml::LeerPropio(xml);
     if (NombreNodo(doc.Raiz()) != "solicitud")
         throw ErrorVintara("El fitxer no és un document de Vintara (falta l'element solicitud).");
     return TSolicitud(std::move(doc));
 }
 
 TSolicitud TSolicitud::Cargar(const std::filesystem::path& fichero) {
-    return DesdeXml(TCrypto(ClaveCifrado()).DescifrarFicheroAMemoria(fichero));
+    TSello version;
+    const std::string cifrado = LeerFichero(
+        fichero, TamanoMaximoDocumento,
+        "El fitxer " + fichero.filename().string() + " és massa gran per ser una sol·licitud (" +
+            std::to_string(TamanoMaximoDocumento / (1024 * 1024)) +
+            " MB com a màxim); no s'ha obert.",
+        &version);
+    TSolicitud s = DesdeXml(TCrypto(ClaveCifrado()).DescifrarFlujo(cifrado));
+    s.origen_ = fichero;
+    s.version_ = version;
+    return s;
+}
+
+bool TSolicitud::CambiadoEnDisco() const {
+    return version_ && SelloFichero(origen_) != version_;
+}
+
+void TSolicitud::AceptarVersionEnDisco() {
+    if (!origen_.empty())
+        version_ = SelloFichero(origen_);
 }
 
 void TSolicitud::Guardar(const std::filesystem::path& fichero) {
+    if (version_ && fichero.lexically_normal() == origen_.lexically_normal() && CambiadoEnDisco())
+        throw ErrorCambiadoEnDisco(
+            "La sol·licitud " + fichero.stem().string() +
+            " ha canviat al disc des que es va obrir (l'ha desada una altra finestra o ordre). "
+            "No s'hi ha escrit res per no perdre aquells canvis: torneu-la a obrir o deseu les "
+            "vostres dades amb un altre nom.");
     ActualizarHuella();
     TCrypto(ClaveCifrado()).GuardarCifrado(fichero, Serializar());
+    origen_ = fichero;
+    version_ = SelloFichero(fichero);
 }
 
 std::string TSolicitud::Cabecera(std::string_view elemento) {

@@ -2,13 +2,28 @@
 // A justification document ("sol·licitud"): one XML tree stored in one encrypted file.
 // cabecera: versionform, versionproy, version, hash, estado, codigoZEFOR (+ foreign elements
 // kept as they are); datos: campos (nombre/valor), tablas (id/filas/fila/columna), anexos.
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "storage/Utilidades/Errores.h"
+#include "storage/Utilidades/Ficheros.h"
 #include "storage/Xml.h"
 
 namespace vintara {
+
+// A document file bigger than this is refused before it is read: no justification comes
+// near it, and reading a bogus one whole would exhaust memory.
+inline constexpr std::uintmax_t TamanoMaximoDocumento = std::uintmax_t{64} * 1024 * 1024;
+
+// Raised by a save when the file changed on disk since it was read (another window or
+// command saved it): writing would silently throw that change away.
+class ErrorCambiadoEnDisco : public ErrorVintara {
+public:
+    using ErrorVintara::ErrorVintara;
+};
 
 enum class ResultadoComprobacion { SolicitudValida, SolicitudAjena, SolicitudAnterior };
 std::string_view NombreResultado(ResultadoComprobacion r);
@@ -26,12 +41,19 @@ public:
     // A new document: cabecera with the six header elements, versionform "VNT" + the two
     // characters before the first "-" of the project code.
     static TSolicitud Nueva(const std::string& codigoProyecto);
-    // Decrypts into memory and parses; throws ErrorVintara when it cannot.
+    // Decrypts into memory and parses; throws ErrorVintara when it cannot (also, before
+    // reading, for a file over TamanoMaximoDocumento). Remembers the version of the file read.
     static TSolicitud Cargar(const std::filesystem::path& fichero);
     static TSolicitud DesdeXml(std::string_view xml);
 
-    // Recomputes the stamp and writes the file encrypted, atomically.
+    // Recomputes the stamp and writes the file encrypted, atomically. Saving over the file
+    // it was read from throws ErrorCambiadoEnDisco (writing nothing) when that file changed
+    // on disk since it was read or last saved.
     void Guardar(const std::filesystem::path& fichero);
+    // Whether the file it was read from changed on disk since (false for a new document).
+    bool CambiadoEnDisco() const;
+    // Takes the file's present version as the one read (after the user chose to overwrite).
+    void AceptarVersionEnDisco();
 
     // Header values; reading a missing element creates it empty, as writers do.
     std::string Cabecera(std::string_view elemento);
@@ -77,6 +99,8 @@ private:
     NodoXml Campos_();
     NodoXml Tablas_();
     TXml xml_;
+    std::filesystem::path origen_;  // the file read or last saved
+    std::optional<TSello> version_; // its version then
 };
 
 ResultadoComprobacion ComprobarSolicitud(const std::filesystem::path& fichero);

@@ -45,6 +45,14 @@ TXml TXml::Nuevo(std::string_view raiz) {
 }
 
 TXml TXml::Leer(std::string_view bytes) {
+    return LeerConOpciones(bytes, false);
+}
+
+TXml TXml::LeerPropio(std::string_view bytes) {
+    return LeerConOpciones(bytes, true);
+}
+
+TXml TXml::LeerConOpciones(std::string_view bytes, bool propio) {
     Inicializar();
     if (bytes.size() > static_cast<size_t>(INT_MAX))
         throw ErrorVintara("El document XML és massa gran.");
@@ -52,10 +60,10 @@ TXml TXml::Leer(std::string_view bytes) {
     if (ctx == nullptr)
         throw ErrorVintara("No hi ha memòria per llegir el document XML.");
     xmlSetStructuredErrorFunc(nullptr, SilenciarErrores);
-    // Large own documents are legitimate (XML_PARSE_HUGE); entities stay unexpanded and
-    // neither the network nor a DTD is touched.
+    // Large own documents are legitimate (XML_PARSE_HUGE); outside input keeps libxml2's
+    // limits. Entities stay unexpanded and neither the network nor a DTD is touched.
     const int opciones = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING |
-                         XML_PARSE_HUGE | XML_PARSE_NOCDATA;
+                         XML_PARSE_NOCDATA | (propio ? XML_PARSE_HUGE : 0);
     xmlDocPtr d = xmlCtxtReadMemory(ctx, bytes.data(), static_cast<int>(bytes.size()), nullptr,
                                     nullptr, opciones);
     std::string mensaje;

@@ -19,7 +19,11 @@ public:
     // An empty document with the given root element.
     static TXml Nuevo(std::string_view raiz);
     // Throws ErrorVintara with libxml2's own message when the bytes are not well-formed XML.
+    // libxml2's own limits (text node size, depth) stay on: the input may come from outside.
     static TXml Leer(std::string_view bytes);
+    // The same without those limits, for the system's own large files only (documents and
+    // settings decrypted with the installation's key).
+    static TXml LeerPropio(std::string_view bytes);
 
     NodoXml Raiz() const;
     // The whole document, unindented, behind the declaration
@@ -34,6 +38,7 @@ private:
         void operator()(xmlDocPtr d) const { xmlFreeDoc(d); }
     };
     explicit TXml(xmlDocPtr d) : doc_(d) {}
+    static TXml LeerConOpciones(std::string_view bytes, bool propio);
     std::unique_ptr<xmlDoc, Liberar> doc_;
 };
 

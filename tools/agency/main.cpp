@@ -120,6 +120,13 @@ int main(int argc, char** argv) {
         servidor = std::make_unique<httplib::Server>();
     }
     servidor->set_payload_max_length(std::size_t{64} * 1024 * 1024);
+    // The library's default also sets SO_REUSEPORT, with which a second server on a taken
+    // port starts silently and shares (steals) its requests: only SO_REUSEADDR here, so a
+    // taken port is refused at bind.
+    servidor->set_socket_options([](socket_t s) {
+        int si = 1;
+        setsockopt(s, SOL_SOCKET, SO_REUSEADDR, reinterpret_cast<const void*>(&si), sizeof si);
+    });
 
     // The body is read here rather than by the library: Debian's compiled cpp-httplib refuses
     // form-encoded bodies over 8 KiB, and a real submission carries the whole print document.
@@ -155,7 +162,8 @@ int main(int argc, char** argv) {
     const int puerto = o.puerto == 0 ? servidor->bind_to_any_port(o.host)
                                      : (servidor->bind_to_port(o.host, o.puerto) ? o.puerto : -1);
     if (puerto <= 0) {
-        std::cerr << "vintara-agency: no es pot escoltar a " << o.host << ":" << o.puerto << "\n";
+        std::cerr << "vintara-agency: no es pot escoltar a " << o.host << ":" << o.puerto
+                  << " (el port ja és en ús o l'adreça no és vàlida)\n";
         return 1;
     }
     std::cout << puerto << std::endl;

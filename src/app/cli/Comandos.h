@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "storage/BloqueoFichero.h"
+
 namespace vintara::cli {
 
 struct Contexto {
@@ -21,6 +23,8 @@ inline constexpr int kExito = 0;
 inline constexpr int kFallo = 1;
 inline constexpr int kErroresValidacion = 3; // validate / obtain-code found errors
 inline constexpr int kUso = 1;               // a usage error is a failure like any other
+inline constexpr int kBloqueada = 4;         // another window or command is writing the file
+inline constexpr int kInterrumpida = 130;    // Ctrl+C or a termination signal
 
 using FuncionComando = std::function<int(Contexto&)>;
 
@@ -48,5 +52,10 @@ struct DocumentoCli {
 // Checks the name and that its document exists; on failure writes the reason to ctx.err
 // and returns nothing.
 std::optional<DocumentoCli> DocumentoExistente(const Contexto& ctx, const std::string& nombre);
+
+// The lock a writing command holds from reading the document to its last write, so that no
+// other window or command changes it in between. Throws ErrorBloqueado naming the holder
+// (the command then ends with kBloqueada).
+TBloqueo BloquearDocumento(const DocumentoCli& doc);
 
 } // namespace vintara::cli

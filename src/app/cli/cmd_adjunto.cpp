@@ -12,6 +12,7 @@
 #include "shell/EspacioTrabajo.h"
 #include "shell/IdentidadAplicacion.h"
 #include "shell/NombreSolicitud.h"
+#include "storage/BloqueoFichero.h"
 #include "storage/Documento.h"
 #include "storage/Utilidades/SistemaLocal.h"
 
@@ -20,7 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kBloqueada =
+constexpr std::string_view kTextoPresentada =
     "La sol·licitud està presentada; cal editar-la abans de canviar l'arxiu adjunt.";
 
 struct Abierto {
@@ -56,6 +57,10 @@ void Guardar(TSolicitud& doc, const Abierto& a, const std::string& ruta) {
     BorrarFicherosSobrantes(CarpetaAdjuntos(a.espacio.RutaSolicitudes(), a.nombre), ruta);
 }
 
+TBloqueo Bloquear(const Abierto& a) {
+    return TBloqueo::Tomar(a.fichero, "La sol·licitud " + a.nombre);
+}
+
 int Adjuntar(Contexto& ctx) {
     if (ctx.args.size() != 2) {
         ctx.err << "Ús: vintara-cli attach NOM FITXER\n";
@@ -65,9 +70,10 @@ int Adjuntar(Contexto& ctx) {
         auto a = AbrirDocumento(ctx, ctx.args[0]);
         if (!a)
             return kFallo;
+        const TBloqueo bloqueo = Bloquear(*a);
         TSolicitud doc = TSolicitud::Cargar(a->fichero);
         if (Bloqueada(doc)) {
-            ctx.err << kBloqueada << "\n";
+            ctx.err << kTextoPresentada << "\n";
             return kFallo;
         }
         const TSistemaLocal sistema;
@@ -75,16 +81,25 @@ int Adjuntar(Contexto& ctx) {
         comprobador.java = JavaEnPath(sistema).value_or(fs::path()).string();
         comprobador.opcionMemoria = OpcionMemoriaJava(sistema);
         comprobador.carpetaJava = a->espacio.Carpeta(IdentidadAplicacion::CarpetaJava);
-        const auto r = AdjuntarMemoria(CarpetaAdjuntos(a->espacio.RutaSolicitudes(), a->nombre),
-                                       fs::path(ctx.args[1]), comprobador);
+        const fs::path carpeta = CarpetaAdjuntos(a->espacio.RutaSolicitudes(), a->nombre);
+        const auto r =
+            AdjuntarMemoria(carpeta, fs::path(ctx.args[1]), comprobador, doc.Campo("ruta"));
         if (!r.cambiado) {
             ctx.err << r.mensaje << "\n";
             return kFallo;
         }
         doc.PonerCampo("ruta", r.ruta);
-        Guardar(doc, *a, r.ruta);
+        try {
+            Guardar(doc, *a, r.ruta);
+        } catch (...) {
+            // The document does not name the copy: it must not stay behind.
+            DeshacerAdjunto(carpeta, r.ruta);
+            throw;
+        }
         ctx.out << r.mensaje << "\n" << r.ruta << "\n";
         return kExito;
+    } catch (const ErrorBloqueado&) {
+        throw;
     } catch (const std::exception& e) {
         ctx.err << "No s'ha pogut adjuntar el fitxer: " << e.what() << "\n";
         return kFallo;
@@ -100,9 +115,10 @@ int Desadjuntar(Contexto& ctx) {
         auto a = AbrirDocumento(ctx, ctx.args[0]);
         if (!a)
             return kFallo;
+        const TBloqueo bloqueo = Bloquear(*a);
         TSolicitud doc = TSolicitud::Cargar(a->fichero);
         if (Bloqueada(doc)) {
-            ctx.err << kBloqueada << "\n";
+            ctx.err << kTextoPresentada << "\n";
             return kFallo;
         }
         // Running the command is the user's Yes.
@@ -117,6 +133,8 @@ int Desadjuntar(Contexto& ctx) {
         Guardar(doc, *a, "");
         ctx.out << r.mensaje << "\n";
         return kExito;
+    } catch (const ErrorBloqueado&) {
+        throw;
     } catch (const std::exception& e) {
         ctx.err << "No s'ha pogut treure el fitxer adjunt: " << e.what() << "\n";
         return kFallo;

@@ -18,6 +18,7 @@ int Editar(Contexto& ctx) {
         if (!d)
             return kFallo;
         const auto& fichero = d->fichero;
+        const TBloqueo bloqueo = BloquearDocumento(*d);
         TSolicitud doc = TSolicitud::Cargar(fichero);
         if (doc.Estado().empty() && doc.CodigoZEFOR().empty()) {
             ctx.err << "La sol·licitud " << d->nombre
@@ -25,6 +26,8 @@ int Editar(Contexto& ctx) {
             return kFallo;
         }
         EditarSolicitud(fichero);
+    } catch (const ErrorBloqueado&) {
+        throw;
     } catch (const std::exception& e) {
         ctx.err << "No s'ha pogut desbloquejar la sol·licitud: " << e.what() << "\n";
         return kFallo;

@@ -13,6 +13,7 @@
 #include "server/OperacionesServidor.h"
 #include "shell/EspacioTrabajo.h"
 #include "shell/NombreSolicitud.h"
+#include "storage/BloqueoFichero.h"
 #include "storage/Utilidades/Ficheros.h"
 
 namespace vintara::cli {
@@ -35,6 +36,9 @@ int Nueva(Contexto& ctx) {
     try {
         EspacioTrabajo espacio(PrepararEspacio(ctx));
         const auto fichero = espacio.Documento(nombre.valor());
+        // Held until the new document is written: two commands creating the same name
+        // cannot both succeed.
+        const TBloqueo bloqueo = TBloqueo::Tomar(fichero, "La sol·licitud " + nombre.valor());
         if (std::filesystem::exists(fichero)) {
             ctx.err << "Existeix una sol·licitud amb aquest nom.\n";
             return kFallo;
@@ -60,6 +64,8 @@ int Nueva(Contexto& ctx) {
         j.GuardarSolicitud(fichero);
         ctx.out << "Sol·licitud " << nombre.valor() << " creada amb " << j.NumParticipantes()
                 << " participants.\n";
+    } catch (const ErrorBloqueado&) {
+        throw;
     } catch (const std::exception& e) {
         ctx.err << "No s'ha pogut crear la sol·licitud: " << e.what() << "\n";
         return kFallo;

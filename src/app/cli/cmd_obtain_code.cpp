@@ -1,5 +1,8 @@
-// obtain-code NAME: validation first (errors printed, exit 3), then the code is obtained and
-// the data sent as the window's "Obtenir Codi TOLVI" does after confirmation.
+// obtain-code NAME [--resume|--discard]: validation first (errors printed, exit 3), then the
+// code is obtained and the data sent as the window's "Obtenir Codi TOLVI" does after
+// confirmation. A submission left pending by an earlier run (its outcome unknown) is never
+// decided silently: the command explains it and stops until the user chooses --resume (send
+// the data again under that code) or --discard (forget it; a new code can then be obtained).
 #include <ostream>
 
 #include "app/cli/Comandos.h"
@@ -10,24 +13,63 @@
 #include "form/ModosJustificacion.h"
 #include "form/ValidacionJustificacion.h"
 #include "server/PresentarJustificacion.h"
+#include "server/TextosServidor.h"
+#include "storage/BloqueoFichero.h"
 #include "storage/Documento.h"
 
 namespace vintara::cli {
 namespace {
 
+int Informar(Contexto& ctx, const TPresentacion& p) {
+    if (!p.presentada) {
+        ctx.err << p.mensaje << "\n";
+        return kFallo;
+    }
+    ctx.out << p.codigo << "\n";
+    ctx.err << p.mensaje << "\n";
+    // Accepted, but the document could not say so yet: the journal keeps it.
+    return p.pendiente ? kFallo : kExito;
+}
+
 int ObtenerCodigoCli(Contexto& ctx) {
-    if (ctx.args.size() != 1) {
-        ctx.err << "Ús: vintara-cli obtain-code NOM\n";
+    const bool reprender = ctx.args.size() == 2 && ctx.args[1] == "--resume";
+    const bool descartar = ctx.args.size() == 2 && ctx.args[1] == "--discard";
+    if (ctx.args.size() != 1 && !reprender && !descartar) {
+        ctx.err << "Ús: vintara-cli obtain-code NOM [--resume|--discard]\n";
         return kUso;
     }
     try {
         const auto doc = DocumentoExistente(ctx, ctx.args[0]);
         if (!doc)
             return kFallo;
+        const TBloqueo bloqueo = BloquearDocumento(*doc);
         EspacioTrabajo espacio(doc->raiz);
+        const auto pendiente = PresentacionPendiente(doc->fichero);
+        if (pendiente && descartar) {
+            DescartarPresentacionPendiente(doc->fichero);
+            ctx.err << "S'ha descartat la presentació pendent amb el codi " << pendiente->codigo
+                    << ".\n";
+            return kExito;
+        }
+        if ((reprender || descartar) && !pendiente) {
+            ctx.err << TextosServidor::SinPresentacionPendiente << "\n";
+            return kFallo;
+        }
+        if (pendiente && !reprender) {
+            ctx.err << ExplicacionPendiente(doc->nombre, *pendiente)
+                    << "\n\nPer reprendre-la: vintara-cli obtain-code " << doc->nombre
+                    << " --resume\nPer descartar-la: vintara-cli obtain-code " << doc->nombre
+                    << " --discard\n";
+            return kFallo;
+        }
         const bool telematico = DecidirModoDocumento(espacio, doc->fichero);
         TJustificacion j = TJustificacion::Abrir(doc->nombre, doc->fichero, telematico);
         TEstadoVentana ventana = EstadoAlAbrir(j, telematico, false);
+        if (pendiente) {
+            const TPresentacion p =
+                ReprendrePresentacion(espacio, doc->fichero, j, ventana, telematico);
+            return Informar(ctx, p);
+        }
         if (!j.Documento().CodigoZEFOR().empty() || !j.Campo("codZEFOR_S_1").empty()) {
             ctx.err << "Aquesta sol·licitud ja ha obtingut el codi TOLVI amb anterioritat.\n";
             return kFallo;
@@ -40,21 +82,17 @@ int ObtenerCodigoCli(Contexto& ctx) {
                 ctx.out << e.texto << "\n";
             return kErroresValidacion;
         }
-        const TPresentacion p = ObtenerYEnviarCodigo(espacio, doc->fichero, j, ventana, telematico);
-        if (!p.presentada) {
-            ctx.err << p.mensaje << "\n";
-            return kFallo;
-        }
-        ctx.out << p.codigo << "\n";
-        ctx.err << p.mensaje << "\n";
+        return Informar(ctx, ObtenerYEnviarCodigo(espacio, doc->fichero, j, ventana, telematico));
+    } catch (const ErrorBloqueado&) {
+        throw;
     } catch (const std::exception& e) {
         ctx.err << "No s'ha pogut obtenir el codi: " << e.what() << "\n";
         return kFallo;
     }
-    return kExito;
 }
 
-const RegistroComando rObtener("obtain-code", "obtain-code NOM", ObtenerCodigoCli);
+const RegistroComando rObtener("obtain-code", "obtain-code NOM [--resume|--discard]",
+                               ObtenerCodigoCli);
 
 } // namespace
 } // namespace vintara::cli

@@ -3,8 +3,14 @@
 #include <string>
 
 #include "app/cli/Comandos.h"
+#include "app/cli/SalidaSegura.h"
+#include "app/cli/Senales.h"
+#include "server/EjecutarConexion.h"
 #include "shell/EspacioTrabajo.h"
+#include "shell/LimpiezaArranque.h"
 #include "shell/NombreSolicitud.h"
+#include "storage/BloqueoFichero.h"
+#include "storage/Utilidades/Interrupcion.h"
 
 namespace vintara::cli {
 namespace {
@@ -15,7 +21,8 @@ std::vector<Comando>& Tabla() {
 }
 
 void MostrarUso(std::ostream& err) {
-    err << "Ús: vintara-cli [--home DIR] ORDRE ARGUMENTS...\nOrdres:\n";
+    err << "Ús: vintara-cli [--home DIR] [--timeout SEGONS] ORDRE ARGUMENTS...\n"
+           "  --timeout: temps màxim de cada intercanvi amb el servidor\nOrdres:\n";
     for (const auto& c : Tabla())
         err << "  " << c.uso << "\n";
 }
@@ -33,7 +40,13 @@ const std::vector<Comando>& ComandosRegistrados() {
 std::filesystem::path PrepararEspacio(const Contexto& ctx) {
     EspacioTrabajo espacio(EspacioTrabajo::Elegir(ctx.home));
     espacio.Preparar();
+    // What killed runs left behind (temporary saves, private copies) goes now.
+    LimpiarRestos(espacio);
     return espacio.Raiz();
+}
+
+TBloqueo BloquearDocumento(const DocumentoCli& doc) {
+    return TBloqueo::Tomar(doc.fichero, "La sol·licitud " + doc.nombre);
 }
 
 std::optional<DocumentoCli> DocumentoExistente(const Contexto& ctx, const std::string& nombre) {
@@ -53,16 +66,39 @@ std::optional<DocumentoCli> DocumentoExistente(const Contexto& ctx, const std::s
 
 } // namespace vintara::cli
 
-int main(int argc, char** argv) {
+namespace {
+
+// A whole number of seconds, 1 to one day.
+std::optional<unsigned> LeerSegundos(const std::string& texto) {
+    if (texto.empty() || texto.size() > 5 ||
+        texto.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    const unsigned long n = std::stoul(texto);
+    if (n == 0 || n > 86400)
+        return std::nullopt;
+    return static_cast<unsigned>(n);
+}
+
+int Ejecutar(int argc, char** argv, std::ostream& out, std::ostream& err) {
     using namespace vintara::cli;
-    Contexto ctx{std::nullopt, {}, std::cout, std::cerr};
+    Contexto ctx{std::nullopt, {}, out, err};
     int i = 1;
-    if (i < argc && std::string(argv[i]) == "--home") {
+    while (i < argc && (std::string(argv[i]) == "--home" || std::string(argv[i]) == "--timeout")) {
+        const std::string opcion = argv[i];
         if (i + 1 >= argc) {
-            MostrarUso(std::cerr);
+            MostrarUso(err);
             return kUso;
         }
-        ctx.home = argv[i + 1];
+        if (opcion == "--home") {
+            ctx.home = argv[i + 1];
+        } else {
+            const auto segundos = LeerSegundos(argv[i + 1]);
+            if (!segundos) {
+                err << "--timeout necessita un nombre enter de segons entre 1 i 86400.\n";
+                return kUso;
+            }
+            vintara::FijarLimiteConexiones(*segundos);
+        }
         i += 2;
     }
     if (i >= argc) {
@@ -75,17 +111,39 @@ int main(int argc, char** argv) {
     for (const auto& c : ComandosRegistrados()) {
         if (c.nombre != nombre)
             continue;
+        int codigo = kFallo;
         try {
-            return c.funcion(ctx);
+            codigo = c.funcion(ctx);
+        } catch (const vintara::ErrorBloqueado& e) {
+            err << e.what() << "\n";
+            codigo = kBloqueada;
         } catch (const std::exception& e) {
-            std::cerr << e.what() << "\n";
-            return kFallo;
+            err << e.what() << "\n";
         } catch (...) {
-            std::cerr << "Error inesperat.\n";
-            return kFallo;
+            err << "Error inesperat.\n";
         }
+        // A command that finished before noticing the request did its work whole.
+        if (codigo != kExito && vintara::InterrupcionPedida()) {
+            err << vintara::TextoInterrumpido << "\n";
+            return kInterrumpida;
+        }
+        return codigo;
     }
-    std::cerr << "Ordre desconeguda: " << nombre << "\n";
-    MostrarUso(std::cerr);
+    err << "Ordre desconeguda: " << nombre << "\n";
+    MostrarUso(err);
     return kUso;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    vintara::cli::InstalarSenales();
+    // Messages may carry a server's text: control characters never reach the terminal raw.
+    vintara::cli::FiltroControles filtroOut(std::cout.rdbuf()), filtroErr(std::cerr.rdbuf());
+    std::ostream out(&filtroOut), err(&filtroErr);
+    err.setf(std::ios::unitbuf);
+    const int codigo = Ejecutar(argc, argv, out, err);
+    out.flush();
+    err.flush();
+    return codigo;
 }

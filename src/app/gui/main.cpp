@@ -10,6 +10,8 @@
 #include "form/gui/TFPIC.h"
 #include "help/gui/VentanasAyuda.h"
 #include "shell/EspacioTrabajo.h"
+#include "shell/InstanciaEspacio.h"
+#include "shell/LimpiezaArranque.h"
 #include "shell/gui/TArranque.h"
 #include "shell/gui/TFPrincipal.h"
 
@@ -44,6 +46,12 @@ int main(int argc, char** argv) {
         QMessageBox::critical(nullptr, QStringLiteral("Vintara"), QString::fromUtf8(e.what()));
         return 1;
     }
+    const vintara::TInstanciaEspacio instancia = vintara::RegistrarInstancia(espacio);
+    if (!instancia.aviso.empty())
+        QMessageBox::warning(nullptr, QStringLiteral("Vintara"),
+                             QString::fromStdString(instancia.aviso));
+    // What a killed run left behind goes before anything else uses the workspace.
+    vintara::LimpiarRestos(espacio);
 
     vintara::TArranque arranque;
     vintara::RegistrarVentanasAyuda(arranque);

@@ -78,7 +78,27 @@ void QuitarRutas(std::vector<std::string>& lista) {
     }
 }
 
+namespace {
+TSello SelloDe(const struct stat& st) {
+    return {static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino),
+            static_cast<long long>(st.st_size), static_cast<long long>(st.st_mtim.tv_sec),
+            static_cast<long long>(st.st_mtim.tv_nsec)};
+}
+} // namespace
+
+std::optional<TSello> SelloFichero(const std::filesystem::path& ruta) {
+    struct stat st {};
+    if (::stat(ruta.c_str(), &st) != 0)
+        return std::nullopt;
+    return SelloDe(st);
+}
+
 std::string LeerFichero(const std::filesystem::path& ruta) {
+    return LeerFichero(ruta, UINTMAX_MAX, {}, nullptr);
+}
+
+std::string LeerFichero(const std::filesystem::path& ruta, std::uintmax_t limite,
+                        const std::string& textoExcesivo, TSello* sello) {
     const auto error = [&] { return ErrorVintara("Error leyendo archivo: " + ruta.string()); };
     const int fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
@@ -88,6 +108,12 @@ std::string LeerFichero(const std::filesystem::path& ruta) {
         ::close(fd);
         throw error();
     }
+    if (static_cast<std::uintmax_t>(st.st_size) > limite) {
+        ::close(fd);
+        throw ErrorVintara(textoExcesivo);
+    }
+    if (sello)
+        *sello = SelloDe(st);
     std::string datos;
     datos.reserve(static_cast<std::size_t>(st.st_size));
     char buf[65536];
@@ -102,6 +128,10 @@ std::string LeerFichero(const std::filesystem::path& ruta) {
             throw error();
         }
         datos.append(buf, static_cast<std::size_t>(n));
+        if (datos.size() > limite) { // grew while being read
+            ::close(fd);
+            throw ErrorVintara(textoExcesivo);
+        }
     }
     ::close(fd);
     return datos;

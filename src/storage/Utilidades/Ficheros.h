@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,8 +17,22 @@ void ListarFicheros(const std::filesystem::path& carpeta, std::string_view masca
                     std::vector<std::string>& lista);
 // Keeps only the file name of each entry (the part after the last "/" or "\").
 void QuitarRutas(std::vector<std::string>& lista);
+// What identifies the version of a file on disk: a save (a rename over it) or any write
+// changes it.
+struct TSello {
+    unsigned long long dispositivo = 0, inodo = 0;
+    long long tamano = 0, segundos = 0, nanosegundos = 0;
+    bool operator==(const TSello&) const = default;
+};
+// The stamp of the file now; nothing when it does not exist.
+std::optional<TSello> SelloFichero(const std::filesystem::path& ruta);
+
 // Whole content of the file. Throws ErrorVintara("Error leyendo archivo: " + path).
 std::string LeerFichero(const std::filesystem::path& ruta);
+// The same, refusing before reading a file bigger than `limite` bytes
+// (ErrorVintara(textoExcesivo)), and giving the stamp of the version read.
+std::string LeerFichero(const std::filesystem::path& ruta, std::uintmax_t limite,
+                        const std::string& textoExcesivo, TSello* sello = nullptr);
 // Folder of the system's fonts, ending with "/".
 std::string CarpetaFuentes();
 

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "storage/Utilidades/Errores.h"
+#include "storage/Utilidades/Interrupcion.h"
 
 extern char** environ;
 
@@ -26,14 +27,22 @@ int EjecutarYEsperar(const std::string& programa, const std::vector<std::string>
     posix_spawn_file_actions_init(&acciones);
     if (!carpetaTrabajo.empty())
         posix_spawn_file_actions_addchdir_np(&acciones, carpetaTrabajo.c_str());
-    // The program gets its own process group, so a time-out stops everything it started
-    // (a leftover child would otherwise keep running and hold the caller's output open).
+    // The program gets its own process group, so a time-out or an interruption stops
+    // everything it started (a leftover child would otherwise keep running and hold the
+    // caller's output open); a Ctrl+C at the terminal reaches this process, which stops it.
+    // It starts with no signal blocked and the default handlers, whatever this process uses.
     posix_spawnattr_t atributos;
     posix_spawnattr_init(&atributos);
-    if (limite.count() > 0) {
-        posix_spawnattr_setflags(&atributos, POSIX_SPAWN_SETPGROUP);
-        posix_spawnattr_setpgroup(&atributos, 0);
-    }
+    sigset_t vacio, porDefecto;
+    sigemptyset(&vacio);
+    sigemptyset(&porDefecto);
+    for (int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE})
+        sigaddset(&porDefecto, s);
+    posix_spawnattr_setsigmask(&atributos, &vacio);
+    posix_spawnattr_setsigdefault(&atributos, &porDefecto);
+    posix_spawnattr_setflags(&atributos, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK |
+                                             POSIX_SPAWN_SETSIGDEF);
+    posix_spawnattr_setpgroup(&atributos, 0);
     pid_t pid = 0;
     // glibc reports a failed chdir or exec of the child as the spawn's own error.
     const int r = posix_spawnp(&pid, programa.c_str(), &acciones, &atributos, argv.data(), environ);
@@ -54,6 +63,11 @@ int EjecutarYEsperar(const std::string& programa, const std::vector<std::string>
             ::kill(-pid, SIGKILL);
             ::waitpid(pid, &estado, 0);
             throw ErrorVintara(TextoProgramaSinRespuesta);
+        }
+        if (InterrupcionPedida()) {
+            ::kill(-pid, SIGKILL);
+            ::waitpid(pid, &estado, 0);
+            throw ErrorVintara(std::string(TextoInterrumpido));
         }
         if (alEsperar)
             alEsperar();

@@ -1,0 +1,28 @@
+#pragma once
+// What vintara-cli writes to the terminal may carry text from outside (a server's answer):
+// control characters in it could move the cursor, retitle the window or hide earlier lines.
+// This filter shows them as visible escapes ("\x1B", "\u0085"); line feeds and tabs pass,
+// and a CR LF becomes a plain line feed.
+#include <streambuf>
+
+namespace vintara::cli {
+
+class FiltroControles : public std::streambuf {
+public:
+    explicit FiltroControles(std::streambuf* destino) : destino_(destino) {}
+    ~FiltroControles() override;
+
+protected:
+    int overflow(int c) override;
+    int sync() override;
+
+private:
+    void Emitir(unsigned char c);
+    void Escapar(const char* prefijo, unsigned valor);
+    void Pendientes();
+    std::streambuf* destino_;
+    bool cr_ = false; // a CR waiting to see whether an LF follows
+    bool c2_ = false; // a 0xC2 lead byte waiting to see whether a C1 control follows
+};
+
+} // namespace vintara::cli
