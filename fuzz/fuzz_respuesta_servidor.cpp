@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <system_error>
 #include <unistd.h>
 
 #include "server/OperacionesServidor.h"
@@ -25,6 +26,13 @@ struct Entorno {
         espacio.Preparar();
         vintara::TSolicitud::Nueva("IND12-0001").Guardar(documento);
     }
+    // The fuzzer ends through exit(): the workspace goes with the run.
+    ~Entorno() {
+        std::error_code ec;
+        std::filesystem::remove_all(raiz, ec);
+    }
+    Entorno(const Entorno&) = delete;
+    Entorno& operator=(const Entorno&) = delete;
 };
 
 } // namespace

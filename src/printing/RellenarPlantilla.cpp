@@ -84,21 +84,6 @@ std::string TValoresPlantilla::Aplicar(std::string_view pagina) const {
     return r;
 }
 
-std::string ReemplazarTodo(std::string_view texto, std::string_view que, std::string_view por) {
-    if (que.empty())
-        return std::string(texto);
-    std::string r;
-    r.reserve(texto.size());
-    std::size_t desde = 0;
-    for (auto p = texto.find(que); p != std::string_view::npos; p = texto.find(que, desde)) {
-        r.append(texto, desde, p - desde);
-        r += por;
-        desde = p + que.size();
-    }
-    r.append(texto, desde);
-    return r;
-}
-
 std::string PlantillaFila(std::string_view pagina, std::string_view marcador) {
     const std::size_t m = pagina.find(marcador);
     if (m == std::string_view::npos)

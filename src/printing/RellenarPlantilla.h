@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "storage/Utilidades/Textos.h" // ReemplazarTodo
+
 namespace vintara {
 
 // "#name#" placeholders and their values, applied together in one pass over the page.
@@ -26,9 +28,6 @@ public:
 private:
     std::map<std::string, std::string, std::less<>> valores_;
 };
-
-// Every occurrence of que replaced by por (case-sensitive), in one pass.
-std::string ReemplazarTodo(std::string_view texto, std::string_view que, std::string_view por);
 
 // The row template of a marker ("#factures_1#"): from the last "<tr>" before the marker's
 // first occurrence (the page start when there is none) through the first "</tr>" after it.

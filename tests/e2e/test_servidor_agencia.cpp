@@ -217,11 +217,14 @@ TEST_F(ServidorAgencia, EstadosHttpYServidorInalcanzable) {
     EXPECT_EQ(n.mensajeError, "");
     EXPECT_EQ(n.motivo, MotivoFallo::SinConexion);
 
-    // The obtain-code message of an unreachable server has nothing after its colon.
-    Espacio e(test::PuertoCerrado());
+    // The obtain-code message of an unreachable server names the cause and the address.
+    const int cerrado = test::PuertoCerrado();
+    Espacio e(cerrado);
     TSolicitud::Nueva("IND12-0001").Guardar(e.espacio.Documento("P"));
     EXPECT_FALSE(ObtenerCodigo(e.espacio, e.espacio.Documento("P"), "1"));
-    EXPECT_EQ(UltimoError(), "S'ha produït el següent error:.");
+    EXPECT_EQ(UltimoError(), "No s'ha pogut connectar amb el servidor: no hi ha res escoltant a "
+                             "l'adreça configurada, o la xarxa no hi arriba. (127.0.0.1:" +
+                                 std::to_string(cerrado) + ")");
 }
 
 TEST_F(ServidorAgencia, PeticionTalComoViaja) {
@@ -288,14 +291,15 @@ TEST_F(ServidorAgencia, ConexionRotaSeReenviaUnaVez) {
     EXPECT_EQ(r.mensajeError, "Error transferint dades amb el servidor. Comprovi que la seva "
                               "connexió a internet està habilitada. ");
 
-    // Cut short after its status: the status is what the window reports.
+    // Cut short after a 200 header: a failed transfer, never reported as "Correcte … 200".
     ServidorCrudo truncada([](const std::string&, int) {
         return AccionCruda{"HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nnomes una part"};
     });
     tfConexion t = Conexion(truncada.Puerto(), "/x");
     EjecutarConexion(t);
     EXPECT_FALSE(t.respuesta.has_value());
-    EXPECT_EQ(t.codigoError, "200");
+    EXPECT_EQ(t.codigoError, "0");
+    EXPECT_EQ(t.motivo, MotivoFallo::Cortada);
 }
 
 TEST_F(ServidorAgencia, TiempoDeEsperaDeRecepcionSinReenvio) {
@@ -314,6 +318,27 @@ TEST_F(ServidorAgencia, TiempoDeEsperaDeRecepcionSinReenvio) {
     EXPECT_FALSE(c.respuesta.has_value());
     EXPECT_EQ(c.codigoError, "0");
     EXPECT_EQ(mudo.Conexiones(), 1);
+}
+
+TEST_F(ServidorAgencia, LimiteTotalAcotaElIntercambioEntero) {
+    // Part of an answer, then nothing: the silence limit (long) never fires, the whole
+    // exchange's bound does, and the failure says so.
+    ServidorCrudo lento([](const std::string&, int) {
+        AccionCruda a;
+        a.enviar = "HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\nabc";
+        a.colgar = true;
+        return a;
+    });
+    tfConexion c = Conexion(lento.Puerto(), "/x");
+    c.timeoutRecepcion = 600;
+    c.limiteTotal = 1;
+    const auto inicio = Reloj::now();
+    EjecutarConexion(c);
+    EXPECT_LT(Segundos(inicio), 10.0);
+    EXPECT_FALSE(c.respuesta.has_value());
+    EXPECT_EQ(c.motivo, MotivoFallo::TiempoAgotado);
+    EXPECT_EQ(c.codigoError, "");
+    EXPECT_EQ(lento.Conexiones(), 1);
 }
 
 TEST_F(ServidorAgencia, CancelarDesdeOtroHiloYDesdeElProgreso) {

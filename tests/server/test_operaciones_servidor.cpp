@@ -155,10 +155,26 @@ TEST(RecuperarDatosProyecto, FallosDeTransporte) {
     g.codigoError = "401";
     EXPECT_FALSE(RecuperarDatosProyecto(e.espacio, "A-1", "w", g.Ejecutor()));
     EXPECT_EQ(UltimoError(), " (401)");
-    // No connection: nothing to say, as the dialog shows it.
+    // No answer at all: the cause is named, never an empty message.
     g.codigoError.clear();
-    EXPECT_FALSE(RecuperarDatosProyecto(e.espacio, "A-1", "w", g.Ejecutor()));
-    EXPECT_EQ(UltimoError(), "");
+    const struct {
+        MotivoFallo motivo;
+        std::string codigo;
+        std::string error;
+    } causas[] = {
+        {MotivoFallo::SinConexion, "", "No s'ha pogut connectar amb el servidor"},
+        {MotivoFallo::Cortada, "0", "La connexió amb el servidor s'ha tallat"},
+        {MotivoFallo::TiempoAgotado, "", "El servidor no ha acabat de respondre dins del temps"},
+        {MotivoFallo::Cancelada, "", "L'operació s'ha cancel·lat."},
+        {MotivoFallo::Ninguno, "", "El servidor ha respost sense cap dada."},
+    };
+    for (const auto& c : causas) {
+        g.motivo = c.motivo;
+        g.codigoError = c.codigo;
+        EXPECT_FALSE(RecuperarDatosProyecto(e.espacio, "A-1", "w", g.Ejecutor()));
+        EXPECT_EQ(UltimoError().rfind(c.error, 0), 0u) << UltimoError();
+    }
+    g.codigoError.clear();
     g.motivo = MotivoFallo::Certificado;
     EXPECT_FALSE(RecuperarDatosProyecto(e.espacio, "A-1", "w", g.Ejecutor()));
     EXPECT_EQ(UltimoError(),
@@ -211,9 +227,11 @@ TEST(ObtenerCodigo, GuardaElCodigoConNuevoSelloYSoloEnExito) {
         EXPECT_FALSE(ObtenerCodigo(e.espacio, e.documento, "1234567L", g.Ejecutor()));
         EXPECT_EQ(UltimoError(), c.error);
     }
-    g.respuesta.reset(); // unreachable server
+    g.respuesta.reset(); // unreachable server: its cause, not an empty error text
+    g.motivo = MotivoFallo::SinConexion;
     EXPECT_FALSE(ObtenerCodigo(e.espacio, e.documento, "1234567L", g.Ejecutor()));
-    EXPECT_EQ(UltimoError(), "S'ha produït el següent error:.");
+    EXPECT_EQ(UltimoError().rfind("No s'ha pogut connectar amb el servidor", 0), 0u);
+    g.motivo = MotivoFallo::Ninguno;
     EXPECT_EQ(test::LeerTodo(e.documento), antes);
 
     const tfConexion& c = g.vistas.back();

@@ -25,22 +25,25 @@ std::string QuitarSeparadores(std::string_view texto) {
     return out;
 }
 
-std::string ReemplazarCaracter(std::string_view texto, std::string_view caracter,
-                               std::string_view reemplazo) {
-    // A whole UTF-8 character never matches inside another one, so a byte search is exact.
-    if (caracter.empty())
+std::string ReemplazarTodo(std::string_view texto, std::string_view que, std::string_view por) {
+    if (que.empty())
         return std::string(texto);
     std::string out;
     out.reserve(texto.size());
     std::size_t desde = 0;
-    for (auto p = texto.find(caracter); p != std::string_view::npos;
-         p = texto.find(caracter, desde)) {
+    for (auto p = texto.find(que); p != std::string_view::npos; p = texto.find(que, desde)) {
         out.append(texto.substr(desde, p - desde));
-        out.append(reemplazo);
-        desde = p + caracter.size();
+        out.append(por);
+        desde = p + que.size();
     }
     out.append(texto.substr(desde));
     return out;
+}
+
+std::string ReemplazarCaracter(std::string_view texto, std::string_view caracter,
+                               std::string_view reemplazo) {
+    // A whole UTF-8 character never matches inside another one, so a byte search is exact.
+    return ReemplazarTodo(texto, caracter, reemplazo);
 }
 
 std::string QuitarDecimalesCero(std::string_view texto) {

@@ -11,6 +11,9 @@ namespace vintara {
 std::string QuitarPuntos(std::string_view texto);
 // Removes blanks and the characters , - . / : ; \ _ (identity numbers are typed with them).
 std::string QuitarSeparadores(std::string_view texto);
+// Every occurrence of que replaced by por (case-sensitive), in one pass; an empty que
+// replaces nothing. The one replace-all of the system.
+std::string ReemplazarTodo(std::string_view texto, std::string_view que, std::string_view por);
 // Replaces every occurrence of the character (a one-character text) by the replacement.
 std::string ReemplazarCaracter(std::string_view texto, std::string_view caracter,
                                std::string_view reemplazo);
