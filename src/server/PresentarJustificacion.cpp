@@ -162,9 +162,11 @@ TPresentacion ObtenerYEnviarCodigo(const EspacioTrabajo& espacio,
     try {
         if (PresentacionPendiente(fichero))
             return ReprendrePresentacion(espacio, fichero, j, ventana, telematico, ejecutor);
-        // What is sent is what the file holds: the user's changes are saved first.
+        // What is sent is what the file holds: the user's changes are saved first (a
+        // document without changes is left as it is).
         OlvidarCodigo(j, ventana);
-        j.GuardarSolicitud(fichero);
+        if (!j.SinCambios() || j.Documento().CambiadoEnDisco())
+            j.GuardarSolicitud(fichero);
     } catch (const std::exception& e) {
         r.mensaje = e.what();
         return r;

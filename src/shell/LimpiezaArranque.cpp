@@ -9,8 +9,11 @@
 #include <optional>
 #include <system_error>
 
+#include "printing/AdjuntoMemoria.h"
 #include "shell/EspacioTrabajo.h"
+#include "shell/IdentidadAplicacion.h"
 #include "storage/BloqueoFichero.h"
+#include "storage/Documento.h"
 #include "storage/EscrituraAtomica.h"
 
 namespace vintara {
@@ -77,6 +80,31 @@ void LimpiarCarpeta(const fs::path& carpeta) {
     }
 }
 
+// An attachment folder holds the document's attachment only; anything else is the copy of an
+// attach that never reached the document, or one replaced but not yet removed. Documents
+// that a window or command holds are left to it.
+void LimpiarAdjuntos(const EspacioTrabajo& espacio) {
+    std::error_code ec;
+    const fs::path sol = espacio.RutaSolicitudes();
+    for (fs::directory_iterator it(sol, ec), fin; !ec && it != fin; it.increment(ec)) {
+        const fs::path carpeta = it->path();
+        if (!fs::is_directory(fs::symlink_status(carpeta, ec)) || fs::is_empty(carpeta, ec))
+            continue;
+        const fs::path doc = sol / (carpeta.filename().string() +
+                                    std::string(IdentidadAplicacion::ExtensionDocumento));
+        if (!fs::is_regular_file(doc, ec))
+            continue;
+        try {
+            const auto bloqueo = TBloqueo::Intentar(doc);
+            if (!bloqueo)
+                continue;
+            BorrarFicherosSobrantes(carpeta, TSolicitud::Cargar(doc).Campo("ruta"));
+        } catch (const std::exception&) {
+            // An unreadable document keeps its folder as it is.
+        }
+    }
+}
+
 } // namespace
 
 bool ProcesoVivo(long pid) {
@@ -109,6 +137,7 @@ void LimpiarRestos(const EspacioTrabajo& espacio) {
     for (fs::directory_iterator it(espacio.Raiz(), ec), fin; !ec && it != fin; it.increment(ec))
         if (fs::is_directory(fs::symlink_status(it->path(), ec)))
             LimpiarCarpeta(it->path());
+    LimpiarAdjuntos(espacio);
     try {
         LimpiarRestosTemporales();
     } catch (const std::exception&) {
