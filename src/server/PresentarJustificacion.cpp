@@ -50,13 +50,26 @@ bool Presentada(TJustificacion& j) {
 // document file takes code and state together, only once the agency has accepted them.
 TPresentacion EnviarConCodigo(const EspacioTrabajo& espacio, const std::filesystem::path& fichero,
                               TJustificacion& j, TEstadoVentana& ventana, bool telematico,
-                              const std::string& codigo, const EjecutorConexion& ejecutor) {
+                              const std::string& codigo, const EjecutorConexion& ejecutor,
+                              const std::function<void(bool)>& espera) {
     TPresentacion r;
     r.codigo = codigo;
     // The final print carries the code: the window's copy holds it while it is built.
     j.Documento().PonerCabecera("codigoZEFOR", codigo);
     std::string tforms;
     try {
+        // The wait message goes away on every path, a failed build included.
+        struct Espera {
+            const std::function<void(bool)>& f;
+            explicit Espera(const std::function<void(bool)>& g) : f(g) {
+                if (f)
+                    f(true);
+            }
+            ~Espera() {
+                if (f)
+                    f(false);
+            }
+        } aviso(espera);
         const TCarpetasImpresion c = CarpetasImpresion(espacio.Raiz());
         const TOrigenImpreso origen{LectorPlantillasCifradas(c.plantillas, c.clave), c.solicitudes};
         tforms = ImpresoParaEnvio(j, origen, codigo).SerializarTForms(0);
@@ -128,7 +141,8 @@ void DescartarPresentacionPendiente(const std::filesystem::path& fichero) {
 TPresentacion ReprendrePresentacion(const EspacioTrabajo& espacio,
                                     const std::filesystem::path& fichero, TJustificacion& j,
                                     TEstadoVentana& ventana, bool telematico,
-                                    const EjecutorConexion& ejecutor) {
+                                    const EjecutorConexion& ejecutor,
+                                    const std::function<void(bool)>& espera) {
     TPresentacion r;
     std::optional<TPresentacionPendiente> p;
     try {
@@ -145,13 +159,14 @@ TPresentacion ReprendrePresentacion(const EspacioTrabajo& espacio,
         r.mensaje = std::string(TextosServidor::SinPresentacionPendiente);
         return r;
     }
-    return EnviarConCodigo(espacio, fichero, j, ventana, telematico, p->codigo, ejecutor);
+    return EnviarConCodigo(espacio, fichero, j, ventana, telematico, p->codigo, ejecutor, espera);
 }
 
 TPresentacion ObtenerYEnviarCodigo(const EspacioTrabajo& espacio,
                                    const std::filesystem::path& fichero, TJustificacion& j,
                                    TEstadoVentana& ventana, bool telematico,
-                                   const EjecutorConexion& ejecutor) {
+                                   const EjecutorConexion& ejecutor,
+                                   const std::function<void(bool)>& espera) {
     TPresentacion r;
     if (const Estado e = j.GuardarParticipant(j.ParticipanteActual(), false); !e) {
         r.mensaje = e.error();
@@ -161,7 +176,8 @@ TPresentacion ObtenerYEnviarCodigo(const EspacioTrabajo& espacio,
     // two submissions of one document.
     try {
         if (PresentacionPendiente(fichero))
-            return ReprendrePresentacion(espacio, fichero, j, ventana, telematico, ejecutor);
+            return ReprendrePresentacion(espacio, fichero, j, ventana, telematico, ejecutor,
+                                         espera);
         // What is sent is what the file holds: the user's changes are saved first (a
         // document without changes is left as it is).
         OlvidarCodigo(j, ventana);
@@ -177,7 +193,7 @@ TPresentacion ObtenerYEnviarCodigo(const EspacioTrabajo& espacio,
         r.mensaje = UltimoError();
         return r;
     }
-    return EnviarConCodigo(espacio, fichero, j, ventana, telematico, *codigo, ejecutor);
+    return EnviarConCodigo(espacio, fichero, j, ventana, telematico, *codigo, ejecutor, espera);
 }
 
 } // namespace vintara

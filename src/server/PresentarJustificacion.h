@@ -3,6 +3,7 @@
 // participant, obtain the agency code, save, pack the final print document with the send
 // form attached and post it. Shared by the justification window and vintara-cli.
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include <optional>
@@ -36,10 +37,13 @@ struct TPresentacion {
 // when the exchange ended without an answer the journal stays (pendiente) and the document
 // stays as it was, without code. A document with a pending journal resumes it instead of
 // asking for a new code.
+// espera, when given, is called with true before the final print document is built and
+// with false once it is ready to be posted (the wait message of a window).
 TPresentacion ObtenerYEnviarCodigo(const EspacioTrabajo& espacio,
                                    const std::filesystem::path& fichero, TJustificacion& j,
                                    TEstadoVentana& ventana, bool telematico,
-                                   const EjecutorConexion& ejecutor = EjecutorSilencioso());
+                                   const EjecutorConexion& ejecutor = EjecutorSilencioso(),
+                                   const std::function<void(bool)>& espera = {});
 
 // The pending submission of the document, if any (a journal left by a presentation that
 // did not finish; one whose document already shows it presented is removed). Throws
@@ -49,7 +53,8 @@ std::optional<TPresentacionPendiente> PresentacionPendiente(const std::filesyste
 TPresentacion ReprendrePresentacion(const EspacioTrabajo& espacio,
                                     const std::filesystem::path& fichero, TJustificacion& j,
                                     TEstadoVentana& ventana, bool telematico,
-                                    const EjecutorConexion& ejecutor = EjecutorSilencioso());
+                                    const EjecutorConexion& ejecutor = EjecutorSilencioso(),
+                                    const std::function<void(bool)>& espera = {});
 void DescartarPresentacionPendiente(const std::filesystem::path& fichero);
 
 } // namespace vintara

@@ -732,6 +732,9 @@ void TFPIC::AsignarDatosProyecto(const TXml& datos) {
 bool TFPIC::AbrirSolicitud(const std::string& nombre) {
     nombre_ = nombre;
     setWindowTitle(QTexto("Sol·licitud: " + nombre));
+    acceso_ = AccederDocumento(this, Fichero(), nombre);
+    if (acceso_.cancelado)
+        return false;
     const bool nueva = datosProyecto_.has_value();
     std::optional<TXml> proyecto;
     std::string codigo;
@@ -752,8 +755,14 @@ bool TFPIC::AbrirSolicitud(const std::string& nombre) {
     else
         j_.emplace(TJustificacion::Abrir(nombre, Fichero(), telematico_));
     estado_ = EstadoAlAbrir(*j_, telematico_, nueva);
+    if (acceso_.soloLectura) {
+        Bloquear(estado_);
+        setWindowTitle(QTexto("Sol·licitud: " + nombre + " (només consulta)"));
+    }
     cargando_ = false;
     datosProyecto_.reset();
+    if (!nueva && acceso_.bloqueo)
+        ResolverPendiente(this, principal_.Espacio(), Fichero(), *j_, estado_, telematico_);
     ReconstruirDetalle();
     Volcar();
     if (TFErrores* lista = ListaErrores()) {
@@ -769,6 +778,8 @@ bool TFPIC::AbrirSolicitud(const std::string& nombre) {
 void TFPIC::GuardarSolicitud() {
     if (!j_)
         return;
+    if (acceso_.soloLectura)
+        throw ErrorVintara(std::string(TextoSoloLectura));
     j_->GuardarSolicitud(Fichero());
     j_->MarcarModificada(false);
 }
@@ -847,6 +858,16 @@ void TFPIC::ImprimirSolicitudManual() {
 void TFPIC::ObtenerYEnviarCodigo() {
     if (!j_)
         return;
+    if (acceso_.soloLectura) {
+        Avisos::Actual().Informar(this, TextoSoloLectura, IconoAviso::Advertencia);
+        return;
+    }
+    // A submission left pending is settled first: never a second code for one document.
+    if (ResolverPendiente(this, principal_.Espacio(), Fichero(), *j_, estado_, telematico_)) {
+        ReconstruirDetalle();
+        Volcar();
+        return;
+    }
     // The confirmation, then the core does the rest; the server is asked with the window
     // waiting, as every request of this window.
     const std::string confirmacion =
@@ -880,6 +901,10 @@ void TFPIC::ObtenerYEnviarCodigo() {
 void TFPIC::EditarSolicitud() {
     if (!j_)
         return;
+    if (acceso_.soloLectura) {
+        Avisos::Actual().Informar(this, TextoSoloLectura, IconoAviso::Advertencia);
+        return;
+    }
     cargando_ = true;
     j_.emplace(EditarJustificacion(Fichero(), nombre_, estado_));
     cargando_ = false;
@@ -960,6 +985,11 @@ bool TFPIC::event(QEvent* e) {
 
 void TFPIC::closeEvent(QCloseEvent* e) {
     if (!j_) {
+        e->accept();
+        return;
+    }
+    if (acceso_.soloLectura) { // nothing can have changed, and nothing may be written
+        principal_.MostrarListaErrores(false);
         e->accept();
         return;
     }

@@ -12,6 +12,7 @@
 #include "form/DescripcionCampo.h"
 #include "form/Justificacion.h"
 #include "form/ModosJustificacion.h"
+#include "form/gui/AccesoDocumento.h"
 #include "shell/gui/TVentanaDocumento.h"
 
 class QGridLayout;
@@ -107,6 +108,7 @@ private:
     std::string nombre_;
     std::optional<TXml> datosProyecto_;
     std::optional<TJustificacion> j_;
+    TAccesoDocumento acceso_; // the document's lock, or read-only
     TEstadoVentana estado_;
     bool telematico_ = false;
     bool volcando_ = false;

@@ -1,0 +1,46 @@
+#pragma once
+// What a document window needs before it shows a document: the document's lock (held while
+// the window is open, so no command or other window writes it meanwhile), or, when another
+// holds it, the user's choice of a read-only view; and the user's decision about a
+// submission left pending by an earlier run.
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "server/DiarioPresentacion.h"
+#include "storage/BloqueoFichero.h"
+
+class QWidget;
+
+namespace vintara {
+
+class EspacioTrabajo;
+class TJustificacion;
+struct TEstadoVentana;
+
+struct TAccesoDocumento {
+    std::optional<TBloqueo> bloqueo;
+    bool soloLectura = false; // another holds it and the user chose to look only
+    bool cancelado = false;   // another holds it and the user did not want to look
+};
+
+TAccesoDocumento AccederDocumento(QWidget* padre, const std::filesystem::path& fichero,
+                                  const std::string& nombre);
+
+enum class DecisionPendiente { Reprendre, Descartar, MesEndavant };
+DecisionPendiente PreguntarPendiente(QWidget* padre, const std::string& nombre,
+                                     const TPresentacionPendiente& pendiente);
+
+// When the document has a pending submission: explains it, asks, and resumes (sending the
+// data again under its code), discards it or leaves it for later. True when one was pending
+// (the window then shows its document again: it may have become presented).
+bool ResolverPendiente(QWidget* padre, const EspacioTrabajo& espacio,
+                       const std::filesystem::path& fichero, TJustificacion& j,
+                       TEstadoVentana& estado, bool telematico);
+
+// Why a read-only window refuses to write.
+inline constexpr std::string_view TextoSoloLectura =
+    "Aquesta sol·licitud està oberta només per consultar-la (una altra finestra o ordre la té "
+    "oberta per modificar-la): no s'hi pot desar res.";
+
+} // namespace vintara

@@ -1,0 +1,159 @@
+// A document window holds its document: no command writes it meanwhile; another window is
+// offered a read-only view; and a submission left pending is resumed or discarded by the
+// user's choice when the document is opened.
+#include <QTest>
+
+#include "AgenciaPrueba.h"
+#include "Soporte.h"
+#include "form/Justificacion.h"
+#include "form/gui/TFPIC.h"
+#include "model/NormalizarProyecto.h"
+#include "server/DiarioPresentacion.h"
+#include "server/OperacionesServidor.h"
+#include "server/TConfiguracion.h"
+#include "shell/gui/AvisosGuion.h"
+#include "shell/gui/TFPrincipal.h"
+#include "storage/BloqueoFichero.h"
+#include "storage/Utilidades/Ficheros.h"
+
+using namespace vintara;
+namespace fs = std::filesystem;
+
+class TstAccesoDocumento : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::CarpetaTemporal> tmp;
+    std::unique_ptr<EspacioTrabajo> espacio;
+    std::unique_ptr<TFPrincipal> principal;
+
+    fs::path Crear(const std::string& nombre) {
+        const TXml datos =
+            TXml::Leer(LeerFichero(test::Fixtures() / "proyectos" / "IND12-0001.xml"));
+        TJustificacion j = TJustificacion::Nueva(nombre, NormalizarProyecto(datos), false);
+        j.PonerCampo("solnif", "B12345674");
+        j.GuardarSolicitud(espacio->Documento(nombre));
+        return espacio->Documento(nombre);
+    }
+
+    TFPIC* Abrir(const std::string& nombre) {
+        auto* v = new TFPIC(*principal);
+        v->PonerConsultaTelematica([](const std::string&) { return false; });
+        if (!v->AbrirSolicitud(nombre)) {
+            delete v;
+            return nullptr;
+        }
+        principal->MostrarVentanaDocumento(v);
+        return v;
+    }
+
+    test::SalidaProceso Cli(std::vector<std::string> args) {
+        args.insert(args.begin(), {"--home", tmp->ruta().string()});
+        return test::Cli(args);
+    }
+
+private slots:
+    void init() {
+        tmp = std::make_unique<test::CarpetaTemporal>();
+        espacio = std::make_unique<EspacioTrabajo>(tmp->ruta());
+        espacio->Preparar();
+        principal = std::make_unique<TFPrincipal>(*espacio);
+        InstalarVentanaJustificacion(*principal);
+    }
+    void cleanup() {
+        AvisosGuion avisos;
+        principal.reset();
+    }
+
+    void finestraObertaBloquejaLesOrdres() {
+        const fs::path doc = Crear("Prova");
+        AvisosGuion avisos;
+        TFPIC* v = Abrir("Prova");
+        QVERIFY(v);
+        const auto r = Cli({"edit", "Prova"});
+        QCOMPARE(r.codigo, 4);
+        QVERIFY2(r.err.find("no es pot modificar: el fitxer està obert a ") != std::string::npos,
+                 r.err.c_str());
+        QVERIFY(r.err.find("procés " + std::to_string(QCoreApplication::applicationPid())) !=
+                std::string::npos);
+        delete v;
+        // Closed: the command gets it (and finds nothing to unlock).
+        QCOMPARE(Cli({"edit", "Prova"}).codigo, 1);
+        QCOMPARE(avisos.imprevistos, 0);
+    }
+
+    void unAltreEscriptorOfereixNomesConsulta() {
+        const fs::path doc = Crear("Prova");
+        const std::string abans = test::LeerTodo(doc);
+        const TBloqueo altre = TBloqueo::Tomar(doc, "La sol·licitud Prova");
+        {
+            AvisosGuion avisos;
+            avisos.respuestas = {RespuestaAviso::No};
+            QVERIFY(!Abrir("Prova"));
+            QCOMPARE(avisos.mensajes.size(), size_t(1));
+            QVERIFY(avisos.mensajes[0].texto.contains(QStringLiteral("ja està oberta per "
+                                                                     "modificar-la a ")));
+        }
+        AvisosGuion avisos;
+        avisos.respuestas = {RespuestaAviso::Si};
+        TFPIC* v = Abrir("Prova");
+        QVERIFY(v);
+        QCOMPARE(v->windowTitle(), QStringLiteral("Sol·licitud: Prova (només consulta)"));
+        QVERIFY_THROWS_EXCEPTION(ErrorVintara, v->GuardarSolicitud());
+        // Closing asks nothing and writes nothing.
+        QVERIFY(v->close());
+        QCOMPARE(avisos.mensajes.size(), size_t(1));
+        QVERIFY(test::LeerTodo(doc) == abans);
+        QCOMPARE(avisos.imprevistos, 0);
+    }
+
+    void presentacioPendentEsReprenOEsDescarta() {
+        for (const char* v : {"http_proxy", "HTTP_PROXY", "all_proxy", "ALL_PROXY"})
+            ::unsetenv(v);
+        test::CarpetaTemporal datos;
+        test::AgenciaPrueba agencia({"--data", datos.ruta().string()});
+        ModificarConfiguracion(espacio->Fichero("conf.bd"), [&](TConfiguracion& c) {
+            c.PonerValor("servlet", "puerto", std::to_string(agencia.Puerto()));
+        });
+        const fs::path doc = Crear("Prova");
+        // A run killed after the agency gave the code and before it answered the data.
+        const auto codigo = PedirCodigo(*espacio, "VNT12", "B12345674");
+        QVERIFY(codigo);
+        GuardarDiario(doc, {*codigo, "15/12/2026 10:00"});
+
+        {
+            // Later, then discard: the journal stays, then goes; the document never changes.
+            AvisosGuion avisos;
+            avisos.respuestas = {RespuestaAviso::No, RespuestaAviso::No};
+            TFPIC* v = Abrir("Prova");
+            QVERIFY(v);
+            QVERIFY(avisos.mensajes[0].texto.contains(QString::fromStdString(*codigo)));
+            QVERIFY(fs::exists(FicheroDiario(doc)));
+            delete v;
+        }
+        {
+            AvisosGuion avisos;
+            avisos.respuestas = {RespuestaAviso::Si};
+            TFPIC* v = Abrir("Prova");
+            QVERIFY(v);
+            QCOMPARE(v->EstadoDocumento(), std::string("Presentada"));
+            QCOMPARE(v->CodigoTOLVI(), "VNT " + *codigo);
+            QCOMPARE(TSolicitud::Cargar(doc).CodigoZEFOR(), *codigo);
+            QVERIFY(!fs::exists(FicheroDiario(doc)));
+            QVERIFY(fs::exists(datos.ruta() / "enviaments" / (*codigo + "-1")));
+            QCOMPARE(avisos.imprevistos, 0);
+            delete v;
+        }
+        const fs::path altre = Crear("Altra");
+        GuardarDiario(altre, {"1234", ""});
+        AvisosGuion avisos;
+        avisos.respuestas = {RespuestaAviso::No, RespuestaAviso::Si};
+        TFPIC* v = Abrir("Altra");
+        QVERIFY(v);
+        QVERIFY(!fs::exists(FicheroDiario(altre)));
+        QCOMPARE(TSolicitud::Cargar(altre).CodigoZEFOR(), std::string());
+        QCOMPARE(avisos.imprevistos, 0);
+    }
+};
+
+QTEST_MAIN(TstAccesoDocumento)
+#include "tst_acceso_documento.moc"
