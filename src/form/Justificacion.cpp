@@ -199,6 +199,14 @@ void TJustificacion::LimpiarAdjuntos(const std::filesystem::path& fichero) const
     }
 }
 
+std::string TJustificacion::XmlActual() const {
+    TSolicitud copia = TSolicitud::DesdeXml(doc_.Serializar());
+    EscribirCampos(copia);
+    EscribirTablas(copia);
+    copia.ActualizarHuella();
+    return copia.Serializar();
+}
+
 bool TJustificacion::SinCambios() {
     // The fresh document is the open one with its campos and tablas rewritten; a copy is
     // taken so that the open document stays as loaded.

@@ -41,6 +41,9 @@ public:
     void LimpiarAdjuntos(const std::filesystem::path& fichero) const;
     // True when saving now would give the stored stamp.
     bool SinCambios();
+    // The document as saving now would write it (fields and tables as the window holds
+    // them), without writing anything: what a recovery copy keeps.
+    std::string XmlActual() const;
 
     // Field values by control name: texts as shown, "S"/"N" for check boxes, the item
     // index for drop-downs.

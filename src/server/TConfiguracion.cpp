@@ -1,7 +1,10 @@
 #include "server/TConfiguracion.h"
 
+#include <algorithm>
+
 #include "storage/BloqueoFichero.h"
 #include "storage/ClaveCifrado.h"
+#include "storage/CopiaRecuperacion.h"
 #include "storage/TCrypto.h"
 #include "storage/Utilidades/Errores.h"
 
@@ -51,6 +54,13 @@ void ModificarConfiguracion(const std::filesystem::path& confBd,
     TConfiguracion conf = TConfiguracion::Leer(confBd);
     cambios(conf);
     conf.Guardar(confBd);
+}
+
+int MinutosRecuperacion(const TConfiguracion& conf) {
+    const std::string v = conf.Valor("recuperacio", "minuts");
+    if (v.empty() || v.size() > 4 || v.find_first_not_of("0123456789") != std::string::npos)
+        return MinutosRecuperacionDefecto;
+    return std::min(std::stoi(v), 120);
 }
 
 void RellenarConexion(const TConfiguracion& conf, std::string_view elementoRuta, tfConexion& c) {

@@ -42,6 +42,10 @@ private:
 void ModificarConfiguracion(const std::filesystem::path& confBd,
                             const std::function<void(TConfiguracion&)>& cambios);
 
+// Minutes between recovery copies of an open document (recuperacio/minuts): 5 when the
+// setting is missing or unreadable, 0 (never) when it says so, at most 120.
+int MinutosRecuperacion(const TConfiguracion& conf);
+
 // Fills a request record for the servlet path element `elementoRuta` ("obtener",
 // "procesar", "telematica", "datosjustificacion"): server, port, path, secure only when
 // modo is exactly "False"; the proxy only when activo is exactly "si", its credentials only

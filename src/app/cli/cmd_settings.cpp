@@ -14,7 +14,8 @@ bool ClaveValida(const std::string& clave) {
     if (barra == std::string::npos || barra == 0 || barra + 1 == clave.size())
         return false;
     const std::string grupo = clave.substr(0, barra);
-    if (grupo != "proxy" && grupo != "servlet" && grupo != "acrobat" && grupo != "java")
+    if (grupo != "proxy" && grupo != "servlet" && grupo != "acrobat" && grupo != "java" &&
+        grupo != "recuperacio")
         return false;
     for (const char c : clave.substr(barra + 1))
         if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')))
@@ -38,7 +39,7 @@ int Configuracion(Contexto& ctx) {
         const std::string clave = a.substr(0, igual);
         if (igual == std::string::npos || !ClaveValida(clave)) {
             ctx.err << "Ús: vintara-cli settings [GRUP/ELEMENT=VALOR ...] (grups: proxy, servlet, "
-                       "acrobat, java)\n";
+                       "acrobat, java, recuperacio)\n";
             return kUso;
         }
         cambios.emplace_back(clave, a.substr(igual + 1));

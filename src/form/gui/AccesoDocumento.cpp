@@ -2,7 +2,11 @@
 
 #include "form/Justificacion.h"
 #include "server/PresentarJustificacion.h"
+#include "server/TConfiguracion.h"
+#include "shell/EspacioTrabajo.h"
+#include "shell/IdentidadAplicacion.h"
 #include "shell/gui/Avisos.h"
+#include "storage/CopiaRecuperacion.h"
 
 namespace vintara {
 
@@ -36,6 +40,55 @@ DecisionPendiente PreguntarPendiente(QWidget* padre, const std::string& nombre,
             IconoAviso::Advertencia))
         return DecisionPendiente::Descartar;
     return DecisionPendiente::MesEndavant;
+}
+
+int MinutosRecuperacionEspacio(const EspacioTrabajo& espacio) {
+    try {
+        return MinutosRecuperacion(
+            TConfiguracion::Leer(espacio.Fichero(IdentidadAplicacion::FicheroConfiguracion)));
+    } catch (const std::exception&) {
+        return MinutosRecuperacionDefecto;
+    }
+}
+
+void OfrecerRecuperacion(QWidget* padre, const std::filesystem::path& fichero,
+                         const std::string& nombre) {
+    std::optional<TCopiaRecuperacion> copia;
+    try {
+        copia = LeerRecuperacion(fichero);
+    } catch (const std::exception& e) {
+        Avisos::Actual().Informar(padre, e.what(), IconoAviso::Advertencia);
+        return;
+    }
+    if (!copia)
+        return;
+    const std::string cap = "S'ha trobat una còpia de recuperació de la sol·licitud " + nombre +
+                            " del " + copia->fecha +
+                            ", amb canvis que no es van arribar a desar (la finestra no es va "
+                            "tancar normalment).";
+    try {
+        if (Avisos::Actual().Preguntar(padre, cap + "\n\nVoleu veure què canvia respecte de la "
+                                                    "sol·licitud desada?")) {
+            const auto diferencias = DiferenciasRecuperacion(fichero, *copia);
+            std::string texto = diferencias.empty()
+                                    ? std::string("La còpia no canvia cap camp ni cap taula.")
+                                    : std::string("Canvis de la còpia de recuperació:\n");
+            for (std::size_t i = 0; i < diferencias.size() && i < 30; ++i)
+                texto += "\n" + diferencias[i];
+            if (diferencias.size() > 30)
+                texto += "\n… i " + std::to_string(diferencias.size() - 30) + " més.";
+            Avisos::Actual().Informar(padre, texto);
+        }
+        if (Avisos::Actual().Preguntar(
+                padre, cap + "\n\nVoleu recuperar-la? Si responeu que no, la còpia es "
+                             "descartarà i s'obrirà la sol·licitud tal com es va desar."))
+            RecuperarCopia(fichero, *copia);
+        else
+            BorrarRecuperacion(fichero);
+    } catch (const std::exception& e) {
+        // The copy stays for another try; the document is as it was.
+        Avisos::Actual().Informar(padre, e.what(), IconoAviso::Error);
+    }
 }
 
 bool ResolverPendiente(QWidget* padre, const EspacioTrabajo& espacio,

@@ -38,6 +38,16 @@ bool ResolverPendiente(QWidget* padre, const EspacioTrabajo& espacio,
                        const std::filesystem::path& fichero, TJustificacion& j,
                        TEstadoVentana& estado, bool telematico);
 
+// When the document has a recovery copy (its window ended without a clean save or close):
+// offers to compare it with the saved document, then to recover it (it becomes the
+// document) or discard it. Before the document is read.
+void OfrecerRecuperacion(QWidget* padre, const std::filesystem::path& fichero,
+                         const std::string& nombre);
+
+// Minutes between recovery copies from the workspace's settings (the default when they
+// cannot be read).
+int MinutosRecuperacionEspacio(const EspacioTrabajo& espacio);
+
 // Why a read-only window refuses to write.
 inline constexpr std::string_view TextoSoloLectura =
     "Aquesta sol·licitud està oberta només per consultar-la (una altra finestra o ordre la té "

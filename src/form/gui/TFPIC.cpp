@@ -736,6 +736,8 @@ bool TFPIC::AbrirSolicitud(const std::string& nombre) {
     if (acceso_.cancelado)
         return false;
     const bool nueva = datosProyecto_.has_value();
+    if (!nueva && acceso_.bloqueo)
+        OfrecerRecuperacion(this, Fichero(), nombre);
     std::optional<TXml> proyecto;
     std::string codigo;
     if (nueva) {
@@ -763,6 +765,15 @@ bool TFPIC::AbrirSolicitud(const std::string& nombre) {
     datosProyecto_.reset();
     if (!nueva && acceso_.bloqueo)
         ResolverPendiente(this, principal_.Espacio(), Fichero(), *j_, estado_, telematico_);
+    if (acceso_.bloqueo)
+        autoguardado_ = new TAutoguardado(
+            this, [this] { return Fichero(); },
+            [this]() -> std::optional<std::string> {
+                if (!j_ || (!j_->Modificada() && j_->SinCambios()))
+                    return std::nullopt;
+                return j_->XmlActual();
+            },
+            MinutosRecuperacionEspacio(principal_.Espacio()));
     ReconstruirDetalle();
     Volcar();
     if (TFErrores* lista = ListaErrores()) {
@@ -782,6 +793,8 @@ void TFPIC::GuardarSolicitud() {
         throw ErrorVintara(std::string(TextoSoloLectura));
     j_->GuardarSolicitud(Fichero());
     j_->MarcarModificada(false);
+    if (autoguardado_)
+        autoguardado_->Olvidar();
 }
 
 bool TFPIC::SalirDelCampo() {
@@ -1017,6 +1030,8 @@ void TFPIC::closeEvent(QCloseEvent* e) {
     }
     principal_.MostrarListaErrores(false);
     j_->LimpiarAdjuntos(Fichero());
+    if (autoguardado_)
+        autoguardado_->Olvidar(); // closed on purpose: nothing to recover
     e->accept();
 }
 

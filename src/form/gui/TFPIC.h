@@ -13,6 +13,7 @@
 #include "form/Justificacion.h"
 #include "form/ModosJustificacion.h"
 #include "form/gui/AccesoDocumento.h"
+#include "form/gui/Autoguardado.h"
 #include "shell/gui/TVentanaDocumento.h"
 
 class QGridLayout;
@@ -109,6 +110,7 @@ private:
     std::optional<TXml> datosProyecto_;
     std::optional<TJustificacion> j_;
     TAccesoDocumento acceso_; // the document's lock, or read-only
+    TAutoguardado* autoguardado_ = nullptr;
     TEstadoVentana estado_;
     bool telematico_ = false;
     bool volcando_ = false;
