@@ -42,6 +42,26 @@ DecisionPendiente PreguntarPendiente(QWidget* padre, const std::string& nombre,
     return DecisionPendiente::MesEndavant;
 }
 
+bool PreguntarCambioEnDisco(QWidget* padre, const std::string& motivo,
+                            const std::string& nombreNuevo) {
+    return Avisos::Actual().Preguntar(
+        padre,
+        motivo + "\n\nVoleu desar les dades d'aquesta finestra com a una sol·licitud nova, " +
+            nombreNuevo +
+            "?\n\nSi responeu que no, es tornarà a carregar la sol·licitud tal com està "
+            "desada i es perdran els canvis d'aquesta finestra.",
+        IconoAviso::Advertencia);
+}
+
+std::string NombreLibre(const EspacioTrabajo& espacio, const std::string& nombre) {
+    for (int n = 2;; ++n) {
+        const std::string candidato = nombre + "-" + std::to_string(n);
+        std::error_code ec;
+        if (!std::filesystem::exists(espacio.Documento(candidato), ec))
+            return candidato;
+    }
+}
+
 int MinutosRecuperacionEspacio(const EspacioTrabajo& espacio) {
     try {
         return MinutosRecuperacion(

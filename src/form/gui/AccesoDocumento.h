@@ -44,6 +44,13 @@ bool ResolverPendiente(QWidget* padre, const EspacioTrabajo& espacio,
 void OfrecerRecuperacion(QWidget* padre, const std::filesystem::path& fichero,
                          const std::string& nombre);
 
+// A save found the document changed on disk by another writer. Asks whether to keep this
+// window's data under a new name (true) or to reload the saved document (false).
+bool PreguntarCambioEnDisco(QWidget* padre, const std::string& motivo,
+                            const std::string& nombreNuevo);
+// "<nombre>-2", "-3"…: the first name without a document in the folder.
+std::string NombreLibre(const EspacioTrabajo& espacio, const std::string& nombre);
+
 // Minutes between recovery copies from the workspace's settings (the default when they
 // cannot be read).
 int MinutosRecuperacionEspacio(const EspacioTrabajo& espacio);

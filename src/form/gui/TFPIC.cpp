@@ -791,10 +791,37 @@ void TFPIC::GuardarSolicitud() {
         return;
     if (acceso_.soloLectura)
         throw ErrorVintara(std::string(TextoSoloLectura));
-    j_->GuardarSolicitud(Fichero());
+    try {
+        j_->GuardarSolicitud(Fichero());
+    } catch (const ErrorCambiadoEnDisco& e) {
+        ResolverCambioEnDisco(e.what());
+        return;
+    }
     j_->MarcarModificada(false);
     if (autoguardado_)
         autoguardado_->Olvidar();
+}
+
+void TFPIC::ResolverCambioEnDisco(const std::string& motivo) {
+    const std::string nuevo = NombreLibre(principal_.Espacio(), nombre_);
+    if (PreguntarCambioEnDisco(this, motivo, nuevo)) {
+        const std::filesystem::path fichero = principal_.Espacio().Documento(nuevo);
+        TBloqueo bloqueo = TBloqueo::Tomar(fichero, "La sol·licitud " + nuevo);
+        j_->GuardarSolicitud(fichero);
+        if (autoguardado_)
+            autoguardado_->Olvidar();
+        acceso_.bloqueo = std::move(bloqueo);
+        CambiarNombre(nuevo);
+        j_->MarcarModificada(false);
+        Informar("Les dades s'han desat com a la sol·licitud " + nuevo + ".");
+        return;
+    }
+    cargando_ = true;
+    j_.emplace(TJustificacion::Abrir(nombre_, Fichero(), telematico_));
+    estado_ = EstadoAlAbrir(*j_, telematico_, false);
+    cargando_ = false;
+    ReconstruirDetalle();
+    Volcar();
 }
 
 bool TFPIC::SalirDelCampo() {

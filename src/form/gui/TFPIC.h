@@ -104,6 +104,7 @@ private:
     void MostrarCodigoBarras();
     void Imprimir(bool borrador, bool manual);
     TFErrores* ListaErrores() const;
+    void ResolverCambioEnDisco(const std::string& motivo);
 
     TFPrincipal& principal_;
     std::string nombre_;

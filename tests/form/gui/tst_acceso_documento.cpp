@@ -106,6 +106,45 @@ private slots:
         QCOMPARE(avisos.imprevistos, 0);
     }
 
+    void canviatAlDiscDesaAmbUnAltreNomOTornaACarregar() {
+        const fs::path doc = Crear("Prova");
+        AvisosGuion avisos;
+        TFPIC* v = Abrir("Prova");
+        QVERIFY(v);
+        // Someone who does not honour locks writes the file underneath.
+        const auto escriureDarrere = [&](const char* municipi) {
+            TSolicitud s = TSolicitud::Cargar(doc);
+            s.PonerCampo("solmunif", municipi);
+            s.Guardar(doc);
+        };
+        escriureDarrere("TERRASSA");
+        v->Modelo()->PonerCampo("solmunif", "SABADELL");
+        avisos.respuestas = {RespuestaAviso::Si};
+        v->GuardarSolicitud();
+        QCOMPARE(TSolicitud::Cargar(doc).Campo("solmunif"), std::string("TERRASSA"));
+        QCOMPARE(TSolicitud::Cargar(espacio->Documento("Prova-2")).Campo("solmunif"),
+                 std::string("SABADELL"));
+        QCOMPARE(v->NombreDocumento(), std::string("Prova-2"));
+        QVERIFY(TitularBloqueo(espacio->Documento("Prova-2")));
+        QVERIFY(!TitularBloqueo(doc));
+        QVERIFY(avisos.mensajes[0].texto.contains(QStringLiteral("ha canviat al disc")));
+
+        // Reload: the window shows what is on disk; nothing is written.
+        const fs::path doc2 = espacio->Documento("Prova-2");
+        {
+            TSolicitud s = TSolicitud::Cargar(doc2);
+            s.PonerCampo("solmunif", "MANRESA");
+            s.Guardar(doc2);
+        }
+        v->Modelo()->PonerCampo("solmunif", "VIC");
+        avisos.respuestas = {RespuestaAviso::No};
+        v->GuardarSolicitud();
+        QCOMPARE(v->Modelo()->Campo("solmunif"), std::string("MANRESA"));
+        QCOMPARE(TSolicitud::Cargar(doc2).Campo("solmunif"), std::string("MANRESA"));
+        QVERIFY(!fs::exists(espacio->Documento("Prova-3")));
+        QCOMPARE(avisos.imprevistos, 0);
+    }
+
     void presentacioPendentEsReprenOEsDescarta() {
         for (const char* v : {"http_proxy", "HTTP_PROXY", "all_proxy", "ALL_PROXY"})
             ::unsetenv(v);
