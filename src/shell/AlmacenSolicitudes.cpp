@@ -6,6 +6,7 @@
 #include "shell/IdentidadAplicacion.h"
 #include "shell/NombreSolicitud.h"
 #include "shell/TextosPanel.h"
+#include "storage/BloqueoFichero.h"
 #include "storage/EscrituraAtomica.h"
 #include "storage/Utilidades/Ficheros.h"
 #include "storage/Utilidades/Utf8.h"
@@ -177,6 +178,17 @@ Estado TAlmacenSolicitudes::Renombrar(const std::string& nombre, const std::stri
 
 Estado TAlmacenSolicitudes::Eliminar(const std::string& nombre) const {
     std::error_code ec;
+    // A document another program has open for writing is not pulled from under it.
+    std::string titular;
+    std::optional<TBloqueo> bloqueo;
+    try {
+        if (!nombre.empty())
+            bloqueo = TBloqueo::Intentar(Fichero(nombre), &titular);
+    } catch (const std::exception&) {
+        return Fallo(tx::NoEliminadas);
+    }
+    if (!nombre.empty() && !bloqueo)
+        return Fallo(TextoBloqueado("La sol·licitud " + nombre, titular));
     if (nombre.empty() || !fs::remove(Fichero(nombre), ec) || ec)
         return Fallo(tx::NoEliminadas);
     if (EsCarpeta(CarpetaAnexos(nombre)))

@@ -94,8 +94,9 @@ protected:
             EXPECT_EQ(s.Campo("codZEFOR_S_1"), "");
         }
         // An attachment the document names is there.
-        if (const std::string ruta = s.Campo("ruta"); !ruta.empty())
+        if (const std::string ruta = s.Campo("ruta"); !ruta.empty()) {
             EXPECT_TRUE(fs::is_regular_file(Adjuntos() / ruta)) << ruta;
+        }
     }
 
     // Nothing of a killed run outlives the next start.
@@ -170,8 +171,9 @@ TEST_F(Consistencia, MatarEscriptorsEnMomentsAleatorisNoTrencaRes) {
             // edit, killed: presented or unlocked, never half of it.
             matar({"edit", "Tel"}, 60ms);
             ComprobarDocumento();
-            if (TSolicitud::Cargar(Doc()).Estado() == "Presentada")
+            if (TSolicitud::Cargar(Doc()).Estado() == "Presentada") {
                 ASSERT_EQ(Cli({"edit", "Tel"}).codigo, 0);
+            }
         }
 
         // attach, killed: a retry of the same file must work.
@@ -243,11 +245,13 @@ TEST_F(Consistencia, EscriptorsAlaVegadaNoPerdenCapCanvi) {
             EXPECT_EQ(s.Campo("ruta"), nombre);
             EXPECT_TRUE(fs::is_regular_file(Adjuntos() / nombre));
         }
-        if (ra.codigo == 4)
+        if (ra.codigo == 4) {
             EXPECT_NE(ra.err.find("està obert a "), std::string::npos) << ra.err;
+        }
         ComprobarDocumento();
-        if (s.Estado() == "Presentada")
+        if (s.Estado() == "Presentada") {
             ASSERT_EQ(Cli({"edit", "Tel"}).codigo, 0);
+        }
     }
 }
 
@@ -326,8 +330,9 @@ TEST_F(Consistencia, AdjuntInterromputNoDeixaCapCopia) {
         ASSERT_TRUE(p.Terminado(10s));
         const auto r = p.Esperar();
         EXPECT_NE(r.codigo, 0);
-        if (senal != SIGKILL)
+        if (senal != SIGKILL) {
             EXPECT_EQ(test::ListarCarpeta(tmp_), "") << "left by the run itself";
+        }
         // The next start removes what a killed run could not.
         EXPECT_EQ(Cli({"validate", "Tel"}).codigo, 0);
         EXPECT_EQ(test::ListarCarpeta(tmp_), "");

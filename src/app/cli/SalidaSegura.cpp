@@ -1,6 +1,7 @@
 #include "app/cli/SalidaSegura.h"
 
 #include <cstdio>
+#include <sstream>
 
 namespace vintara::cli {
 
@@ -69,6 +70,15 @@ int FiltroControles::sync() {
     // A lone CR or lead byte at the end of a write is flushed as it is.
     Pendientes();
     return destino_->pubsync();
+}
+
+std::string Escapado(std::string_view texto) {
+    std::stringbuf destino;
+    {
+        FiltroControles filtro(&destino);
+        filtro.sputn(texto.data(), static_cast<std::streamsize>(texto.size()));
+    }
+    return destino.str();
 }
 
 } // namespace vintara::cli

@@ -4,6 +4,8 @@
 // This filter shows them as visible escapes ("\x1B", "\u0085"); line feeds and tabs pass,
 // and a CR LF becomes a plain line feed.
 #include <streambuf>
+#include <string>
+#include <string_view>
 
 namespace vintara::cli {
 
@@ -24,5 +26,9 @@ private:
     bool cr_ = false; // a CR waiting to see whether an LF follows
     bool c2_ = false; // a 0xC2 lead byte waiting to see whether a C1 control follows
 };
+
+// The same filter over one text, for what goes to standard output (which otherwise carries
+// documents byte for byte, CR LF included).
+std::string Escapado(std::string_view texto);
 
 } // namespace vintara::cli

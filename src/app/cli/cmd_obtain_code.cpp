@@ -7,6 +7,7 @@
 
 #include "app/cli/Comandos.h"
 #include "app/cli/ModoPresentacion.h"
+#include "app/cli/SalidaSegura.h"
 #include "form/ErroresValidacion.h"
 #include "form/EstadoVentana.h"
 #include "form/Justificacion.h"
@@ -25,7 +26,7 @@ int Informar(Contexto& ctx, const TPresentacion& p) {
         ctx.err << p.mensaje << "\n";
         return kFallo;
     }
-    ctx.out << p.codigo << "\n";
+    ctx.out << Escapado(p.codigo) << "\n";
     ctx.err << p.mensaje << "\n";
     // Accepted, but the document could not say so yet: the journal keeps it.
     return p.pendiente ? kFallo : kExito;

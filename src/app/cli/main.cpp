@@ -139,11 +139,13 @@ int Ejecutar(int argc, char** argv, std::ostream& out, std::ostream& err) {
 int main(int argc, char** argv) {
     vintara::cli::InstalarSenales();
     // Messages may carry a server's text: control characters never reach the terminal raw.
-    vintara::cli::FiltroControles filtroOut(std::cout.rdbuf()), filtroErr(std::cerr.rdbuf());
-    std::ostream out(&filtroOut), err(&filtroErr);
+    // Standard output carries documents as they are; what it prints from outside is
+    // escaped where it is printed.
+    vintara::cli::FiltroControles filtroErr(std::cerr.rdbuf());
+    std::ostream err(&filtroErr);
     err.setf(std::ios::unitbuf);
-    const int codigo = Ejecutar(argc, argv, out, err);
-    out.flush();
+    const int codigo = Ejecutar(argc, argv, std::cout, err);
+    std::cout.flush();
     err.flush();
     return codigo;
 }
