@@ -53,6 +53,11 @@ struct Respuesta {
 // Common answer reading: a failed exchange with a status gives "<message> (<code>)"; one
 // without status gives the (possibly empty) answer to read.
 std::optional<Respuesta> LeerRespuesta(const tfConexion& c) {
+    // The user stopped it: whatever status the broken exchange left is not the reason.
+    if (!c.respuesta && c.motivo == MotivoFallo::Cancelada) {
+        PonerError(TextoMotivoFallo(c.motivo));
+        return std::nullopt;
+    }
     if (!c.respuesta && !c.codigoError.empty()) {
         // A status without a window message still says what it is.
         PonerError((c.mensajeError.empty() ? std::string(tx::EstadoSinTexto) : c.mensajeError) +

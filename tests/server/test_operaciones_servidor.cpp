@@ -172,6 +172,12 @@ TEST(RecuperarDatosProyecto, FallosDeTransporte) {
         EXPECT_FALSE(RecuperarDatosProyecto(e.espacio, "A-1", "w", g.Ejecutor()));
         EXPECT_EQ(UltimoError(), texto);
     }
+    // A cancel that broke a started exchange names the cancel, not the broken transfer.
+    g.codigoError = "0";
+    g.motivo = MotivoFallo::Cancelada;
+    EXPECT_FALSE(RecuperarDatosProyecto(e.espacio, "A-1", "w", g.Ejecutor()));
+    EXPECT_EQ(UltimoError(), "La connexió ha estat cancel·lada.");
+    g.codigoError.clear();
     g.motivo = MotivoFallo::Certificado;
     EXPECT_FALSE(RecuperarDatosProyecto(e.espacio, "A-1", "w", g.Ejecutor()));
     EXPECT_EQ(UltimoError(),
