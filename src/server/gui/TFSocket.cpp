@@ -185,6 +185,9 @@ void TFSocket::Ejecutar(tfConexion& conexion, QWidget* padre, Modo modo,
 
 void TFSocket::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
+    // A silent exchange started hidden: the bar now has its real width.
+    if (trabajador_.joinable() && recibidosVistos_ == 0)
+        barra_->Iniciar();
     if (arrancarAlMostrar_) {
         arrancarAlMostrar_ = false;
         QTimer::singleShot(0, this, &TFSocket::Conectar);

@@ -201,6 +201,7 @@ void TNsolicitud::Recuperar() {
             .toStdString();
     etiqueta_->setText(QStringLiteral("Recuperant dades del projecte..."));
     progreso_->show();
+    adjustSize(); // room for the progress area, the help text stays whole
     barra_->Iniciar();
     cancelado_ = false;
     cancelacion_ = std::make_shared<TCancelacion>();
@@ -211,6 +212,7 @@ void TNsolicitud::Recuperar() {
     std::optional<TXml> datos = peticion_(codigo, web);
     barra_->Detener();
     progreso_->hide();
+    adjustSize();
     if (cancelado_)
         return; // closed by "Cancel·la" or Escape: nothing is written
     if (cancelacion_->Cancelada()) {
