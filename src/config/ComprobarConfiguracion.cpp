@@ -1,12 +1,17 @@
 #include "config/ComprobarConfiguracion.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <system_error>
 
 #include "config/PeticionComprobacion.h"
 #include "server/TConfiguracion.h"
 #include "shell/EspacioTrabajo.h"
 #include "shell/IdentidadAplicacion.h"
-#include "storage/EscrituraAtomica.h"
+#include "storage/Utilidades/Errores.h"
 #include "storage/Utilidades/Procesos.h"
 
 #ifndef VINTARA_CHECKCONFIG_DEFECTO
@@ -15,6 +20,33 @@
 
 namespace vintara {
 namespace fs = std::filesystem;
+
+namespace {
+
+// The request holds the proxy password: readable by the user only, created anew (a file
+// left by an interrupted check does not lend it its permissions).
+void EscribirPrivado(const fs::path& destino, const std::string& bytes) {
+    std::error_code ec;
+    fs::remove(destino, ec);
+    const int fd = ::open(destino.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    bool bien = fd >= 0;
+    for (std::size_t hecho = 0; bien && hecho < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.data() + hecho, bytes.size() - hecho);
+        if (n < 0 && errno == EINTR)
+            continue;
+        bien = n > 0;
+        if (bien)
+            hecho += static_cast<std::size_t>(n);
+    }
+    const int err = errno;
+    if (fd >= 0 && ::close(fd) != 0)
+        bien = false;
+    if (!bien)
+        throw ErrorVintara("Error escrivint el fitxer " + destino.string() + ": " +
+                           std::strerror(err));
+}
+
+} // namespace
 
 fs::path ProgramaComprobacion(const fs::path& carpetaPrograma) {
     if (const char* v = std::getenv("VINTARA_CHECKCONFIG"); v && *v)
@@ -43,10 +75,7 @@ void ComprobarConfiguracion(const EspacioTrabajo& espacio, const fs::path& progr
 
     const TConfiguracion conf =
         TConfiguracion::Leer(espacio.Fichero(IdentidadAplicacion::FicheroConfiguracion));
-    // A file left by an interrupted check must not lend its permissions to the new one.
-    std::error_code ec;
-    fs::remove(peticion, ec);
-    EscribirFicheroAtomico(peticion, PeticionComprobacion(conf));
+    EscribirPrivado(peticion, PeticionComprobacion(conf));
     EjecutarYEsperar(programa.string(), {FicheroPeticionComprobacion}, espacio.Raiz(), alEsperar);
 }
 
