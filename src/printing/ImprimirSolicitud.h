@@ -28,8 +28,8 @@ inline constexpr std::string_view VisorPorDefecto = "acrobat";
 struct TEntornoImpresion {
     std::function<TAvisoVisor()> avisoVisor{};
     std::function<std::optional<std::filesystem::path>()> detectarJava{};
-    std::function<void(const std::string&)> informar; // information box
-    std::function<void(const std::string&)> error;    // error box
+    std::function<void(const std::string&)> informar{}; // information box
+    std::function<void(const std::string&)> error{};    // error box
     std::function<void(const std::string&)> mostrarEspera{};
     std::function<void()> ocultarEspera{};
     std::function<void()> pitido{};
