@@ -1,5 +1,6 @@
 #include "VentanaInforme.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
 #include <QFileDialog>
@@ -8,6 +9,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -75,6 +77,8 @@ VentanaInforme::VentanaInforme(TPeticionComprobacion peticion, TEntornoComprobac
     l->addWidget(tabla_, 1);
     l->addLayout(botones);
     resize(760, 300);
+    if (QScreen* s = QApplication::primaryScreen())
+        move(s->availableGeometry().center() - rect().center());
 }
 
 VentanaInforme::~VentanaInforme() {
