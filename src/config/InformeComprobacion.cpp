@@ -3,8 +3,10 @@
 #include "config/DetectarAcrobat.h"
 #include "config/DetectarJava.h"
 #include "server/MensajesConexion.h"
+#include "server/TConfiguracion.h"
 #include "server/ThttpRTC.h"
 #include "shell/EspacioTrabajo.h"
+#include "shell/IdentidadAplicacion.h"
 #include "storage/Utilidades/Versiones.h"
 
 namespace vintara {
@@ -119,6 +121,8 @@ TLineaInforme ComprobarUrl(const TPeticionComprobacion& p, const TUrlComprobacio
                    p.proxyUsuario.empty() ? std::string() : p.proxyClave);
     }
     http.Seguro(u.ssl);
+    if (!e.ficheroCA.empty())
+        http.FicheroCA(e.ficheroCA);
     http.TimeoutRecepcion(e.segundosEspera);
     http.TimeoutEnvio(e.segundosEspera);
     std::vector<std::string> parametros;
@@ -239,6 +243,19 @@ std::string EscaparHtml(const std::string& s) {
 }
 
 } // namespace
+
+void LeerEntornoEspacio(TEntornoComprobacion& entorno) {
+    const EspacioTrabajo espacio(entorno.carpeta);
+    const fs::path conf = espacio.Fichero(IdentidadAplicacion::FicheroConfiguracion);
+    std::error_code ec;
+    if (!fs::exists(conf, ec))
+        return;
+    try {
+        entorno.ficheroCA = TConfiguracion::Leer(conf).Valor("servlet", "certificados");
+    } catch (const std::exception&) {
+        // Without readable settings the system's certificates alone are trusted.
+    }
+}
 
 bool IdiomaCastellano(const std::string& idioma) {
     return idioma == "esp" || idioma == "sp" || idioma == "es" || idioma == "cas";

@@ -23,10 +23,15 @@ struct TLineaInforme {
 struct TEntornoComprobacion {
     const TSistema* sistema = nullptr;
     std::filesystem::path carpeta; // the workspace (its conf.bd names the stored Java)
+    std::string ficheroCA;         // CA bundle the installation trusts besides the system's
     // Output of `java -version`, standard error included; nothing when it does not run.
     std::function<std::optional<std::string>(const std::string& java)> versionJava;
     unsigned segundosEspera = 15; // per address
 };
+
+// The workspace's settings that the tests honour as the application does: its CA bundle
+// (servlet/certificados). A missing or unreadable conf.bd leaves them empty.
+void LeerEntornoEspacio(TEntornoComprobacion& entorno);
 
 // Runs every test of the request; alAvanzar receives each line as soon as it is known.
 std::vector<TLineaInforme>

@@ -9,6 +9,8 @@
 
 #include "AgenciaPrueba.h"
 #include "Soporte.h"
+#include "server/TConfiguracion.h"
+#include "shell/EspacioTrabajo.h"
 #include "storage/Utilidades/Base64.h"
 
 using namespace vintara;
@@ -146,6 +148,39 @@ TEST_F(CheckConfig, ProxyConUsuarioSinMostrarLaClave) {
     const std::string html = test::LeerTodo(tmp_ / "i.html");
     EXPECT_NE(html.find("<td>Obtenir codi TOLVI"), std::string::npos);
     EXPECT_EQ(html.find("dolenta"), std::string::npos);
+}
+
+// HTTPS: an unknown certificate is refused; the CA the installation trusts (servlet/
+// certificados of the workspace beside the request) is honoured as the application does.
+TEST_F(CheckConfig, HttpsVerificaElCertificado) {
+    if (!fs::exists("/usr/bin/openssl"))
+        GTEST_SKIP() << "openssl no disponible";
+    const auto cert = tmp_ / "cert.pem", clave = tmp_ / "clau.pem";
+    const auto r = test::Ejecutar({"/usr/bin/openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt",
+                                   "ec_paramgen_curve:prime256v1", "-nodes", "-keyout",
+                                   clave.string(), "-out", cert.string(), "-days", "2", "-subj",
+                                   "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"});
+    ASSERT_EQ(r.codigo, 0) << r.err;
+    test::AgenciaPrueba agencia({"--cert", cert.string(), "--key", clave.string()});
+    std::string peticion = Peticion({{"Obtenir codi TOLVI", agencia.Puerto(), "/vintara/obtener"}});
+    peticion.replace(peticion.find("<ssl>N</ssl>"), 12, "<ssl>S</ssl>");
+    auto salida = Ejecutar(peticion);
+    EXPECT_NE(salida.out.find("/vintara/obtener): No s'ha pogut verificar el certificat del "
+                              "servidor\n"),
+              std::string::npos)
+        << salida.out;
+
+    EspacioTrabajo espacio(tmp_.ruta());
+    espacio.Preparar(test::Recursos());
+    ModificarConfiguracion(espacio.Fichero("conf.bd"), [&](TConfiguracion& c) {
+        c.PonerValor("servlet", "certificados", cert.string());
+    });
+    salida = Ejecutar(peticion);
+    EXPECT_EQ(salida.codigo, 0) << salida.out;
+    EXPECT_NE(salida.out.find("(https://127.0.0.1:" + std::to_string(agencia.Puerto()) +
+                              "/vintara/obtener): OK\n"),
+              std::string::npos)
+        << salida.out;
 }
 
 TEST_F(CheckConfig, JavaYVisorEnCastellano) {

@@ -48,10 +48,14 @@ int main(int argc, char** argv) {
     const TSistemaLocal sistema;
     TEntornoComprobacion entorno;
     entorno.sistema = &sistema;
-    entorno.carpeta = std::filesystem::current_path();
+    // The request lies in the workspace (the working folder when named bare).
+    std::error_code ec;
+    entorno.carpeta = std::filesystem::absolute(fichero, ec).parent_path();
     entorno.versionJava = [](const std::string& java) {
         return CapturarSalida(java, {"-version"}, true);
     };
+
+    LeerEntornoEspacio(entorno);
 
     TPeticionComprobacion peticion;
     std::string error;
