@@ -19,6 +19,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "config/gui/EntornoVisor.h"
 #include "expenses/gui/TFSelectorLista.h"
 #include "expenses/gui/TFrameDespesa.h"
 #include "form/CamposPortada.h"
@@ -809,24 +810,15 @@ void TFPIC::Imprimir(bool borrador, bool manual) {
         return;
     const TSistemaLocal sistema;
     TEntornoImpresion e{
-        .avisoVisor = [&sistema] { return VisorDelEscritorio(sistema); },
-        .detectarJava = [&sistema] { return JavaEnPath(sistema); },
         .informar = [this](const std::string& m) { Avisos::Actual().Informar(this, m); },
         .error =
             [this](const std::string& m) { Avisos::Actual().Informar(this, m, IconoAviso::Error); },
         .mostrarEspera = [this](const std::string& m) { MostrarEspera(principal_, QTexto(m)); },
         .ocultarEspera = [this] { OcultarEspera(principal_); },
         .pitido = [] { QApplication::beep(); },
-        .abrirPdf =
-            [](const std::string& visor, const std::filesystem::path& pdf) {
-                const QString ruta = QString::fromStdString(pdf.string());
-                if (visor == VisorPorDefecto || visor.empty())
-                    Avisos::Actual().AbrirUrl(QUrl::fromLocalFile(ruta));
-                else
-                    QProcess::startDetached(QString::fromStdString(visor), {ruta});
-            },
         .conversor = EntornoConversor{sistema},
     };
+    PonerDeteccionesImpresion(e, this, principal_.Espacio(), sistema);
     // The converter's runs are waited for with the window alive.
     e.conversor.alEsperar = [] { QApplication::processEvents(); };
     e.conversor.informar = e.informar;
