@@ -167,6 +167,17 @@ private slots:
     // prints the manual PDF through the converter.
     void sinServidorImprimeSinCodigo() {
         ApuntarA(test::PuertoCerrado());
+        // A PDF viewer on the PATH that only records that it was asked to open the PDF.
+        const fs::path bin = tmp->ruta() / "bin";
+        fs::create_directories(bin);
+        test::EscribirTodo(bin / "evince",
+                           "#!/bin/sh\necho \"$1\" > \"$(dirname \"$0\")/obert\"\n");
+        fs::permissions(bin / "evince", fs::perms::owner_all);
+        struct Path {
+            QByteArray antes = qgetenv("PATH");
+            ~Path() { qputenv("PATH", antes); }
+        } path;
+        qputenv("PATH", QByteArray(bin.c_str()) + ":" + path.antes);
         AvisosGuion avisos;
         QString aviso, caption;
         QStringList avisosMostrados;
@@ -213,6 +224,8 @@ private slots:
         const auto texto = test::Ejecutar({"/usr/bin/pdftotext", pdf.string(), "-"});
         QCOMPARE(texto.codigo, 0);
         QVERIFY(texto.out.find("VNT " + codigo) != std::string::npos);
+        QTRY_VERIFY(fs::exists(bin / "obert")); // and handed to the viewer
+        QCOMPARE(test::LeerTodo(bin / "obert"), pdf.string() + "\n");
     }
 };
 
