@@ -49,12 +49,10 @@ void EjecutarConexion(tfConexion& c, SumideroProgreso* sumidero,
         if (!c.codigoError.empty())
             c.mensajeError = MensajeVentanaConexion(c.codigoError);
         c.motivo = http.Motivo();
-        c.detalleError = http.TextoError();
     } else {
         c.respuesta = std::move(cuerpo);
         c.codigoError.clear();
         c.motivo = MotivoFallo::Ninguno;
-        c.detalleError.clear();
     }
 }
 

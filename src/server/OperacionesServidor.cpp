@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "server/EmpaquetadoEnvio.h"
+#include "server/MensajesConexion.h"
 #include "server/ParametrosPeticion.h"
 #include "server/TConfiguracion.h"
 #include "server/TextosServidor.h"
@@ -46,52 +47,40 @@ struct Respuesta {
     std::string cuerpo;  // trimmed
     std::string primera; // before the first CR LF
     std::string resto;   // after it
-    bool huboCuerpo = false;
+    std::string motivo;  // why nothing came, for the messages that would end with nothing
 };
 
-// Why an exchange gave no answer, in the user's words; empty when it is a failing status
-// that the connection window's message names.
-std::string CausaSinRespuesta(const tfConexion& c) {
-    const bool sinEstado = c.codigoError.empty() || c.codigoError == "0";
-    switch (c.motivo) {
-    case MotivoFallo::Certificado:
-        return std::string(tx::CertificadoNoValido);
-    case MotivoFallo::RespuestaExcesiva:
-        return std::string(tx::RespuestaExcesiva);
-    case MotivoFallo::TiempoAgotado:
-        return std::string(tx::CausaTiempoAgotado);
-    case MotivoFallo::Cancelada:
-        return std::string(tx::CausaCancelada);
-    case MotivoFallo::SinConexion:
-        return std::string(tx::CausaSinConexion) + " (" + c.servidor + ":" + c.puerto + ")";
-    case MotivoFallo::Cortada:
-        return sinEstado ? std::string(tx::CausaCortada) : std::string();
-    case MotivoFallo::Otro:
-        return c.detalleError.empty() ? std::string(tx::CausaCortada) : c.detalleError;
-    case MotivoFallo::Ninguno:
-        return sinEstado ? std::string(tx::CausaRespuestaVacia) : std::string();
-    }
-    return {};
-}
-
-// Common answer reading: an exchange without answer gives its cause (a failing status gives
-// "<message> (<code>)"); otherwise the answer to read.
+// Common answer reading: a failed exchange with a status gives "<message> (<code>)"; one
+// without status gives the (possibly empty) answer to read, with the reason nothing came.
 std::optional<Respuesta> LeerRespuesta(const tfConexion& c) {
-    if (!c.respuesta) {
-        if (std::string causa = CausaSinRespuesta(c); !causa.empty())
-            PonerError(std::move(causa));
-        else
-            PonerError(c.mensajeError + " (" + c.codigoError + ")");
+    // The user stopped it: whatever status the broken exchange left is not the reason.
+    if (!c.respuesta && c.motivo == MotivoFallo::Cancelada) {
+        PonerError(TextoMotivoFallo(c.motivo));
+        return std::nullopt;
+    }
+    if (!c.respuesta && !c.codigoError.empty()) {
+        // A status without a window message still says what it is.
+        PonerError((c.mensajeError.empty() ? std::string(tx::EstadoSinTexto) : c.mensajeError) +
+                   " (" + c.codigoError + ")");
+        return std::nullopt;
+    }
+    if (!c.respuesta && c.motivo == MotivoFallo::Certificado) {
+        PonerError(std::string(tx::CertificadoNoValido));
+        return std::nullopt;
+    }
+    if (!c.respuesta && c.motivo == MotivoFallo::RespuestaExcesiva) {
+        PonerError(std::string(tx::RespuestaExcesiva));
         return std::nullopt;
     }
     PonerError({});
     Respuesta r;
-    r.huboCuerpo = true;
-    r.cuerpo = Recortar(*c.respuesta);
+    r.cuerpo = Recortar(c.respuesta.value_or(""));
     const auto salto = r.cuerpo.find("\r\n");
     r.primera = r.cuerpo.substr(0, salto);
     if (salto != std::string::npos)
         r.resto = r.cuerpo.substr(salto + 2);
+    if (r.cuerpo.empty())
+        r.motivo = TextoMotivoFallo(c.respuesta ? MotivoFallo::Ninguno : c.motivo);
     return r;
 }
 
@@ -140,6 +129,8 @@ void ErrorComun(const Respuesta& r, const TConfiguracion& conf, std::string_view
         PonerError(MensajeVersion(conf));
     else if (r.primera == "acceso")
         PonerError(std::string(tx::Acceso));
+    else if (r.cuerpo.empty())
+        PonerError(std::string(otro) + (otro.ends_with(' ') ? "" : " ") + r.motivo);
     else
         PonerError(std::string(otro) + ATexto(r.cuerpo));
 }
@@ -190,8 +181,10 @@ std::optional<TXml> RecuperarDatosProyecto(const EspacioTrabajo& espacio,
         PonerError(std::move(texto));
         return std::nullopt;
     }
-    if (!r->huboCuerpo)
-        return std::nullopt; // no connection: nothing to tell beyond the failure itself
+    if (r->cuerpo.empty()) {
+        PonerError(r->motivo);
+        return std::nullopt;
+    }
     try {
         TXml datos = TXml::Leer(c.respuesta.value());
         if (NombreNodo(datos.Raiz()) == "projectes")
@@ -277,12 +270,16 @@ ResultadoEnvio EnviarDatosConCodigo(const EspacioTrabajo& espacio, const std::st
                             kTimeoutLargo);
     ejecutor(c, true);
     const auto r = LeerRespuesta(c);
-    if (!r) {
+    if (!c.respuesta) {
+        if (r)
+            ErrorComun(*r, *conf, tx::ErrorEnviar);
         // Nothing left this machine, or the server said no before reading the data: a
-        // refusal. Anything else may have reached the agency: only the agency can tell.
-        const bool nadaEnviado = c.motivo == MotivoFallo::SinConexion ||
-                                 c.motivo == MotivoFallo::Certificado ||
-                                 (c.codigoError.size() == 3 && c.codigoError[0] == '4');
+        // refusal. Anything else (a cut connection, a time-out, a cancel, a server failure,
+        // an empty answer) may have reached the agency: only the agency can tell.
+        const bool nadaEnviado =
+            c.motivo == MotivoFallo::SinConexion || c.motivo == MotivoFallo::HostDesconocido ||
+            c.motivo == MotivoFallo::ConexionSegura || c.motivo == MotivoFallo::Certificado ||
+            (c.codigoError.size() == 3 && c.codigoError[0] == '4');
         return nadaEnviado ? ResultadoEnvio::Rechazado : ResultadoEnvio::SinConfirmar;
     }
     if (r->primera == "DECATEGORIA")

@@ -12,10 +12,13 @@ namespace vintara {
 // have no status code (an untrusted certificate, an oversized answer).
 enum class MotivoFallo {
     Ninguno,
-    SinConexion,       // the connection could not be made
+    SinConexion,       // the connection could not be made (refused)
+    HostDesconocido,   // the server's (or the proxy's) name could not be resolved
+    TiempoAgotado,     // no connection, or no answer, within the time-out (or the whole
+                       // exchange took longer than its limit, limiteTotal)
+    ConexionSegura,    // the TLS handshake was refused
     Cortada,           // the connection broke (or went silent) during the exchange
     Cancelada,         // the user cancelled
-    TiempoAgotado,     // the whole exchange took longer than its limit (limiteTotal)
     Certificado,       // the server's TLS certificate could not be verified
     RespuestaExcesiva, // the answer exceeded the size bound
     Otro,
@@ -41,7 +44,6 @@ struct tfConexion {
     // setting) and the reason of a failure.
     std::string ficheroCA;
     MotivoFallo motivo = MotivoFallo::Ninguno;
-    std::string detalleError;     // the client's own words for a failure without status
     unsigned limiteTotal = 0;     // seconds for the whole exchange; 0: none (a trickling
                                   // server is then bounded only by the silence time-outs)
     unsigned timeoutConexion = 0; // seconds; 0 keeps the default of 20

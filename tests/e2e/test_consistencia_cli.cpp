@@ -287,7 +287,7 @@ TEST_F(Consistencia, CtrlCITimeoutDavantDunServidorQueCalla) {
     const auto t = Cli({"--timeout", "1", "obtain-code", "Tel"});
     EXPECT_LT(Reloj::now() - inicio, 15s);
     EXPECT_EQ(t.codigo, 1);
-    EXPECT_NE(t.err.find("dins del temps màxim"), std::string::npos) << t.err;
+    EXPECT_NE(t.err.find("no ha respost a temps"), std::string::npos) << t.err;
     sinCodigo();
     for (const char* dolent : {"0", "x", "-3", "100000"})
         EXPECT_EQ(Cli({"--timeout", dolent, "settings"}).codigo, 1) << dolent;

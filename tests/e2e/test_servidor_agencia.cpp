@@ -217,14 +217,19 @@ TEST_F(ServidorAgencia, EstadosHttpYServidorInalcanzable) {
     EXPECT_EQ(n.mensajeError, "");
     EXPECT_EQ(n.motivo, MotivoFallo::SinConexion);
 
-    // The obtain-code message of an unreachable server names the cause and the address.
-    const int cerrado = test::PuertoCerrado();
-    Espacio e(cerrado);
+    // The obtain-code message of an unreachable server says why after its colon.
+    Espacio e(test::PuertoCerrado());
     TSolicitud::Nueva("IND12-0001").Guardar(e.espacio.Documento("P"));
     EXPECT_FALSE(ObtenerCodigo(e.espacio, e.espacio.Documento("P"), "1"));
-    EXPECT_EQ(UltimoError(), "No s'ha pogut connectar amb el servidor: no hi ha res escoltant a "
-                             "l'adreça configurada, o la xarxa no hi arriba. (127.0.0.1:" +
-                                 std::to_string(cerrado) + ")");
+    EXPECT_EQ(UltimoError(), "S'ha produït el següent error:. No s'ha pogut connectar amb el "
+                             "servidor: la connexió ha estat refusada.");
+    // A name that does not resolve says so.
+    tfConexion h = Conexion(0, "/x");
+    h.servidor = "host-que-no-existeix.invalid";
+    h.puerto = "80";
+    EjecutarConexion(h);
+    EXPECT_FALSE(h.respuesta.has_value());
+    EXPECT_EQ(h.motivo, MotivoFallo::HostDesconocido);
 }
 
 TEST_F(ServidorAgencia, PeticionTalComoViaja) {
