@@ -305,7 +305,7 @@ TEST_F(Consistencia, TextDelServidorAmbCaractersDeControlSurtEscapat) {
     EXPECT_EQ(r.err.find('\x1b'), std::string::npos);
     EXPECT_EQ(r.err.find('\x07'), std::string::npos);
     // (Leading blanks and controls of an answer are trimmed before it is shown.)
-    EXPECT_NE(r.err.find("]0;titol\\x07\\x1B[2J\nfals"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("]0;titol\\x07\\x1B[2J\r\nfals"), std::string::npos) << r.err;
 }
 
 TEST_F(Consistencia, AdjuntInterromputNoDeixaCapCopia) {

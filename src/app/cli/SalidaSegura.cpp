@@ -17,10 +17,6 @@ void FiltroControles::Escapar(const char* prefijo, unsigned valor) {
 }
 
 void FiltroControles::Pendientes() {
-    if (cr_) {
-        Escapar("\\x", 0x0D);
-        cr_ = false;
-    }
     if (c2_) {
         destino_->sputc(static_cast<char>(0xC2));
         c2_ = false;
@@ -36,23 +32,11 @@ void FiltroControles::Emitir(unsigned char c) {
         }
         destino_->sputc(static_cast<char>(0xC2));
     }
-    if (cr_) {
-        cr_ = false;
-        if (c == '\n') {
-            destino_->sputc('\n');
-            return;
-        }
-        Escapar("\\x", 0x0D);
-    }
-    if (c == '\r') {
-        cr_ = true;
-        return;
-    }
     if (c == 0xC2) {
         c2_ = true;
         return;
     }
-    if ((c < 0x20 && c != '\n' && c != '\t') || c == 0x7F) {
+    if ((c < 0x20 && c != '\n' && c != '\t' && c != '\r') || c == 0x7F) {
         Escapar("\\x", c);
         return;
     }
@@ -67,7 +51,7 @@ int FiltroControles::overflow(int c) {
 }
 
 int FiltroControles::sync() {
-    // A lone CR or lead byte at the end of a write is flushed as it is.
+    // A lead byte at the end of a write is flushed as it is.
     Pendientes();
     return destino_->pubsync();
 }

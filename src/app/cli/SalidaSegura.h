@@ -1,8 +1,8 @@
 #pragma once
 // What vintara-cli writes to the terminal may carry text from outside (a server's answer):
 // control characters in it could move the cursor, retitle the window or hide earlier lines.
-// This filter shows them as visible escapes ("\x1B", "\u0085"); line feeds and tabs pass,
-// and a CR LF becomes a plain line feed.
+// This filter shows them as visible escapes ("\x1B", "\u0085"); line feeds, carriage
+// returns (some of the system's own messages separate lines with them) and tabs pass.
 #include <streambuf>
 #include <string>
 #include <string_view>
@@ -23,7 +23,6 @@ private:
     void Escapar(const char* prefijo, unsigned valor);
     void Pendientes();
     std::streambuf* destino_;
-    bool cr_ = false; // a CR waiting to see whether an LF follows
     bool c2_ = false; // a 0xC2 lead byte waiting to see whether a C1 control follows
 };
 
