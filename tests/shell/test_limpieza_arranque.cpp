@@ -42,12 +42,12 @@ TEST(LimpiezaArranque, RestosDeProcesosMortsIAntics) {
     const std::string mort = std::to_string(PidMuerto());
     const std::string viu = std::to_string(::getpid());
     Crear(sol / (".Prova.zef.tmp" + mort + "-12345"));
-    Crear(sol / (".Prova.zef.tmp" + viu + "-12345"));                // a save going on now
-    Crear(sol / ".Vell.zef.tmp123456", true);                        // older name, old
-    Crear(sol / ".Recent.zef.tmp123456");                            // older name, recent
+    Crear(sol / (".Prova.zef.tmp" + viu + "-12345")); // a save going on now
+    Crear(sol / ".Vell.zef.tmp123456", true);         // older name, old
+    Crear(sol / ".Recent.zef.tmp123456");             // older name, recent
     Crear(espacio.Raiz() / (".conf.bd.tmp" + mort + "-7"));
     Crear(sol / "Prova.zef");
-    Crear(sol / ".Prova.tmp.zef");                                   // not a temporary
+    Crear(sol / ".Prova.tmp.zef"); // not a temporary
     {
         const pid_t p = ::fork();
         if (p == 0) {
@@ -75,6 +75,6 @@ TEST(LimpiezaArranque, CarpetesPrivadesDeLaComprovacioDAdjunts) {
                         fs::file_time_type::clock::now() - std::chrono::hours(2));
     Crear(tmp / "un-altre-programa" / "fitxer");
     LimpiarRestosTemporales(tmp.ruta());
-    EXPECT_EQ(test::ListarCarpeta(tmp.ruta()), "un-altre-programa;vintara-adjunto-" + viu +
-                                                   "-Qw12er;");
+    EXPECT_EQ(test::ListarCarpeta(tmp.ruta()),
+              "un-altre-programa;vintara-adjunto-" + viu + "-Qw12er;");
 }

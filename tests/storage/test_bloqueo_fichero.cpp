@@ -55,7 +55,7 @@ TEST(BloqueoFichero, UnTitularMortNoDeixaElBloqueigPres) {
     int estado = 0;
     ::waitpid(fill, &estado, 0);
     ASSERT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0);
-    EXPECT_TRUE(fs::exists(FicheroBloqueo(doc))); // the file stays behind...
+    EXPECT_TRUE(fs::exists(FicheroBloqueo(doc)));                       // the file stays behind...
     EXPECT_NO_THROW(TBloqueo::Tomar(doc, "La sol·licitud Prova", 0ms)); // ...but binds nobody
 }
 
