@@ -141,10 +141,18 @@ void EspacioTrabajo::Preparar(const fs::path& recursos) const {
     PorCadaFichero(recursos / "java", [&](const fs::path& p) {
         CopiarPlano(p, Carpeta(id::CarpetaJava) / p.filename());
     });
-    // Converter jars built beside the program.
+    // Converter jars built beside the program, and the class archive trained on them: Java
+    // uses the archive only with jars of the same date, so the copies keep the originals'.
     PorCadaFichero(VINTARA_JAVA_DEFECTO, [&](const fs::path& p) {
-        if (p.extension() == ".jar")
-            CopiarPlano(p, Carpeta(id::CarpetaJava) / p.filename());
+        if (p.extension() != ".jar" && p.extension() != ".jsa")
+            return;
+        const fs::path destino = Carpeta(id::CarpetaJava) / p.filename();
+        std::error_code ec;
+        const auto fecha = fs::last_write_time(p, ec);
+        if (ec || (fs::exists(destino) && fs::last_write_time(destino, ec) == fecha && !ec))
+            return;
+        EscribirFicheroAtomico(destino, LeerFichero(p));
+        fs::last_write_time(destino, fecha, ec);
     });
     for (auto msg : {"Zuldor_ca.msg", "Zuldor_sp.msg"})
         if (fs::exists(recursos / msg))

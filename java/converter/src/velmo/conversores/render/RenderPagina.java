@@ -25,23 +25,47 @@ import velmo.conversores.comun.XmlSeguro;
  */
 public final class RenderPagina {
     private final Fuentes fuentes;
+    // One renderer for the whole job: creating it and registering every font file costs more
+    // than laying out a page.
+    private ITextRenderer render;
 
     public RenderPagina(Fuentes fuentes) {
         this.fuentes = fuentes;
     }
 
     public void Convertir(File pagina, File pdf) throws ErrorConversion {
-        Document origen;
+        byte[] bytes;
         try {
-            origen = XmlSeguro.Leer(pagina);
-        } catch (IOException | SAXException e) {
+            bytes = Files.readAllBytes(pagina.toPath());
+        } catch (IOException e) {
             throw new ErrorConversion(ErrorConversion.PAGINA,
                 "No s'ha pogut llegir la pàgina " + pagina + ": " + e.getMessage(), e);
+        }
+        byte[] salida = Convertir(bytes, pagina.toString(), pagina.toURI().toString());
+        try {
+            Files.write(pdf.toPath(), salida);
+        } catch (IOException e) {
+            throw new ErrorConversion(ErrorConversion.ESCRITURA,
+                "No s'ha pogut escriure " + pdf + ": " + e.getMessage(), e);
+        }
+    }
+
+    /**
+     * The PDF of one page held in memory. nombre names the page in messages; base is the
+     * address its relative references resolve against.
+     */
+    public byte[] Convertir(byte[] pagina, String nombre, String base) throws ErrorConversion {
+        Document origen;
+        try {
+            origen = XmlSeguro.Leer(pagina, base);
+        } catch (IOException | SAXException e) {
+            throw new ErrorConversion(ErrorConversion.PAGINA,
+                "No s'ha pogut llegir la pàgina " + nombre + ": " + e.getMessage(), e);
         }
         Element html = BuscarHtml(origen.getDocumentElement());
         if (html == null)
             throw new ErrorConversion(ErrorConversion.PAGINA,
-                "La pàgina " + pagina + " no conté cap document XHTML.");
+                "La pàgina " + nombre + " no conté cap document XHTML.");
         Map<String, String> imagenes = new HashMap<>();
         RecogerImagenes(origen.getDocumentElement(), imagenes);
 
@@ -51,28 +75,33 @@ public final class RenderPagina {
         ByteArrayOutputStream salida = new ByteArrayOutputStream();
         AgenteRecursos agente;
         try {
-            ITextRenderer r = new ITextRenderer();
-            fuentes.Registrar(r.getFontResolver());
+            ITextRenderer r = Render();
             agente = new AgenteRecursos(r.getOutputDevice(), imagenes);
             agente.setSharedContext(r.getSharedContext());
             r.getSharedContext().setUserAgentCallback(agente);
-            r.setDocument(doc, pagina.toURI().toString());
+            r.setDocument(doc, base);
             r.layout();
             r.createPDF(salida);
         } catch (Exception e) {
+            // A renderer that failed half-way may hold that page's state: start afresh.
+            render = null;
             throw new ErrorConversion(ErrorConversion.RENDER,
-                "No s'ha pogut generar la pàgina " + pagina + ": " + e, e);
+                "No s'ha pogut generar la pàgina " + nombre + ": " + e, e);
         }
         if (!agente.Fallos().isEmpty())
-            throw new ErrorConversion(ErrorConversion.RECURSO, "La pàgina " + pagina
+            throw new ErrorConversion(ErrorConversion.RECURSO, "La pàgina " + nombre
                 + " fa referència a recursos que no s'han pogut carregar: "
                 + String.join("; ", agente.Fallos()));
-        try {
-            Files.write(pdf.toPath(), salida.toByteArray());
-        } catch (IOException e) {
-            throw new ErrorConversion(ErrorConversion.ESCRITURA,
-                "No s'ha pogut escriure " + pdf + ": " + e.getMessage(), e);
+        return salida.toByteArray();
+    }
+
+    private ITextRenderer Render() throws IOException {
+        if (render == null) {
+            ITextRenderer r = new ITextRenderer();
+            fuentes.Registrar(r.getFontResolver());
+            render = r;
         }
+        return render;
     }
 
     private static Element BuscarHtml(Element e) {
