@@ -66,6 +66,14 @@ Datos DatosDePrueba(int filas) {
                              "9.999.999,99", "9.999.999,99", "100,00", "9.999,99", "9.999,99",
                              "999.999,99", "9.999.999,99", "01/01/2012", "31/12/2012", "100,00",
                              Texto(40, "Nota" + n)});
+        if (i == 0) {
+            // Texts typed without a blank: the cell has to break them.
+            d.facturas.back()[3] = std::string(35, 'M');
+            d.facturas.back()[5] = std::string(50, 'W');
+            d.facturas.back()[13] = std::string(70, 'O');
+            d.nominas.back()[1] = std::string(45, 'N');
+            d.nominas.back()[14] = std::string(40, 'W');
+        }
         d.ajuts.push_back({Texto(60, "Organisme" + n), "EXP-2012-0000" + n, Texto(80, "Títol" + n),
                            "15/01/2012", "999.999.999,99", "20/06/2012", "999.999.999,99",
                            "999.999.999,99", "999.999.999,99", "999.999.999,99",

@@ -71,6 +71,7 @@ public final class RenderPagina {
 
         Document doc = Aislar(html);
         EstiloBase(doc);
+        PartirPalabrasLargas(doc.getDocumentElement(), false);
 
         ByteArrayOutputStream salida = new ByteArrayOutputStream();
         AgenteRecursos agente;
@@ -142,6 +143,49 @@ public final class RenderPagina {
         } catch (ParserConfigurationException e) {
             throw new ErrorConversion(ErrorConversion.RENDER, e.getMessage(), e);
         }
+    }
+
+    // The renderer breaks a line only at a blank, so a long text typed without any (a reference,
+    // an address) would widen its column until the list runs off the sheet. In the cells of a
+    // list, such a word is printed in pieces; the page's own text is not changed.
+    private static final int PALABRA_MAXIMA = 20;
+
+    private static void PartirPalabrasLargas(Element e, boolean enLista) {
+        String nombre = e.getLocalName() == null ? e.getNodeName() : e.getLocalName();
+        if ("table".equalsIgnoreCase(nombre))
+            enLista = (" " + e.getAttribute("class") + " ").contains(" llista ");
+        boolean celda = enLista && "td".equalsIgnoreCase(nombre);
+        for (Node n = e.getFirstChild(); n != null; n = n.getNextSibling()) {
+            if (n instanceof Element)
+                PartirPalabrasLargas((Element) n, enLista);
+            else if (celda && n.getNodeType() == Node.TEXT_NODE)
+                n.setNodeValue(Partir(n.getNodeValue()));
+        }
+    }
+
+    static String Partir(String texto) {
+        StringBuilder r = new StringBuilder(texto.length() + 8);
+        int inicio = 0;
+        for (int i = 0; i <= texto.length(); i++) {
+            if (i < texto.length() && !Character.isWhitespace(texto.charAt(i)))
+                continue;
+            int largo = i - inicio;
+            if (largo > PALABRA_MAXIMA) {
+                // Pieces of equal length, so that no stub is left alone on a line.
+                int trozos = (largo + PALABRA_MAXIMA - 1) / PALABRA_MAXIMA;
+                for (int t = 0; t < trozos; t++) {
+                    if (t > 0)
+                        r.append(' ');
+                    r.append(texto, inicio + largo * t / trozos, inicio + largo * (t + 1) / trozos);
+                }
+            } else {
+                r.append(texto, inicio, i);
+            }
+            if (i < texto.length())
+                r.append(texto.charAt(i));
+            inicio = i + 1;
+        }
+        return r.toString();
     }
 
     // A4 and bands for the stamped header and footer unless the page says otherwise: this rule
