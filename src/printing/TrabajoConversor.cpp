@@ -6,6 +6,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <system_error>
 
@@ -210,6 +211,13 @@ std::string PeticionComApp(const std::vector<fs::path>& paginas) {
 
 namespace {
 
+// An installation whose converter must run step by step (another converter put in the
+// folder, say) asks for it in the environment.
+bool TresEjecucionesPedidas() {
+    const char* v = std::getenv("VINTARA_CONVERSOR");
+    return v && std::string_view(v) == "tres";
+}
+
 // The three steps in one Java run, the job on its standard input.
 void UnaEjecucion(const TXMLTFORMS& t, const fs::path& java, const fs::path& W, bool electronico,
                   const std::string& codigo, const fs::path& salida,
@@ -295,7 +303,8 @@ void TXMLTFORMS::GenerarPDF(const fs::path& java, const fs::path& trabajo, bool 
 
     const auto antes = Fecha(salida);
     const bool una = entorno.modo == ModoConversor::UnaEjecucion ||
-                     (entorno.modo == ModoConversor::Automatico && fs::exists(W / JarLanzador, ec));
+                     (entorno.modo == ModoConversor::Automatico && !TresEjecucionesPedidas() &&
+                      fs::exists(W / JarLanzador, ec));
     if (una)
         UnaEjecucion(*this, java, W, electronico, codigo, salida, entorno);
     else

@@ -14,7 +14,8 @@
 namespace vintara {
 
 enum class ModoConversor {
-    Automatico,     // one run when the converter's folder holds the launcher, else three
+    Automatico,     // one run when the converter's folder holds the launcher, else three;
+                    // VINTARA_CONVERSOR=tres in the environment asks for three
     UnaEjecucion,   // the launcher: the three steps in one Java process
     TresEjecuciones // Brenvo, PdfMerge and PostProcesoCabsPies, one process each
 };
