@@ -16,6 +16,7 @@
 #include <system_error>
 #include <time.h>
 
+#include "printing/TextosImpresion.h"
 #include "storage/Utilidades/Errores.h"
 #include "storage/Utilidades/Ficheros.h"
 
@@ -111,7 +112,7 @@ TCarpetaPrivadaTrabajo::TCarpetaPrivadaTrabajo(const fs::path& padre) {
     std::string plantilla =
         (padre / (std::string(Prefijo) + std::to_string(::getpid()) + "-XXXXXX")).string();
     if (!::mkdtemp(plantilla.data()))
-        throw ErrorVintara("No es pot crear la carpeta " + padre.string() + ": " +
+        throw ErrorVintara(std::string(TextosImpresion::NoCarpeta) + padre.string() + ": " +
                            std::strerror(errno));
     ruta_ = plantilla;
     std::lock_guard<std::mutex> l(mutexRanuras);

@@ -61,7 +61,8 @@ void EscribirPlano(const fs::path& ruta, std::string_view bytes) {
     if (fd >= 0 && ::close(fd) != 0)
         ok = false;
     if (!ok)
-        throw ErrorVintara("No s'ha pogut escriure " + ruta.string() + ": " + std::strerror(error));
+        throw ErrorVintara(std::string(TextosImpresion::NoEscrito) + ruta.string() + ": " +
+                           std::strerror(error));
 }
 
 // What a page file holds.

@@ -12,6 +12,7 @@
 #include "Soporte.h"
 #include "expenses/EdicionListas.h"
 #include "form/Justificacion.h"
+#include "form/PaginasJustificacion.h"
 #include "form/TablasJustificacion.h"
 #include "model/NormalizarProyecto.h"
 #include "printing/ConstruirImpreso.h"
@@ -82,9 +83,18 @@ Datos DatosDePrueba(int filas) {
     return d;
 }
 
-TJustificacion Omplir(const std::string& fixture, const Datos& d) {
+TJustificacion Omplir(const std::string& fixture, const Datos& d, bool campsLlargs) {
     const TXml r = TXml::Leer(test::LeerTodo(test::Fixtures() / "proyectos" / (fixture + ".xml")));
     TJustificacion j = TJustificacion::Nueva("Prova", NormalizarProyecto(r), false);
+    // Every field the user types, at its longest; the address has no blank to break at.
+    if (campsLlargs)
+        for (const TDescripcionCampo* c : CamposJustificacion())
+            if (c->tipo == TipoCampo::Texto && c->longitud > 0 && !c->soloLectura && !c->oculto)
+                j.PonerCampo(c->nombre,
+                             c->nombre == "C_710"
+                                 ? std::string(static_cast<std::size_t>(c->longitud) - 10, 'a') +
+                                       "@exemple.c"
+                                 : Texto(static_cast<std::size_t>(c->longitud), "Àvila"));
     j.Marcar("sol2", true);
     for (const auto& a : d.ajuts)
         AnadirFila(j.AjutsProyecto(), a);
@@ -176,7 +186,7 @@ protected:
 
 TEST_P(Maquetacion, ProyectoDeMuestra) {
     const Datos d = DatosDePrueba(1);
-    TJustificacion j = Omplir(GetParam(), d);
+    TJustificacion j = Omplir(GetParam(), d, false);
     Comprobar(j, GetParam());
 }
 
@@ -187,6 +197,6 @@ INSTANTIATE_TEST_SUITE_P(Proyectos, Maquetacion,
 // The worst case: every field at its longest, the largest amounts, many rows on every table.
 TEST_F(Maquetacion, PeorCaso) {
     const Datos d = DatosDePrueba(40);
-    TJustificacion j = Omplir("IND12-0001", d);
+    TJustificacion j = Omplir("IND12-0001", d, true);
     Comprobar(j, "peor-cas");
 }

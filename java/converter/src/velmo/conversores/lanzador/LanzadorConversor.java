@@ -13,7 +13,6 @@ import velmo.conversores.comun.ComunicacionApp;
 import velmo.conversores.comun.ErrorConversion;
 import velmo.conversores.comun.Fuentes;
 import velmo.conversores.comun.VigilanciaPadre;
-import velmo.conversores.paginacionpdf.PdfMerge;
 import velmo.conversores.paginacionpdf.PlantillaCabsPies;
 import velmo.conversores.paginacionpdf.PostProcesoCabsPies;
 import velmo.conversores.render.RenderPagina;
@@ -21,7 +20,8 @@ import velmo.conversores.render.RenderPagina;
 /**
  * The three steps of a print (pages, merge, headers and footers) in one process:
  * {@code LanzadorConversor SORTIDA BANDA PRIMER_NUM OMESES [CARPETA_FONTS]}.
- * The job comes on standard input, so that no page ever touches the disk, as records
+ * The pages are rendered straight into one document (what the merge step would join). The
+ * job comes on standard input, so that no page ever touches the disk, as records
  * "TYPE LENGTH\n" followed by LENGTH bytes: "pagina" (a page file's content, in order),
  * "fondo", "primera", "seguents", "darrera" (header/footer templates, as for
  * PostProcesoCabsPies) and "fi" (length 0) to close it. The converter's response (the comApp
@@ -55,7 +55,7 @@ public final class LanzadorConversor {
         ComunicacionApp respuesta;
         try {
             respuesta = ComunicacionApp.EnMemoria();
-            List<byte[]> pdfs = l.Paginas(fuentes);
+            byte[] pdfs = l.Paginas(fuentes);
             if (fuentes.Completas())
                 respuesta.Responder("0", null, null);
             else
@@ -66,6 +66,10 @@ public final class LanzadorConversor {
             respuesta = Fallida(e.codigo(), e.getMessage());
         } catch (IOException | RuntimeException | LinkageError e) {
             respuesta = Fallida(ErrorConversion.RENDER, "Error intern del conversor: " + e);
+        } catch (OutOfMemoryError e) {
+            respuesta = Fallida(ErrorConversion.RENDER, "El conversor no ha tingut prou memòria "
+                + "per a aquest document (" + Runtime.getRuntime().maxMemory() / (1 << 20)
+                + " MB).");
         }
         try {
             System.out.write(respuesta.Texto());
@@ -143,29 +147,28 @@ public final class LanzadorConversor {
         return b.toString(StandardCharsets.US_ASCII);
     }
 
-    private List<byte[]> Paginas(Fuentes fuentes) throws ErrorConversion {
+    // Renders the pages one after the other into one document; a page that fails stops the
+    // job with its reason, as the render step answers it.
+    private byte[] Paginas(Fuentes fuentes) throws ErrorConversion {
         if (paginas.isEmpty())
             throw new ErrorConversion(ErrorConversion.PETICION, "La petició no conté cap pàgina.");
         // Relative references of a page resolve against the converter's folder, as they do
         // for the page files of the three-run converter.
         String base = new File("pagina.xml").getAbsoluteFile().toURI().toString();
-        RenderPagina render = new RenderPagina(fuentes);
-        List<byte[]> pdfs = new ArrayList<>(paginas.size());
+        RenderPagina.Continuo documento = new RenderPagina(fuentes).new Continuo();
         for (int i = 0; i < paginas.size(); i++) {
-            pdfs.add(render.Convertir(paginas.get(i), String.format("%02d", i), base));
+            documento.Anadir(paginas.get(i), String.format("%02d", i), base);
             paginas.set(i, null); // the page's text is no longer needed
         }
-        return pdfs;
+        return documento.Cerrar();
     }
 
-    private void Componer(List<byte[]> pdfs, File salida, float banda, int primerNumero,
+    private void Componer(byte[] total, File salida, float banda, int primerNumero,
                           int omitidas, Fuentes fuentes) {
         byte[] pdf;
         try {
-            byte[] total = PdfMerge.Unir(pdfs);
-            pdfs.clear();
-            pdf = PostProcesoCabsPies.Estampar(total, fondo, primera, seguents, darrera, banda,
-                primerNumero, omitidas, fuentes);
+            pdf = PostProcesoCabsPies.Estampar(total, fondo, primera, seguents, darrera,
+                banda, primerNumero, omitidas, fuentes);
         } catch (IOException | DocumentException | RuntimeException e) {
             PostProcesoCabsPies.Fallo(salida, e.getMessage() == null ? e.toString() : e.getMessage());
             return;

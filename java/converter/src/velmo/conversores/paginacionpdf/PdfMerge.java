@@ -71,18 +71,38 @@ public final class PdfMerge {
 
     /** The pages' PDFs joined in order, in memory. */
     public static byte[] Unir(List<byte[]> paginas) throws IOException, DocumentException {
-        ByteArrayOutputStream salida = new ByteArrayOutputStream();
-        Document doc = new Document();
-        PdfCopy copia = new PdfCopy(doc, salida);
-        doc.open();
-        for (byte[] p : paginas) {
-            PdfReader r = new PdfReader(p);
+        Union u = new Union();
+        for (byte[] p : paginas)
+            u.Anadir(p);
+        return u.Cerrar();
+    }
+
+    /** A join fed one page PDF at a time, so that no page waits in memory for the others. */
+    public static final class Union {
+        private final ByteArrayOutputStream salida = new ByteArrayOutputStream();
+        private final Document doc = new Document();
+        private final PdfCopy copia;
+        private int paginas;
+
+        public Union() throws DocumentException {
+            copia = new PdfCopy(doc, salida);
+            doc.open();
+        }
+
+        public void Anadir(byte[] pdf) throws IOException, DocumentException {
+            PdfReader r = new PdfReader(pdf);
             for (int i = 1; i <= r.getNumberOfPages(); i++)
                 copia.addPage(copia.getImportedPage(r, i));
+            paginas += r.getNumberOfPages();
             copia.freeReader(r);
             r.close();
         }
-        doc.close();
-        return salida.toByteArray();
+
+        public byte[] Cerrar() throws IOException {
+            if (paginas == 0)
+                throw new IOException("no hi ha cap pàgina");
+            doc.close();
+            return salida.toByteArray();
+        }
     }
 }

@@ -55,6 +55,45 @@ public final class RenderPagina {
      * address its relative references resolve against.
      */
     public byte[] Convertir(byte[] pagina, String nombre, String base) throws ErrorConversion {
+        ByteArrayOutputStream salida = new ByteArrayOutputStream();
+        Escribir(pagina, nombre, base, r -> r.createPDF(salida));
+        return salida.toByteArray();
+    }
+
+    /**
+     * Renders pages one after the other into one PDF (see Anadir, Cerrar): the fonts are
+     * embedded once for the whole document rather than once per page, and no join is needed.
+     */
+    public final class Continuo {
+        private final ByteArrayOutputStream salida = new ByteArrayOutputStream();
+        private boolean abierto;
+
+        public void Anadir(byte[] pagina, String nombre, String base) throws ErrorConversion {
+            Escribir(pagina, nombre, base, r -> {
+                if (abierto) {
+                    r.writeNextDocument();
+                } else {
+                    r.createPDF(salida, false);
+                    abierto = true;
+                }
+            });
+        }
+
+        public byte[] Cerrar() throws ErrorConversion {
+            if (!abierto)
+                throw new ErrorConversion(ErrorConversion.PETICION,
+                    "La petició no conté cap pàgina.");
+            render.finishPDF();
+            return salida.toByteArray();
+        }
+    }
+
+    private interface Salida {
+        void Escribir(ITextRenderer r) throws Exception;
+    }
+
+    private void Escribir(byte[] pagina, String nombre, String base, Salida salida)
+        throws ErrorConversion {
         Document origen;
         try {
             origen = XmlSeguro.Leer(pagina, base);
@@ -73,7 +112,6 @@ public final class RenderPagina {
         EstiloBase(doc);
         PartirPalabrasLargas(doc.getDocumentElement(), false);
 
-        ByteArrayOutputStream salida = new ByteArrayOutputStream();
         AgenteRecursos agente;
         try {
             ITextRenderer r = Render();
@@ -82,7 +120,7 @@ public final class RenderPagina {
             r.getSharedContext().setUserAgentCallback(agente);
             r.setDocument(doc, base);
             r.layout();
-            r.createPDF(salida);
+            salida.Escribir(r);
         } catch (Exception e) {
             // A renderer that failed half-way may hold that page's state: start afresh.
             render = null;
@@ -93,7 +131,6 @@ public final class RenderPagina {
             throw new ErrorConversion(ErrorConversion.RECURSO, "La pàgina " + nombre
                 + " fa referència a recursos que no s'han pogut carregar: "
                 + String.join("; ", agente.Fallos()));
-        return salida.toByteArray();
     }
 
     private ITextRenderer Render() throws IOException {
