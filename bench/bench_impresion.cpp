@@ -159,9 +159,9 @@ struct Medida {
 // side in one run with its parts: a bare JVM start, each of the converter's three steps run
 // alone (the render step is the floor of any print), the print as three Java runs, and the
 // print as one Java run with and without the class archive. Read: una_vs_render (the whole
-// print against the render step alone, goal <= 1.3), tres_vs_una (three runs against one) and
-// cds_ahorro (the share of one run the class archive saves); *_parte is each step's share of
-// the three runs.
+// print against the render step alone, goal <= 1.3), tres_vs_una (three runs against one),
+// each also in CPU time (_cpu), and cds_ahorro (the share of one run's CPU the class archive
+// saves); *_parte is each step's share of the three runs.
 void BM_Impresion(benchmark::State& st) {
     const TSistemaLocal sistema;
     const auto java = sistema.BuscarPrograma("java");
@@ -256,8 +256,11 @@ void BM_Impresion(benchmark::State& st) {
                                     {"fusion", fusion},
                                     {"postproceso", postproceso}})
         st.counters[std::string(nombre) + "_parte"] = m.pared / tres.pared;
+    // On a shared machine the CPU ratios are the steadier reading.
     st.counters["una_vs_render"] = una.pared / render.pared;
+    st.counters["una_vs_render_cpu"] = una.cpu / render.cpu;
     st.counters["tres_vs_una"] = tres.pared / una.pared;
+    st.counters["tres_vs_una_cpu"] = tres.cpu / una.cpu;
     st.counters["cds_ahorro"] = 1 - una.cpu / unaSinCds.cpu;
     std::error_code ec;
     fs::remove_all(raiz, ec);
