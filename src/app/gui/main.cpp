@@ -94,7 +94,6 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     Identificar();
-    QApplication::setApplicationDisplayName(QStringLiteral("Vintara"));
     QApplication::setDesktopFileName(QStringLiteral("org.vintara.Vintara"));
     QApplication::setWindowIcon(IconoAplicacion());
     vintara::InstalarTraduccionesQt(app);

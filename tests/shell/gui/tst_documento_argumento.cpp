@@ -2,6 +2,7 @@
 // elsewhere first, every failure a message and no window. And Qt's own texts in Catalan.
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QLocale>
 #include <QPushButton>
 #include <QTest>
 
@@ -125,6 +126,7 @@ private slots:
         QDialogButtonBox botones(QDialogButtonBox::Yes | QDialogButtonBox::Cancel);
         QCOMPARE(botones.button(QDialogButtonBox::Yes)->text(), QStringLiteral("&Sí"));
         QCOMPARE(botones.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Cancel·la"));
+        QCOMPARE(QLocale().standaloneMonthName(3), QStringLiteral("març"));
     }
 };
 
