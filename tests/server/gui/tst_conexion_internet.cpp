@@ -263,6 +263,7 @@ private slots:
     void ayudaSoloSiExiste() {
         AvisosGuion avisos;
         TFConexionInternet d(*espacio, sistema);
+        fs::remove(espacio->Carpeta("Ajuda/") / "ajuda_sensecodi.rvf");
         d.Action3()->trigger();
         QVERIFY(avisos.dialogosMostrados.empty());
         test::EscribirTodo(espacio->Carpeta("Ajuda/") / "ajuda_sensecodi.rvf", "<p>Ajuda</p>");
