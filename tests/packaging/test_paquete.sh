@@ -68,9 +68,17 @@ QT_QPA_PLATFORM=offscreen timeout 120 "$RAIZ/usr/bin/vintara" --home "$TMP/espai
   --captura "$TMP/finestra.png" >"$TMP/out" 2>&1 || falla "vintara: $(cat "$TMP/out")"
 [ -s "$TMP/finestra.png" ] || falla "vintara no ha mostrat la finestra"
 
-# The document type is known once the MIME database is built from the installed package.
+# The desktop entry as installed: valid, its icon installed under the name it gives, and the
+# document type it opens known once the MIME database is built from the package.
+ENTRADA=$RAIZ/usr/share/applications/org.vintara.Vintara.desktop
+desktop-file-validate "$ENTRADA" || falla "desktop-file-validate"
+icono=$(sed -n 's/^Icon=//p' "$ENTRADA")
+[ -f "$RAIZ/usr/share/icons/hicolor/scalable/apps/$icono.svg" ] || falla "no hi ha la icona $icono"
+tipo=$(sed -n 's/^MimeType=\(.*\);$/\1/p' "$ENTRADA")
+[ -n "$tipo" ] || falla "l'entrada no dona cap tipus MIME"
 update-mime-database "$RAIZ/usr/share/mime" >/dev/null 2>&1
-conte "$(cat "$RAIZ/usr/share/mime/globs2")" "application/x-vintara-document:*.zef" "globs2"
+conte "$(cat "$RAIZ/usr/share/mime/globs2")" "$tipo:*.zef" "globs2"
+conte "$(sed -n 's/^Exec=//p' "$ENTRADA")" "vintara %f" "Exec"
 
 # A resource folder missing from the installation: named, and no document created.
 mv "$RAIZ/usr/share/vintara/Plantillas" "$TMP/Plantillas"
