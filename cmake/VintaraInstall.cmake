@@ -33,6 +33,27 @@ if(VINTARA_BUILD_GUI)
   endforeach()
 endif()
 
+# The manual page of vintara, made by help2man from the program's own --help and --version
+# (answered without a display), so the options are described in one place.
+find_program(VINTARA_HELP2MAN help2man)
+if(TARGET vintara AND VINTARA_HELP2MAN)
+  set(manual ${PROJECT_BINARY_DIR}/man/vintara.1)
+  add_custom_command(
+    OUTPUT ${manual}.gz
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/man
+    COMMAND ${CMAKE_COMMAND} -E env "PATH=$<TARGET_FILE_DIR:vintara>:$ENV{PATH}"
+            ${VINTARA_HELP2MAN} --no-info --section 1 --locale C.UTF-8
+            --include ${PROJECT_SOURCE_DIR}/packaging/vintara.h2m --output ${manual} vintara
+    COMMAND gzip -9nf ${manual}
+    DEPENDS vintara ${PROJECT_SOURCE_DIR}/packaging/vintara.h2m
+    COMMENT "Manual page of vintara"
+    VERBATIM)
+  add_custom_target(manual_vintara ALL DEPENDS ${manual}.gz)
+  install(FILES ${manual}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+elseif(TARGET vintara)
+  message(STATUS "help2man not found: no manual page for vintara")
+endif()
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vintara)
 set(CPACK_PACKAGE_VENDOR "Vintara")
