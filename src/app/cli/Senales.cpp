@@ -39,9 +39,17 @@ void InstalarSenales() {
                 raise(senal);
                 _exit(128 + senal);
             }
-            PedirInterrupcion();
+            PedirInterrupcion(senal);
         }
     }).detach();
+}
+
+void TerminarPorSenal(int senal) {
+    static const sigset_t senales = Atendidas();
+    signal(senal, SIG_DFL);
+    pthread_sigmask(SIG_UNBLOCK, &senales, nullptr);
+    raise(senal);
+    _exit(128 + senal);
 }
 
 } // namespace vintara::cli

@@ -7,5 +7,8 @@ namespace vintara::cli {
 
 // Call first in main(), before any thread exists.
 void InstalarSenales();
+// After the command ended because of one of them (its clean-up done): the process ends by
+// that same signal, as the shell that sent it expects.
+[[noreturn]] void TerminarPorSenal(int senal);
 
 } // namespace vintara::cli

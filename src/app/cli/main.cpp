@@ -147,5 +147,7 @@ int main(int argc, char** argv) {
     const int codigo = Ejecutar(argc, argv, std::cout, err);
     std::cout.flush();
     err.flush();
+    if (codigo == vintara::cli::kInterrumpida && vintara::SenalInterrupcion() > 0)
+        vintara::cli::TerminarPorSenal(vintara::SenalInterrupcion());
     return codigo;
 }

@@ -5,10 +5,16 @@
 namespace vintara {
 namespace {
 std::atomic<bool> pedida{false};
+std::atomic<int> senalPedida{0};
+} // namespace
+
+void PedirInterrupcion(int senal) {
+    senalPedida.store(senal);
+    pedida.store(true);
 }
 
-void PedirInterrupcion() {
-    pedida.store(true);
+int SenalInterrupcion() {
+    return senalPedida.load();
 }
 
 bool InterrupcionPedida() {

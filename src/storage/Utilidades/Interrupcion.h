@@ -6,8 +6,10 @@
 
 namespace vintara {
 
-void PedirInterrupcion();
+// senal: the signal that asked (0: none), kept so that the program can end by it.
+void PedirInterrupcion(int senal = 0);
 bool InterrupcionPedida();
+int SenalInterrupcion();
 // For tests and for a program that goes on after handling one.
 void OlvidarInterrupcion();
 
