@@ -1,0 +1,106 @@
+// import NAME PARTICIPANT LINE FILE [--map MAPPING] [--skip-invalid]: adds the invoices or
+// payrolls of a CSV, XLSX or ODS file to an expense line, each row checked as the entry
+// dialog checks it. Rows with errors are listed with their cell; by default they refuse the
+// whole import (nothing is written), with --skip-invalid the valid rows go in. Exit 3 when
+// rows were refused. MAPPING: a profile saved in the workspace, or "field=Column;...".
+#include <ostream>
+
+#include "app/cli/Comandos.h"
+#include "app/cli/GastosCli.h"
+#include "expenses/AplicarImportacion.h"
+#include "expenses/ComprobarImportacion.h"
+#include "expenses/LeerFicheroImportado.h"
+#include "form/ValidacionJustificacion.h"
+
+namespace vintara::cli {
+namespace {
+
+constexpr const char* kUsoImportar =
+    "import NOM PARTICIPANT LÍNIA FITXER [--map CORRESPONDÈNCIA] [--skip-invalid]";
+
+int Importar(Contexto& ctx) {
+    std::vector<std::string> args;
+    std::optional<std::string> mapa;
+    bool omitir = false;
+    for (std::size_t i = 0; i < ctx.args.size(); ++i) {
+        if (ctx.args[i] == "--map" && i + 1 < ctx.args.size())
+            mapa = ctx.args[++i];
+        else if (ctx.args[i] == "--skip-invalid")
+            omitir = true;
+        else
+            args.push_back(ctx.args[i]);
+    }
+    if (args.size() != 4) {
+        ctx.err << "Ús: vintara-cli " << kUsoImportar << "\n";
+        return kUso;
+    }
+    try {
+        auto g = AbrirGastos(ctx, args[0]);
+        if (!g)
+            return kFallo;
+        TPerfilImportacion perfil;
+        if (mapa) {
+            if (auto p = CargarPerfil(g->doc.raiz, *mapa)) {
+                perfil = std::move(*p);
+            } else {
+                auto m = LeerMapeo(*mapa);
+                if (!m) {
+                    ctx.err << m.error() << "\n";
+                    return kFallo;
+                }
+                perfil.columnas = std::move(m.valor());
+            }
+        }
+        if (!ElegirParticipante(ctx, g->j, args[1]))
+            return kFallo;
+        TLineaGasto* linea = ElegirLinea(ctx, g->j, args[2]);
+        if (!linea)
+            return kFallo;
+        auto bytes = LeerBytesImportacion(args[3]);
+        if (!bytes) {
+            ctx.err << bytes.error() << "\n";
+            return kFallo;
+        }
+        auto tabla = LeerTablaImportada(bytes.valor(), args[3], perfil);
+        if (!tabla) {
+            ctx.err << tabla.error() << "\n";
+            return kFallo;
+        }
+        auto comprobada = ComprobarImportacion(tabla.valor(), perfil, *linea, g->doc.raiz);
+        if (!comprobada) {
+            ctx.err << comprobada.error() << "\n";
+            return kFallo;
+        }
+        const TImportacionComprobada& c = comprobada.valor();
+        for (const auto& f : c.filas)
+            for (const auto& e : f.errores)
+                ctx.out << DescribirError(c, f, e) << "\n";
+        const auto aplicado = AplicarImportacion(
+            *linea, c, g->bloqueado, omitir ? FilasConErrores::Omitir : FilasConErrores::Rechazar);
+        if (!aplicado) {
+            ctx.err << aplicado.error() << "\n";
+            return c.Rechazadas() > 0 && !g->bloqueado ? kErroresValidacion : kFallo;
+        }
+        const int fila = g->j.ParticipanteActual();
+        CambioEnGasto(g->j, false);
+        if (Estado e = g->j.GuardarParticipant(fila); !e) {
+            ctx.err << e.error() << "\n";
+            return kFallo;
+        }
+        g->j.CostePresentado(fila);
+        g->j.GuardarSolicitud(g->doc.fichero);
+        ctx.err << "S'han importat " << aplicado.valor() << " files";
+        if (c.Rechazadas() > 0)
+            ctx.err << "; " << c.Rechazadas() << " files amb errors no s'han importat";
+        ctx.err << ".\n";
+        return c.Rechazadas() > 0 ? kErroresValidacion : kExito;
+    } catch (const std::exception& e) {
+        ctx.err << "No s'ha pogut importar el fitxer: " << e.what() << "\n";
+        return kFallo;
+    }
+}
+
+const RegistroComando rImportar("import", kUsoImportar, Importar);
+
+} // namespace
+} // namespace vintara::cli
