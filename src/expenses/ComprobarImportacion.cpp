@@ -1,6 +1,7 @@
 #include "expenses/ComprobarImportacion.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "expenses/CalculosEntrada.h"
 #include "expenses/CamposImportacion.h"
@@ -45,9 +46,9 @@ void Quitar(std::string& t, std::string_view s) {
 }
 
 // An amount written with the file's conventions, in the form the field checks read. Grouping
-// marks are taken out only where they group by three; anything else is left for the check
-// to refuse, so "12.5" under a decimal comma is never read as 125.
-std::string NormalizarImporte(std::string t, char decimal) {
+// marks are taken out only where they group by three; anything else gives nothing (refused),
+// so "12.5" under a decimal comma is never read as 125.
+std::optional<std::string> NormalizarImporte(std::string t, char decimal) {
     for (std::string_view s : {" ", "\xC2\xA0", "\xE2\x80\xAF", "\xE2\x82\xAC"})
         Quitar(t, s);
     const char grupo = decimal == ',' ? '.' : ',';
@@ -57,11 +58,9 @@ std::string NormalizarImporte(std::string t, char decimal) {
         std::size_t fin = entera.size();
         for (auto p = entera.rfind(grupo); p != std::string::npos;
              p = p ? entera.rfind(grupo, p - 1) : std::string::npos) {
-            if (fin - p - 1 != 3)
-                return t;
+            if (fin - p - 1 != 3 || p == 0)
+                return std::nullopt;
             fin = p;
-            if (p == 0)
-                break;
         }
         std::string limpia;
         for (char c : entera)
@@ -174,7 +173,10 @@ public:
         }
         case T::Importe:
         case T::Horas: {
-            TSalidaCampo s = SalirImporteAyuda(NormalizarImporte(t, decimal_), c.longitud, raiz_);
+            const auto n = NormalizarImporte(t, decimal_);
+            if (!n)
+                return {Mensaje("2013")};
+            TSalidaCampo s = SalirImporteAyuda(*n, c.longitud, raiz_);
             if (!s.mensajes.empty())
                 return s.mensajes;
             t = s.texto;
@@ -182,20 +184,28 @@ public:
                 m.push_back(std::string(c.mensajeCero));
             return m;
         }
-        case T::ImporteSigno:
-            t = NormalizarImporte(t, decimal_);
+        case T::ImporteSigno: {
+            const auto n = NormalizarImporte(t, decimal_);
+            if (!n)
+                return {Mensaje("2013")};
+            t = *n;
             if (!vImporte(t, codigo))
                 m.push_back(Mensaje(codigo));
             else if (!vLongitudMaxima(t, c.longitud, mensaje))
                 m.push_back(mensaje);
             return m;
-        case T::Porcentaje:
-            t = NormalizarImporte(t, decimal_);
+        }
+        case T::Porcentaje: {
+            const auto n = NormalizarImporte(t, decimal_);
+            if (!n)
+                return {Mensaje("2011")};
+            t = *n;
             if (!vPorcentaje(t, codigo))
                 m.push_back(Mensaje(codigo));
             else
                 t = NumeroAImporte(TextoANumero(t));
             return m;
+        }
         case T::Anyo:
             if (!std::all_of(t.begin(), t.end(), [](char ch) { return ch >= '0' && ch <= '9'; }))
                 m.push_back(Mensaje("2002"));
