@@ -114,8 +114,14 @@ public:
             error = tx::CelaMassaGran;
             return false;
         }
-        if (filas_.empty() || filas_.back().first != fila)
+        if (filas_.empty() || filas_.back().first != fila) {
+            // Rows out of order each open a new entry: their number is bounded as well.
+            if (filas_.size() >= MaxFilasImportadas) {
+                error = tx::MassaFiles;
+                return false;
+            }
             filas_.push_back({fila, {}});
+        }
         auto& celdas = filas_.back().second;
         if (celdas.size() <= col)
             celdas.resize(col + 1);
