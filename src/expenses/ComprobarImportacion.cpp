@@ -258,6 +258,27 @@ int ColumnaRechazo(ListaGasto lista, const std::string& campo) {
     return cfIva;
 }
 
+// The dialog's computed columns and its checks across fields, on a row whose fields passed.
+void Calcular(const TImportacionComprobada& r, const TLineaGasto& linea, TFilaImportada& fila) {
+    auto& v = fila.valores;
+    std::optional<TRechazo> rechazo;
+    if (r.lista == ListaGasto::Facturas) {
+        rechazo = ComprobarImportesFactura(v[cfBase], v[cfImputado], v[cfIva], v[cfImputadoIva]);
+        v[cfPresentado] = ImportePresentadoFactura(v[cfImputado], v[cfImputadoIva]);
+        v[cfForaTermini] =
+            ForaTerminiFactura(v[cfFecha], linea.xmlIniciinv, linea.xmlFiinv).value_or("");
+    } else {
+        rechazo = ComprobarHorasNomina(v[cnHorasTrabajadas], v[cnHorasImputadas]);
+        v[cnCosteHora] = CosteHoraNomina(v[cnSalario], v[cnContingencias], v[cnBonificaciones],
+                                         v[cnCuota], v[cnHorasTrabajadas]);
+        v[cnCosteTotal] = CostePresentadoNomina(v[cnCosteHora], v[cnHorasImputadas]);
+    }
+    if (rechazo) {
+        const int col = ColumnaRechazo(r.lista, rechazo->campo);
+        fila.errores.push_back({r.columnaDeCampo[col], col, rechazo->mensaje});
+    }
+}
+
 } // namespace
 
 int TImportacionComprobada::Rechazadas() const {
@@ -353,25 +374,19 @@ Resultado<TImportacionComprobada> ComprobarImportacion(const TTablaImportada& ta
             else
                 fila.valores[c.columna] = t;
         }
-        auto& v = fila.valores;
         if (fila.Valida()) {
-            std::optional<TRechazo> rechazo;
-            if (r.lista == ListaGasto::Facturas) {
-                rechazo =
-                    ComprobarImportesFactura(v[cfBase], v[cfImputado], v[cfIva], v[cfImputadoIva]);
-                v[cfPresentado] = ImportePresentadoFactura(v[cfImputado], v[cfImputadoIva]);
-                v[cfForaTermini] =
-                    ForaTerminiFactura(v[cfFecha], linea.xmlIniciinv, linea.xmlFiinv).value_or("");
-            } else {
-                rechazo = ComprobarHorasNomina(v[cnHorasTrabajadas], v[cnHorasImputadas]);
-                v[cnCosteHora] =
-                    CosteHoraNomina(v[cnSalario], v[cnContingencias], v[cnBonificaciones],
-                                    v[cnCuota], v[cnHorasTrabajadas]);
-                v[cnCosteTotal] = CostePresentadoNomina(v[cnCosteHora], v[cnHorasImputadas]);
-            }
-            if (rechazo) {
-                const int col = ColumnaRechazo(r.lista, rechazo->campo);
-                fila.errores.push_back({r.columnaDeCampo[col], col, rechazo->mensaje});
+            // The computations read the project's dates too: one that cannot be read refuses
+            // the row instead of the whole import.
+            try {
+                Calcular(r, linea, fila);
+            } catch (const std::exception& e) {
+                const std::string w = e.what();
+                const bool codigo =
+                    !w.empty() && w.find_first_not_of("0123456789") == std::string::npos;
+                const int col = r.lista == ListaGasto::Facturas ? static_cast<int>(cfFecha)
+                                                                : static_cast<int>(cnCosteHora);
+                fila.errores.push_back(
+                    {r.columnaDeCampo[col], col, codigo ? ObtenerMensaje(w, "cat", raiz) : w});
             }
         }
         r.filas.push_back(std::move(fila));

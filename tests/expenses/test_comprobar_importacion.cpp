@@ -117,6 +117,15 @@ TEST(ComprobarImportacion, ErroresPorCelda) {
         EXPECT_EQ(filas[1].errores[0].mensaje, c.mensaje) << c.fila;
         EXPECT_EQ(r.valor().Rechazadas(), 1);
     }
+    // A project date that cannot be read refuses the row on its date, not the import.
+    TLineaGasto rota = l;
+    rota.xmlIniciinv = "31/02/2012";
+    const auto d = Comprobar(kCabeceraFacturas + valida + "\n", rota);
+    ASSERT_TRUE(d);
+    ASSERT_EQ(d.valor().filas.at(0).errores.size(), 1u);
+    EXPECT_EQ(d.valor().filas[0].errores[0].columnaLista, cfFecha);
+    EXPECT_EQ(d.valor().filas[0].errores[0].mensaje, Msg("1002"));
+
     // With a document type column the number is checked as that type says.
     const auto r =
         Comprobar("Tipus document;" + kCabeceraFacturas +
