@@ -60,6 +60,37 @@ std::string SerializarPerfiles(const std::vector<TPerfilImportacion>& perfiles) 
     return s;
 }
 
+bool AplicarOpcionPerfil(TPerfilImportacion& p, std::string_view k, std::string_view val) {
+    const auto digitos = [](std::string_view t) {
+        return !t.empty() && t.size() < 7 &&
+               std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (k == "codificacio" && (val == "utf-8" || val == "windows-1252" || val == "auto"))
+        p.codificacion = val == "utf-8"          ? CodificacionCsv::Utf8
+                         : val == "windows-1252" ? CodificacionCsv::Windows1252
+                                                 : CodificacionCsv::Detectar;
+    else if (k == "separador" && (val == "tab" || val == "auto" || val.size() == 1) &&
+             val != "\"" && val != "\n" && val != "\r")
+        p.delimitador = val == "tab" ? '\t' : val == "auto" ? '\0' : val[0];
+    else if (k == "decimal" && (val == "," || val == "."))
+        p.decimal = val[0];
+    else if (k == "data" && (val == "dd/mm/aaaa" || val == "aaaa-mm-dd" || val == "mm/dd/aaaa"))
+        p.fecha = val == "aaaa-mm-dd"   ? ConvencionFecha::AnyoMesDia
+                  : val == "mm/dd/aaaa" ? ConvencionFecha::MesDiaAnyo
+                                        : ConvencionFecha::DiaMesAnyo;
+    else if (k == "capcalera" && digitos(val))
+        p.filaCabecera = std::stoi(std::string(val));
+    else if (k == "llista" && (val == "factures" || val == "nomines"))
+        p.lista = val == "nomines" ? ListaGasto::Nominas : ListaGasto::Facturas;
+    else if (k == "full")
+        p.hoja = Limpio(val);
+    else if (k.starts_with("camp.") && k.size() > 5)
+        p.columnas[std::string(k.substr(5))] = Limpio(val);
+    else
+        return false;
+    return true;
+}
+
 std::vector<TPerfilImportacion> LeerPerfiles(std::string_view texto) {
     std::vector<TPerfilImportacion> v;
     std::size_t i = 0;
@@ -79,29 +110,7 @@ std::vector<TPerfilImportacion> LeerPerfiles(std::string_view texto) {
         const auto eq = l.find('=');
         if (v.empty() || eq == std::string_view::npos)
             continue;
-        TPerfilImportacion& p = v.back();
-        const std::string_view k = l.substr(0, eq), val = l.substr(eq + 1);
-        if (k == "codificacio")
-            p.codificacion = val == "utf-8"          ? CodificacionCsv::Utf8
-                             : val == "windows-1252" ? CodificacionCsv::Windows1252
-                                                     : CodificacionCsv::Detectar;
-        else if (k == "separador")
-            p.delimitador = val == "tab" ? '\t' : val.size() == 1 ? val[0] : '\0';
-        else if (k == "decimal" && (val == "," || val == "."))
-            p.decimal = val[0];
-        else if (k == "data")
-            p.fecha = val == "aaaa-mm-dd"   ? ConvencionFecha::AnyoMesDia
-                      : val == "mm/dd/aaaa" ? ConvencionFecha::MesDiaAnyo
-                                            : ConvencionFecha::DiaMesAnyo;
-        else if (k == "capcalera" && !val.empty() && val.size() < 7 &&
-                 std::all_of(val.begin(), val.end(), [](char c) { return c >= '0' && c <= '9'; }))
-            p.filaCabecera = std::stoi(std::string(val));
-        else if (k == "llista")
-            p.lista = val == "nomines" ? ListaGasto::Nominas : ListaGasto::Facturas;
-        else if (k == "full")
-            p.hoja = std::string(val);
-        else if (k.starts_with("camp.") && k.size() > 5)
-            p.columnas[std::string(k.substr(5))] = std::string(val);
+        AplicarOpcionPerfil(v.back(), l.substr(0, eq), l.substr(eq + 1));
     }
     return v;
 }

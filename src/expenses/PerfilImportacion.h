@@ -36,6 +36,12 @@ struct TPerfilImportacion {
 // The workspace file that keeps the profiles.
 inline constexpr std::string_view FicheroPerfilesImportacion = "PerfilsImportacio.txt";
 
+// Sets one setting by the name the profile file gives it ("codificacio", "separador",
+// "decimal", "data", "capcalera", "llista", "full", "camp.<field>"). False when the name or
+// the value is not one of those the file admits; the profile is then unchanged.
+bool AplicarOpcionPerfil(TPerfilImportacion& perfil, std::string_view clave,
+                         std::string_view valor);
+
 std::string SerializarPerfiles(const std::vector<TPerfilImportacion>& perfiles);
 // Lines that cannot be read are left out (a hand-edited file never stops an import).
 std::vector<TPerfilImportacion> LeerPerfiles(std::string_view texto);

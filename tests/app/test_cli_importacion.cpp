@@ -196,3 +196,39 @@ TEST_F(CliImportacion, RechazosSinCambios) {
     EXPECT_EQ(r.err, "La sol·licitud està presentada; cal editar-la abans d'importar-hi dades.\n");
     EXPECT_EQ(test::LeerTodo(Documento()), bloqueado);
 }
+
+TEST_F(CliImportacion, ConvencionesPorOpcionYPerfilGuardado) {
+    // An accounting program's export: Windows-1252, commas, decimal points, ISO dates, a
+    // title line above the column names, and its own names for two columns.
+    const fs::path csv = Escribir(
+        "comptes.csv",
+        "Factures del trimestre,,,,,,,,,,,\r\n"
+        "Factura,NIF Prove\xEF"
+        "dor,Prove\xEF"
+        "dor,Data factura,Detall factura,Base,"
+        "Import imputat,Import IVA,Import imputat IVA,Data pagament,Pagat,% altres ajuts\r\n"
+        "F1,B17000003,Ma\xE7\xF3 i Fills,2012-03-15,Torn,\"1,234.50\",1234.5,0,0,2012-04-02,SI,"
+        "2.5\r\n");
+    auto r = Cli({"import", "doc", "P0001", kMaquinaria, csv.string(), "--decimal", "."});
+    EXPECT_EQ(r.codigo, 1);
+    EXPECT_EQ(r.err, "Cap columna no correspon al camp \"Num. factura\".\n");
+    r = Cli({"import", "doc", "P0001", kMaquinaria, csv.string(), "--date", "yyyy"});
+    EXPECT_EQ(r.codigo, 1);
+    EXPECT_EQ(r.err, "El valor \"yyyy\" de l'opció --date no és vàlid.\n");
+
+    r = Cli({"import", "doc", "P0001", kMaquinaria, csv.string(), "--map",
+             "numfactura=Factura;Import base=Base", "--decimal", ".", "--date", "aaaa-mm-dd",
+             "--header", "2", "--save-map", "Comptabilitat"});
+    ASSERT_EQ(r.codigo, 0) << r.err << r.out;
+    r = Cli({"import", "doc", "P0001", kEquips, csv.string(), "--map", "Comptabilitat"});
+    ASSERT_EQ(r.codigo, 0) << r.err << r.out;
+    TJustificacion j = Abrir();
+    for (const std::string& linea : {kMaquinaria, kEquips}) {
+        const TTabla& t = Linea(j, linea).facturas;
+        ASSERT_EQ(t.NumFilas(), 2) << linea;
+        EXPECT_EQ(t.Celda(1, cfProveedor), "Maçó i Fills");
+        EXPECT_EQ(t.Celda(1, cfBase), "1.234,50");
+        EXPECT_EQ(t.Celda(1, cfFecha), "15/03/2012");
+        EXPECT_EQ(t.Celda(1, cfAltresAjuts), "2,50");
+    }
+}

@@ -3,7 +3,12 @@
 // dialog checks it. Rows with errors are listed with their cell; by default they refuse the
 // whole import (nothing is written), with --skip-invalid the valid rows go in. Exit 3 when
 // rows were refused. MAPPING: a profile saved in the workspace, or "field=Column;...".
+// --encoding, --delimiter, --decimal, --date, --header, --sheet and --list override the
+// profile; --save-map NAME keeps the profile used in the workspace under that name.
+#include <algorithm>
 #include <ostream>
+#include <string_view>
+#include <utility>
 
 #include "app/cli/Comandos.h"
 #include "app/cli/GastosCli.h"
@@ -16,19 +21,38 @@ namespace vintara::cli {
 namespace {
 
 constexpr const char* kUsoImportar =
-    "import NOM PARTICIPANT LÍNIA FITXER [--map CORRESPONDÈNCIA] [--skip-invalid]";
+    "import NOM PARTICIPANT LÍNIA FITXER [--map CORRESPONDÈNCIA] [--skip-invalid] "
+    "[--encoding utf-8|windows-1252] [--delimiter C|tab] [--decimal ,|.] "
+    "[--date dd/mm/aaaa|aaaa-mm-dd|mm/dd/aaaa] [--header N] [--sheet FULL] "
+    "[--list factures|nomines] [--save-map NOM]";
+
+// Command-line options and the profile setting each overrides.
+constexpr std::pair<std::string_view, std::string_view> kOpciones[] = {
+    {"--encoding", "codificacio"}, {"--delimiter", "separador"},
+    {"--decimal", "decimal"},      {"--date", "data"},
+    {"--header", "capcalera"},     {"--sheet", "full"},
+    {"--list", "llista"}};
 
 int Importar(Contexto& ctx) {
     std::vector<std::string> args;
-    std::optional<std::string> mapa;
+    std::optional<std::string> mapa, guardar;
+    std::vector<std::pair<std::string, std::string>> opciones;
     bool omitir = false;
     for (std::size_t i = 0; i < ctx.args.size(); ++i) {
-        if (ctx.args[i] == "--map" && i + 1 < ctx.args.size())
+        const std::string& a = ctx.args[i];
+        const bool conValor = i + 1 < ctx.args.size();
+        const auto opcion = std::find_if(std::begin(kOpciones), std::end(kOpciones),
+                                         [&](const auto& o) { return o.first == a; });
+        if (a == "--map" && conValor)
             mapa = ctx.args[++i];
-        else if (ctx.args[i] == "--skip-invalid")
+        else if (a == "--save-map" && conValor)
+            guardar = ctx.args[++i];
+        else if (opcion != std::end(kOpciones) && conValor)
+            opciones.push_back({a, ctx.args[++i]});
+        else if (a == "--skip-invalid")
             omitir = true;
         else
-            args.push_back(ctx.args[i]);
+            args.push_back(a);
     }
     if (args.size() != 4) {
         ctx.err << "Ús: vintara-cli " << kUsoImportar << "\n";
@@ -49,6 +73,15 @@ int Importar(Contexto& ctx) {
                     return kFallo;
                 }
                 perfil.columnas = std::move(m.valor());
+            }
+        }
+        for (const auto& [opcion, valor] : opciones) {
+            const auto o = std::find_if(std::begin(kOpciones), std::end(kOpciones),
+                                        [&](const auto& x) { return x.first == opcion; });
+            if (!AplicarOpcionPerfil(perfil, o->second, valor)) {
+                ctx.err << "El valor \"" << valor << "\" de l'opció " << opcion
+                        << " no és vàlid.\n";
+                return kUso;
             }
         }
         if (!ElegirParticipante(ctx, g->j, args[1]))
@@ -72,6 +105,10 @@ int Importar(Contexto& ctx) {
             return kFallo;
         }
         const TImportacionComprobada& c = comprobada.valor();
+        if (guardar) {
+            perfil.nombre = *guardar;
+            GuardarPerfil(g->doc.raiz, perfil);
+        }
         for (const auto& f : c.filas)
             for (const auto& e : f.errores)
                 ctx.out << DescribirError(c, f, e) << "\n";
