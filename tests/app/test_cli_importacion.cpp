@@ -123,7 +123,7 @@ TEST_F(CliImportacion, FilasConErroresSalida3YDocumentoIntacto) {
 
     r = Cli({"import", "doc", "P0001", kMaquinaria, xlsx.string(), "--skip-invalid"});
     EXPECT_EQ(r.codigo, 3);
-    EXPECT_EQ(r.err, "S'han importat 2 files; 1 files amb errors no s'han importat.\n");
+    EXPECT_EQ(r.err, "S'han importat 2 files; 1 fila amb errors no s'ha importat.\n");
     TJustificacion j = Abrir();
     const TTabla& t = Linea(j, kMaquinaria).facturas;
     ASSERT_EQ(t.NumFilas(), 3);

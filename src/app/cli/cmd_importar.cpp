@@ -126,9 +126,13 @@ int Importar(Contexto& ctx) {
         }
         g->j.CostePresentado(fila);
         g->j.GuardarSolicitud(g->doc.fichero);
-        ctx.err << "S'han importat " << aplicado.valor() << " files";
+        const auto files = [](int n) { return std::to_string(n) + (n == 1 ? " fila" : " files"); };
+        ctx.err << (aplicado.valor() == 1 ? "S'ha importat " : "S'han importat ")
+                << files(aplicado.valor());
         if (c.Rechazadas() > 0)
-            ctx.err << "; " << c.Rechazadas() << " files amb errors no s'han importat";
+            ctx.err << "; " << files(c.Rechazadas())
+                    << (c.Rechazadas() == 1 ? " amb errors no s'ha importat"
+                                            : " amb errors no s'han importat");
         ctx.err << ".\n";
         return c.Rechazadas() > 0 ? kErroresValidacion : kExito;
     } catch (const std::exception& e) {
