@@ -239,7 +239,7 @@ TFrameDespesa::TFrameDespesa(TLineaGasto& linea, const TEstadoVentana& estado,
         if (!EsEntrada(nombre))
             continue;
         connect(campo, &TPBEditEx::Cambiado, this, [this, n = nombre](TPBEditEx* f) {
-            if (mostrando_)
+            if (mostrando_ || suelto_)
                 return;
             if (std::string* v = ValorCabecera(linea_, n))
                 *v = f->text().toStdString();
@@ -248,6 +248,10 @@ TFrameDespesa::TFrameDespesa(TLineaGasto& linea, const TEstadoVentana& estado,
         connect(campo, &TPBEditEx::Salida, this, &TFrameDespesa::SalirCampo);
     }
     Refrescar();
+    if (estado_.desbloqueadoPorEditar && !estado_.bloqueado)
+        for (const auto& [nombre, campo] : campos_)
+            if (EsEntrada(nombre))
+                fijados_[nombre] = EstadoCampoLinea(linea_, nombre, estado_);
 }
 
 TPBEditEx* TFrameDespesa::CrearCampo(const char* nombre, QWidget* padre) {
@@ -331,7 +335,11 @@ void TFrameDespesa::LlenarTabla(QTableWidget* t, const TTabla& tabla) {
 }
 
 void TFrameDespesa::Refrescar() {
+    if (suelto_)
+        return;
     mostrando_ = true;
+    TEstadoVentana segun = estado_;
+    segun.desbloqueadoPorEditar = false;
     for (auto& [nombre, campo] : campos_) {
         if (nombre == "codZEFOR_S_2") {
             campo->PonerTexto(QTexto(estado_.codigoFrames));
@@ -340,7 +348,9 @@ void TFrameDespesa::Refrescar() {
         if (std::string* v = ValorCabecera(linea_, nombre))
             campo->PonerTexto(QTexto(*v));
         if (EsEntrada(nombre)) {
-            const TEstadoCampo e = EstadoCampoLinea(linea_, nombre, estado_);
+            TEstadoCampo e = EstadoCampoLinea(linea_, nombre, segun);
+            if (auto it = fijados_.find(nombre); it != fijados_.end() && !estado_.bloqueado)
+                e = it->second;
             campo->setEnabled(e.habilitado);
             PonerFondo(campo, e.color);
         }
@@ -368,9 +378,10 @@ void TFrameDespesa::Refrescar() {
     mostrando_ = false;
 }
 
-void TFrameDespesa::SalirCampo(TPBEditEx* campo) {
-    ComandoSeguro(this, [&] {
-        if (mostrando_ || !campo->isEnabled())
+bool TFrameDespesa::SalirCampo(TPBEditEx* campo) {
+    bool aceptado = true;
+    ComandoSeguro(this, raiz_, [&] {
+        if (mostrando_ || suelto_ || !campo->isEnabled())
             return;
         const std::string nombre = campo->objectName().toStdString();
         std::string texto = campo->text().toStdString();
@@ -398,6 +409,8 @@ void TFrameDespesa::SalirCampo(TPBEditEx* campo) {
         *ValorCabecera(linea_, nombre) = texto;
         campo->PonerTexto(QTexto(texto));
         if (!mensajes.empty()) {
+            aceptado = false;
+            emit CampoRechazado();
             QPointer<TPBEditEx> p = campo;
             QTimer::singleShot(0, this, [p] {
                 if (p)
@@ -409,6 +422,7 @@ void TFrameDespesa::SalirCampo(TPBEditEx* campo) {
         if (nombre == "xml2Incocupacio" && mensajes.empty() && !texto.empty())
             emit IncrementoCambiado(QTexto(texto));
     });
+    return aceptado;
 }
 
 int TFrameDespesa::FilaSeleccionada(ListaGasto lista) const {
@@ -417,8 +431,8 @@ int TFrameDespesa::FilaSeleccionada(ListaGasto lista) const {
 }
 
 void TFrameDespesa::Afegir(ListaGasto lista) {
-    ComandoSeguro(this, [&] {
-        if (!estado_.botonesHabilitados)
+    ComandoSeguro(this, raiz_, [&] {
+        if (suelto_ || !estado_.botonesHabilitados)
             return;
         if (lista == ListaGasto::Facturas) {
             TFFactura d(linea_, 0, raiz_, this);
@@ -439,8 +453,8 @@ void TFrameDespesa::Afegir(ListaGasto lista) {
 }
 
 void TFrameDespesa::Editar(ListaGasto lista) {
-    ComandoSeguro(this, [&] {
-        if (!estado_.botonesHabilitados)
+    ComandoSeguro(this, raiz_, [&] {
+        if (suelto_ || !estado_.botonesHabilitados)
             return;
         const int fila = FilaSeleccionada(lista);
         auto escrito = [this] {
@@ -470,8 +484,8 @@ void TFrameDespesa::Editar(ListaGasto lista) {
 }
 
 void TFrameDespesa::Eliminar(ListaGasto lista) {
-    ComandoSeguro(this, [&] {
-        if (!estado_.botonesHabilitados || lista == ListaGasto::Paises)
+    ComandoSeguro(this, raiz_, [&] {
+        if (suelto_ || !estado_.botonesHabilitados || lista == ListaGasto::Paises)
             return;
         EliminarDeLista(linea_, lista, FilaSeleccionada(lista));
         Refrescar();

@@ -138,6 +138,11 @@ void TPBEditEx::keyPressEvent(QKeyEvent* e) {
             QApplication::beep();
             return;
         }
+        if (teclasFecha && !t.at(0).isDigit() && t.at(0) != QLatin1Char('/') &&
+            t.at(0) != QLatin1Char('-')) {
+            QApplication::beep();
+            return;
+        }
         if (teclasImporte && !TeclaImporteAdmitida(t.at(0))) {
             QApplication::beep();
             return;

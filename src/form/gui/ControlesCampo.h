@@ -32,6 +32,8 @@ public:
     // number without thousands separators. conSigno also lets a leading "-" in.
     bool teclasImporte = false;
     bool conSigno = false;
+    // Date keys: digits, "/" and "-".
+    bool teclasFecha = false;
     bool autoSelect = true;
 
     // Sets the text without raising the change notification.

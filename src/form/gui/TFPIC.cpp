@@ -2,15 +2,21 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -25,6 +31,7 @@
 #include "form/OtrasAyudas.h"
 #include "form/PaginasJustificacion.h"
 #include "form/TablasJustificacion.h"
+#include "form/TextosVentana.h"
 #include "form/ValidacionJustificacion.h"
 #include "form/gui/ComandoSeguro.h"
 #include "form/gui/ControlesCampo.h"
@@ -79,9 +86,73 @@ TFPIC::TFPIC(TFPrincipal& principal, QWidget* padre) : QWidget(padre), principal
         return ConsultarTelematica(principal_.Espacio(), convocatoria);
     };
     Construir();
+    // A focused text field would take Ctrl+A (select all) and Ctrl+D before the window's
+    // participant commands see them.
+    qApp->installEventFilter(this);
 }
 
 TFPIC::~TFPIC() = default;
+
+std::filesystem::path TFPIC::Raiz() const {
+    return principal_.Espacio().Raiz();
+}
+
+bool TFPIC::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::ShortcutOverride) {
+        auto* w = qobject_cast<QWidget*>(o);
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (w && isAncestorOf(w) && k->modifiers() == Qt::ControlModifier &&
+            (k->key() == Qt::Key_A || k->key() == Qt::Key_D)) {
+            e->ignore();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+void TFPIC::keyPressEvent(QKeyEvent* e) {
+    // Enter in a field of a page moves on to the next one, as Tab does: long forms are
+    // filled by keyboard.
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        QWidget* foco = QApplication::focusWidget();
+        if (foco && isAncestorOf(foco) &&
+            (qobject_cast<QLineEdit*>(foco) || qobject_cast<QComboBox*>(foco) ||
+             qobject_cast<QCheckBox*>(foco))) {
+            focusNextChild();
+            e->accept();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(e);
+}
+
+template <typename F> void TFPIC::ConLineasNuevas(F&& f) {
+    // The frames refer to the participant's expense lines, which the operation may build
+    // again: they are let go first and built again afterwards, also when it fails.
+    for (TFrameDespesa* frame : frames_)
+        frame->Soltar();
+    struct Reconstruir {
+        TFPIC* v;
+        ~Reconstruir() {
+            v->ReconstruirDetalle();
+            v->Volcar();
+        }
+    } alFinal{this};
+    f();
+}
+
+void TFPIC::DesaParticipant() {
+    if (!j_)
+        return;
+    if (EstadoDocumento() == EstadoPresentada) {
+        Informar(std::string(TextoDocumentoBloqueado));
+        return;
+    }
+    if (!SalirDelCampo())
+        return;
+    GuardarParticipantActual();
+    GuardarSolicitud();
+}
 
 std::filesystem::path TFPIC::Fichero() const {
     return principal_.Espacio().Documento(nombre_);
@@ -136,21 +207,20 @@ QWidget* TFPIC::ConstruirPagina(const TDescripcionPagina& p) {
         guardar->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
         guardar->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         addAction(guardar);
-        connect(guardar, &QAction::triggered, this, [this] {
-            try {
-                GuardarParticipantActual();
-                GuardarSolicitud();
-            } catch (const std::exception& e) {
-                Avisos::Actual().Informar(this, e.what(), IconoAviso::Error);
-            }
-        });
+        accionGuardar_ = guardar;
+        connect(guardar, &QAction::triggered, this,
+                [this] { ComandoSeguro(this, Raiz(), [&] { DesaParticipant(); }); });
         auto* validar = new QAction(QStringLiteral("Valida participant"), this);
         validar->setObjectName(QStringLiteral("Validar"));
         validar->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
         validar->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         addAction(validar);
-        connect(validar, &QAction::triggered, this,
-                [this] { ComandoSeguro(this, [&] { ValidarParticipanteActual(); }); });
+        connect(validar, &QAction::triggered, this, [this] {
+            ComandoSeguro(this, Raiz(), [&] {
+                if (SalirDelCampo())
+                    ValidarParticipanteActual();
+            });
+        });
         l->addWidget(barra);
     }
     auto* contenido = new QWidget;
@@ -192,13 +262,14 @@ void TFPIC::ConstruirCampo(const TDescripcionCampo& c, QGridLayout* rejilla, int
         }
         e->caracteres = c.caracteres;
         e->soloDigitos = c.nombre == "soldiaf";
-        connect(e, &TPBEditEx::Cambiado, this,
-                [this, nombre](TPBEditEx* f) { AlCambiarCampo(nombre, f->text().toStdString()); });
+        connect(e, &TPBEditEx::Cambiado, this, [this, nombre](TPBEditEx* f) {
+            ComandoSeguro(this, Raiz(), [&] { AlCambiarCampo(nombre, f->text().toStdString()); });
+        });
         connect(e, &TPBEditEx::Salida, this, &TFPIC::AlSalirCampo);
         if (c.ayuda > 0)
             connect(e, &TPBEditEx::Entrada, this, [this, n = c.ayuda](TPBEditEx* f) {
                 if (f->text().isEmpty() && !volcando_)
-                    MostrarAyuda(n);
+                    ComandoSeguro(this, Raiz(), [&] { MostrarAyuda(n); });
             });
         w = e;
         if (!c.compoFoco.empty()) {
@@ -214,8 +285,9 @@ void TFPIC::ConstruirCampo(const TDescripcionCampo& c, QGridLayout* rejilla, int
             h->addWidget(boton);
             h->addStretch(1);
             controles_[std::string(c.compoFoco)] = boton;
-            connect(boton, &QToolButton::clicked, this,
-                    [this, nombre] { ComandoSeguro(this, [&] { ElegirFecha(nombre); }); });
+            connect(boton, &QToolButton::clicked, this, [this, nombre] {
+                ComandoSeguro(this, principal_.Espacio().Raiz(), [&] { ElegirFecha(nombre); });
+            });
             e->setObjectName(qnombre);
             controles_[nombre] = e;
             rejilla->addWidget(etiqueta, fila, 0);
@@ -229,7 +301,8 @@ void TFPIC::ConstruirCampo(const TDescripcionCampo& c, QGridLayout* rejilla, int
         m->setMaximumHeight(80);
         connect(m, &QPlainTextEdit::textChanged, this, [this, nombre, m] {
             if (!volcando_)
-                AlCambiarCampo(nombre, m->toPlainText().toStdString());
+                ComandoSeguro(this, Raiz(),
+                              [&] { AlCambiarCampo(nombre, m->toPlainText().toStdString()); });
         });
         w = m;
         break;
@@ -263,8 +336,9 @@ void TFPIC::ConstruirCampo(const TDescripcionCampo& c, QGridLayout* rejilla, int
         auto* d = new TComboBoxExt(padre);
         for (auto e : c.elementos)
             d->addItem(QTexto(e));
-        connect(d, &QComboBox::activated, this,
-                [this, nombre](int i) { AlCambiarCampo(nombre, std::to_string(i)); });
+        connect(d, &QComboBox::activated, this, [this, nombre](int i) {
+            ComandoSeguro(this, Raiz(), [&] { AlCambiarCampo(nombre, std::to_string(i)); });
+        });
         w = d;
         break;
     }
@@ -297,14 +371,16 @@ void TFPIC::ConstruirCampo(const TDescripcionCampo& c, QGridLayout* rejilla, int
                 b->setObjectName(qnombre + "_" + QString::fromLatin1(texto).toLower());
                 h->addWidget(b);
                 connect(b, &QPushButton::clicked, this, [this, nombre, cmd = comando] {
-                    ComandoSeguro(this, [&] { ComandoAyudas(nombre, cmd); });
+                    ComandoSeguro(this, principal_.Espacio().Raiz(),
+                                  [&] { ComandoAyudas(nombre, cmd); });
                 });
             }
             h->addStretch(1);
             rejilla->addWidget(barra, fila++, 0, 1, 2);
             botonesAyudas_.push_back(barra);
             connect(t, &QTableWidget::cellDoubleClicked, this, [this, nombre] {
-                ComandoSeguro(this, [&] { ComandoAyudas(nombre, ComandoAyuda::Editar); });
+                ComandoSeguro(this, principal_.Espacio().Raiz(),
+                              [&] { ComandoAyudas(nombre, ComandoAyuda::Editar); });
             });
         }
         w = t;
@@ -567,9 +643,12 @@ void TFPIC::ReconstruirDetalle() {
         frames_.push_back(frame);
         connect(frame, &TFrameDespesa::Cambiado, this, &TFPIC::AlCambiarGasto);
         connect(frame, &TFrameDespesa::IncrementoCambiado, this, [this](const QString& v) {
-            j_->PonerIncrementoOcupacion(v.toStdString());
-            RefrescarFrames();
+            ComandoSeguro(this, Raiz(), [&] {
+                j_->PonerIncrementoOcupacion(v.toStdString());
+                RefrescarFrames();
+            });
         });
+        connect(frame, &TFrameDespesa::CampoRechazado, this, [this] { rechazo_ = true; });
         l->addWidget(CrearScroll(QTexto(c.nombre) + "_sc", frame));
         return pagina;
     };
@@ -607,7 +686,7 @@ void TFPIC::AlCambiarCampo(const std::string& nombre, const std::string& valor) 
 }
 
 void TFPIC::AlSalirCampo(TPBEditEx* campo) {
-    ComandoSeguro(this, [&] {
+    ComandoSeguro(this, principal_.Espacio().Raiz(), [&] {
         if (!j_ || volcando_)
             return;
         const std::string nombre = campo->objectName().toStdString();
@@ -630,7 +709,7 @@ void TFPIC::AlSalirCampo(TPBEditEx* campo) {
 }
 
 void TFPIC::AlMarcar(const std::string& nombre, bool marcada) {
-    ComandoSeguro(this, [&] {
+    ComandoSeguro(this, principal_.Espacio().Raiz(), [&] {
         if (!j_ || volcando_)
             return;
         MarcarCasilla(estado_, *j_, nombre, marcada);
@@ -649,7 +728,7 @@ void TFPIC::AlMarcar(const std::string& nombre, bool marcada) {
 }
 
 void TFPIC::AlCambiarGasto() {
-    ComandoSeguro(this, [&] {
+    ComandoSeguro(this, principal_.Espacio().Raiz(), [&] {
         if (!j_)
             return;
         CambioEnGasto(*j_, cargando_);
@@ -661,7 +740,7 @@ void TFPIC::AlCambiarGasto() {
 // ---------------------------------------------------------------- participants
 
 void TFPIC::SeleccionarParticipante(int fila) {
-    ComandoSeguro(this, [&] {
+    ComandoSeguro(this, principal_.Espacio().Raiz(), [&] {
         if (!j_ || fila < 1 || fila > j_->NumParticipantes())
             return;
         const int actual = j_->ParticipanteActual();
@@ -671,18 +750,21 @@ void TFPIC::SeleccionarParticipante(int fila) {
                                          "\" han canviat. ¿Desitja guardar els canvis?";
             if (Avisos::Actual().Mensaje(this, QTexto(pregunta), IconoAviso::Informacion,
                                          BotonesAviso::SiNo) == RespuestaAviso::Si) {
-                if (Estado e = j_->GuardarParticipant(actual, false); !e)
+                Estado e;
+                ConLineasNuevas([&] { e = j_->GuardarParticipant(actual, false); });
+                if (!e)
                     Avisos::Actual().Informar(this, e.error(), IconoAviso::Error);
                 else
                     GuardarSolicitud();
             }
         }
-        cargando_ = true;
-        j_->CargarParticipante(fila);
-        cargando_ = false;
-        ReconstruirDetalle();
-        Volcar();
+        ConLineasNuevas([&] {
+            cargando_ = true;
+            j_->CargarParticipante(fila);
+            cargando_ = false;
+        });
     });
+    cargando_ = false;
 }
 
 void TFPIC::ValidarParticipanteActual() {
@@ -703,10 +785,10 @@ void TFPIC::GuardarParticipantActual() {
     const int actual = j_->ParticipanteActual();
     if (actual < 1)
         return;
-    if (Estado e = j_->GuardarParticipant(actual); !e)
+    Estado e;
+    ConLineasNuevas([&] { e = j_->GuardarParticipant(actual); });
+    if (!e)
         throw ErrorVintara(e.error());
-    ReconstruirDetalle();
-    Volcar();
 }
 
 // ---------------------------------------------------------------- document
@@ -771,6 +853,7 @@ void TFPIC::GuardarSolicitud() {
         return;
     j_->GuardarSolicitud(Fichero());
     j_->MarcarModificada(false);
+    principal_.statusBar()->showMessage(QTexto("Document \"" + nombre_ + "\" desat."), 5000);
 }
 
 bool TFPIC::SalirDelCampo() {
@@ -778,9 +861,10 @@ bool TFPIC::SalirDelCampo() {
     QWidget* foco = QApplication::focusWidget();
     if (foco && isAncestorOf(foco)) {
         paginas_->setFocus(Qt::OtherFocusReason);
-        // Without an active window the focus does not move: the field's check runs here.
+        // Without an active window the focus does not move: the field's check (the page's or
+        // the expense frame's) runs here.
         if (auto* e = qobject_cast<TPBEditEx*>(foco); e && QApplication::focusWidget() == foco)
-            AlSalirCampo(e);
+            emit e->Salida(e);
     }
     return !rechazo_;
 }
@@ -789,13 +873,14 @@ void TFPIC::ValidarSolicitud() {
     TFErrores* lista = ListaErrores();
     if (!j_ || !lista)
         return;
-    cargando_ = true;
-    const TResultadoValidacion r =
-        vintara::ValidarSolicitud(*j_, estado_, principal_.RutaSolicitudes(), lista->Lista());
+    TResultadoValidacion r;
+    ConLineasNuevas([&] {
+        cargando_ = true;
+        r = vintara::ValidarSolicitud(*j_, estado_, principal_.RutaSolicitudes(), lista->Lista());
+        cargando_ = false;
+    });
     cargando_ = false;
     lista->Mostrar();
-    ReconstruirDetalle();
-    Volcar();
     if (r.avisoSinJustificar)
         Avisos::Actual().Mensaje(this, QTexto(TextoSinJustificar), IconoAviso::Informacion,
                                  BotonesAviso::OkCancelar);
@@ -828,12 +913,12 @@ void TFPIC::Imprimir(bool borrador, bool manual) {
     e.conversor.alEsperar = [] { QApplication::processEvents(); };
     e.conversor.informar = e.informar;
     const TCarpetasImpresion carpetas = CarpetasImpresion(principal_.Espacio().Raiz());
-    if (manual)
-        vintara::ImprimirSolicitudManual(*j_, carpetas, e);
-    else
-        vintara::ImprimirSolicitud(*j_, borrador, carpetas, e);
-    ReconstruirDetalle();
-    Volcar();
+    ConLineasNuevas([&] {
+        if (manual)
+            vintara::ImprimirSolicitudManual(*j_, carpetas, e);
+        else
+            vintara::ImprimirSolicitud(*j_, borrador, carpetas, e);
+    });
 }
 
 void TFPIC::ImprimirSolicitud(bool borrador) {
@@ -859,10 +944,11 @@ void TFPIC::ObtenerYEnviarCodigo() {
     if (Avisos::Actual().Mensaje(this, QTexto(confirmacion), IconoAviso::Informacion,
                                  BotonesAviso::OkCancelar) != RespuestaAviso::Ok)
         return;
-    const TPresentacion p =
-        vintara::ObtenerYEnviarCodigo(principal_.Espacio(), Fichero(), *j_, estado_, telematico_);
-    ReconstruirDetalle();
-    Volcar();
+    TPresentacion p;
+    ConLineasNuevas([&] {
+        p = vintara::ObtenerYEnviarCodigo(principal_.Espacio(), Fichero(), *j_, estado_,
+                                          telematico_);
+    });
     if (p.presentada) {
         Informar(p.mensaje);
         return;
@@ -880,11 +966,15 @@ void TFPIC::ObtenerYEnviarCodigo() {
 void TFPIC::EditarSolicitud() {
     if (!j_)
         return;
-    cargando_ = true;
-    j_.emplace(EditarJustificacion(Fichero(), nombre_, estado_));
+    ConLineasNuevas([&] {
+        cargando_ = true;
+        j_.emplace(EditarJustificacion(Fichero(), nombre_, estado_));
+        cargando_ = false;
+    });
     cargando_ = false;
-    ReconstruirDetalle();
-    Volcar();
+    // The unlocking decided the inputs of the frames shown now; frames built later (another
+    // participant) follow the rules of their lines.
+    estado_.desbloqueadoPorEditar = false;
 }
 
 // ---------------------------------------------------------------- navigation
@@ -941,6 +1031,12 @@ void TFPIC::IrAlCampo(const std::string& control, const std::string& contenedor,
 
 void TFPIC::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
+    if (!mostrada_) {
+        // A document window fills the main window's document area.
+        mostrada_ = true;
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            QTimer::singleShot(0, sub, [sub] { sub->showMaximized(); });
+    }
     // A window is shown with its first page and scroll boxes at the top.
     for (int i = 0; i < paginas_->count(); ++i)
         if (paginas_->isTabVisible(i)) {

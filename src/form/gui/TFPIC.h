@@ -14,7 +14,9 @@
 #include "form/ModosJustificacion.h"
 #include "shell/gui/TVentanaDocumento.h"
 
+class QAction;
 class QGridLayout;
+class QKeyEvent;
 class QLabel;
 class QTabWidget;
 class QTableWidget;
@@ -70,12 +72,19 @@ public:
     std::vector<TFrameDespesa*> Frames() const { return frames_; }
 
 protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
     bool event(QEvent* e) override;
 
 private:
     std::filesystem::path Fichero() const;
+    std::filesystem::path Raiz() const;
+    // Runs a model operation that may build the expense lines again.
+    template <typename F> void ConLineasNuevas(F&& f);
+    // "Desa participant" (Ctrl+D): as the main window's save, refused on a locked document.
+    void DesaParticipant();
     void Construir();
     QWidget* ConstruirPagina(const TDescripcionPagina& p);
     void ConstruirCampo(const TDescripcionCampo& c, QGridLayout* rejilla, int& fila,
@@ -112,6 +121,8 @@ private:
     bool volcando_ = false;
     bool cargando_ = false;
     bool rechazo_ = false; // an exit check refused the field being left
+    bool mostrada_ = false;
+    QAction* accionGuardar_ = nullptr;
     ConsultaTelematica consulta_;
     QTabWidget* paginas_ = nullptr;
     QTabWidget* detalle_ = nullptr;
