@@ -38,18 +38,23 @@ TDialogoEntrada::TDialogoEntrada(const QString& titulo, const QString& grupo,
     for (const TCampoEntrada& c : campos_) {
         auto* e = new TPBEditEx(caja);
         e->setObjectName(QString::fromLatin1(c.nombre));
-        if (c.longitud > 0)
+        // A computed field shows whatever its computation gives, never cut.
+        if (c.longitud > 0 && c.tipo != TipoEntrada::Calculado)
             e->setMaxLength(c.longitud);
         e->caracteres = c.caracteres;
         switch (c.tipo) {
         case TipoEntrada::Importe:
         case TipoEntrada::Horas:
+            e->teclasImporte = true;
+            e->LimitarImporte(c.longitud);
+            break;
         case TipoEntrada::Porcentaje:
             e->teclasImporte = true;
             break;
         case TipoEntrada::ImporteSigno:
             e->teclasImporte = true;
             e->conSigno = true;
+            e->LimitarImporte(c.longitud);
             break;
         case TipoEntrada::Anyo:
         case TipoEntrada::Unidades:
@@ -88,6 +93,18 @@ TDialogoEntrada::TDialogoEntrada(const QString& titulo, const QString& grupo,
     pie_->addStretch(1);
     pie_->addWidget(botones);
     l->addLayout(pie_);
+}
+
+TDialogoEntrada::~TDialogoEntrada() {
+    cerrando_ = true;
+    for (auto& [n, e] : edits_)
+        e->disconnect(this);
+}
+
+void TDialogoEntrada::done(int r) {
+    cerrando_ = true;
+    QDialog::done(r);
+    cerrando_ = false;
 }
 
 void TDialogoEntrada::BotonAyuda(std::string fichero, int alto, int ancho) {
@@ -195,7 +212,7 @@ void TDialogoEntrada::Rechazar(const std::string& mensaje, const std::string& ca
 bool TDialogoEntrada::SalirCampo(TPBEditEx* campo) {
     bool aceptado = true;
     const bool sinFallo = ComandoSeguro(this, raiz_, [&] {
-        if (comprobando_)
+        if (comprobando_ || cerrando_)
             return;
         const std::string nombre = campo->objectName().toStdString();
         const TCampoEntrada* c = nullptr;

@@ -51,6 +51,9 @@ public:
     // fila 0: add mode; otherwise the list row being edited.
     TDialogoEntrada(const QString& titulo, const QString& grupo, std::vector<TCampoEntrada> campos,
                     int fila, std::filesystem::path raiz, QWidget* padre);
+    ~TDialogoEntrada() override;
+    // Closing (Accept, Cancel, Escape) hides the focused field: its check must not run then.
+    void done(int r) override;
 
     TPBEditEx* Campo(const std::string& nombre) const;
     QComboBox* Desplegable(const std::string& nombre) const;
@@ -110,6 +113,7 @@ private:
     QGridLayout* rejilla_ = nullptr;
     QPushButton* aceptar_ = nullptr;
     bool comprobando_ = false;
+    bool cerrando_ = false;
     // A field's check refused its value and the focus is on its way back to it: accepting
     // now would store the emptied field.
     bool rechazoPendiente_ = false;

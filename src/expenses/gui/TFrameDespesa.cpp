@@ -151,10 +151,10 @@ TFrameDespesa::TFrameDespesa(TLineaGasto& linea, const TEstadoVentana& estado,
     dl->addWidget(panelUnidades_);
     dl->addWidget(panelCoste_);
     l->addWidget(dades);
-    campos_["xml2Incocupacio"]->setMaxLength(13);
+    campos_["xml2Incocupacio"]->LimitarImporte(13);
     campos_["xml2Unitatspresent"]->setMaxLength(11);
     campos_["xml2Unitatspresent"]->soloDigitos = true;
-    campos_["xmlCostPresentat"]->setMaxLength(15);
+    campos_["xmlCostPresentat"]->LimitarImporte(15);
     campos_["xmlCostPresentat"]->teclasImporte = true;
     campos_["xml2Incocupacio"]->teclasImporte = true;
     campos_["documentacio"]->setMaxLength(70);
@@ -252,6 +252,17 @@ TFrameDespesa::TFrameDespesa(TLineaGasto& linea, const TEstadoVentana& estado,
         for (const auto& [nombre, campo] : campos_)
             if (EsEntrada(nombre))
                 fijados_[nombre] = EstadoCampoLinea(linea_, nombre, estado_);
+}
+
+TFrameDespesa::~TFrameDespesa() {
+    Soltar();
+}
+
+void TFrameDespesa::Soltar() {
+    suelto_ = true;
+    // Deleting a focused field makes it lose the focus: its check must not reach the line.
+    for (auto& [n, e] : campos_)
+        e->disconnect(this);
 }
 
 TPBEditEx* TFrameDespesa::CrearCampo(const char* nombre, QWidget* padre) {

@@ -39,7 +39,8 @@ public:
     void Editar(ListaGasto lista);
     void Eliminar(ListaGasto lista);
     // The line is about to be built again elsewhere: from now on the frame touches nothing.
-    void Soltar() { suelto_ = true; }
+    void Soltar();
+    ~TFrameDespesa() override;
     // The field's check on leaving; false when it refused the value.
     bool SalirCampo(TPBEditEx* campo);
 

@@ -66,6 +66,12 @@ TPBEditEx::TPBEditEx(QWidget* padre) : QLineEdit(padre) {
     connect(this, &QLineEdit::textEdited, this, &TPBEditEx::AlEditar);
 }
 
+void TPBEditEx::LimitarImporte(int longitud) {
+    longitudTecleo_ = longitud;
+    const int enteros = std::max(longitud - 3, 1);
+    setMaxLength(longitud + (enteros - 1) / 3 + 1);
+}
+
 void TPBEditEx::PonerTexto(const QString& t) {
     if (text() == t)
         return;
@@ -135,6 +141,10 @@ void TPBEditEx::keyPressEvent(QKeyEvent* e) {
             return;
         }
         if (soloDigitos && !t.at(0).isDigit()) {
+            QApplication::beep();
+            return;
+        }
+        if (longitudTecleo_ > 0 && text().size() - selectedText().size() + 1 > longitudTecleo_) {
             QApplication::beep();
             return;
         }

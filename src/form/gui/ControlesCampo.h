@@ -36,6 +36,11 @@ public:
     bool teclasFecha = false;
     bool autoSelect = true;
 
+    // An amount field: `longitud` characters may be typed (the number as edited, without
+    // thousands separators), while the field holds the longest formatted amount of that
+    // length ("9999,99" is shown as "9.999,99").
+    void LimitarImporte(int longitud);
+
     // Sets the text without raising the change notification.
     void PonerTexto(const QString& t);
 
@@ -57,6 +62,7 @@ private:
     void AlEditar(const QString& t);
     bool TeclaImporteAdmitida(QChar c) const;
     int fondoPrevio_ = -1;
+    int longitudTecleo_ = 0;
     bool enFoco_ = false;
     bool seleccionarAlClic_ = false;
 };

@@ -91,7 +91,13 @@ TFPIC::TFPIC(TFPrincipal& principal, QWidget* padre) : QWidget(padre), principal
     qApp->installEventFilter(this);
 }
 
-TFPIC::~TFPIC() = default;
+TFPIC::~TFPIC() {
+    // The children go after the model: a field losing the focus then must not reach it.
+    for (TPBEditEx* e : findChildren<TPBEditEx*>())
+        e->disconnect(this);
+    for (TFrameDespesa* f : frames_)
+        f->Soltar();
+}
 
 std::filesystem::path TFPIC::Raiz() const {
     return principal_.Espacio().Raiz();
@@ -623,6 +629,8 @@ void TFPIC::MostrarCodigoBarras() {
 }
 
 void TFPIC::ReconstruirDetalle() {
+    for (TFrameDespesa* f : frames_)
+        f->Soltar();
     while (detalle_->count() > 0) {
         QWidget* w = detalle_->widget(0);
         detalle_->removeTab(0);
