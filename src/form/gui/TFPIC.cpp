@@ -278,6 +278,13 @@ void TFPIC::ConstruirCampo(const TDescripcionCampo& c, QGridLayout* rejilla, int
                     ComandoSeguro(this, Raiz(), [&] { MostrarAyuda(n); });
             });
         w = e;
+        if (c.nombre == "ruta") {
+            e->setObjectName(qnombre);
+            controles_[nombre] = e;
+            rejilla->addWidget(etiqueta, fila, 0, Qt::AlignBottom);
+            rejilla->addWidget(ConstruirAdjunto(e, padre), fila++, 1);
+            return;
+        }
         if (!c.compoFoco.empty()) {
             // The picker of a read-only field (month, year).
             auto* caja = new QWidget(padre);
@@ -595,6 +602,9 @@ void TFPIC::Volcar() {
         paginas_->setTabVisible(i, j_->PaginaVisible(paginas[static_cast<std::size_t>(i)].nombre));
     for (QWidget* b : botonesAyudas_)
         b->setEnabled(estado_.botonesHabilitados);
+    // Viewing the report stays possible on a locked document.
+    for (QWidget* b : botonesAdjunto_)
+        b->setEnabled(b->objectName() == QLatin1String("bt_visor") || estado_.botonesHabilitados);
     VolcarParticipantes();
     VolcarTabla(ajuts_, j_->AjutsProyecto());
     VolcarTabla(ajutsPart_, j_->AjutsParticipante());

@@ -81,6 +81,12 @@ protected:
 private:
     std::filesystem::path Fichero() const;
     std::filesystem::path Raiz() const;
+    // The attachment of the report: its panel around the field `ruta`, and its commands.
+    QWidget* ConstruirAdjunto(TPBEditEx* ruta, QWidget* padre);
+    std::filesystem::path CarpetaDelAdjunto() const;
+    void AdjuntarArchivo();
+    void VerAdjunto();
+    void SuprimirAdjunto();
     // Runs a model operation that may build the expense lines again.
     template <typename F> void ConLineasNuevas(F&& f);
     // "Desa participant" (Ctrl+D): as the main window's save, refused on a locked document.
@@ -134,6 +140,7 @@ private:
     std::map<std::string, QWidget*, std::less<>> etiquetas_;
     std::vector<TFrameDespesa*> frames_;
     std::vector<QWidget*> botonesAyudas_;
+    std::vector<QWidget*> botonesAdjunto_;
 };
 
 // The error list (created, shown once and hidden) and the justification window factory.
