@@ -113,13 +113,37 @@ void TDialogoEntrada::BotonAyuda(std::string fichero, int alto, int ancho) {
     ayuda->setAutoDefault(false);
     pie_->insertWidget(0, ayuda);
     connect(ayuda, &QPushButton::clicked, this, [this, fichero, alto, ancho] {
-        ComandoSeguro(this, raiz_, [&] {
-            const auto carpeta = raiz_ / std::string(IdentidadAplicacion::CarpetaAyuda);
-            std::error_code ec;
-            if (std::filesystem::is_regular_file(carpeta / fichero, ec))
-                MostrarAyudaTexto(this, carpeta, alto, ancho, fichero);
-        });
+        ComandoSeguro(this, raiz_, [&] { MostrarAyudaDialogo(fichero, alto, ancho); });
     });
+}
+
+void TDialogoEntrada::MostrarAyudaDialogo(const std::string& fichero, int alto, int ancho) {
+    const auto carpeta = raiz_ / std::string(IdentidadAplicacion::CarpetaAyuda);
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(carpeta / fichero, ec))
+        MostrarAyudaTexto(this, carpeta, alto, ancho, fichero);
+}
+
+void TDialogoEntrada::AyudaAlEntrar(QComboBox* d, std::string fichero, int alto, int ancho) {
+    ayudasEntrada_[d] = {std::move(fichero), alto, ancho};
+    d->installEventFilter(this);
+}
+
+bool TDialogoEntrada::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::FocusIn && !cerrando_) {
+        auto it = ayudasEntrada_.find(o);
+        auto* d = qobject_cast<QComboBox*>(o);
+        if (it != ayudasEntrada_.end() && d && d->currentIndex() < 0) {
+            const TAyudaEntrada a = it->second;
+            QPointer<QComboBox> p = d;
+            QTimer::singleShot(0, this, [this, p, a] {
+                if (p && p->hasFocus())
+                    ComandoSeguro(this, raiz_,
+                                  [&] { MostrarAyudaDialogo(a.fichero, a.alto, a.ancho); });
+            });
+        }
+    }
+    return QDialog::eventFilter(o, e);
 }
 
 void TDialogoEntrada::keyPressEvent(QKeyEvent* e) {

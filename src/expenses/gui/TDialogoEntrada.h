@@ -78,6 +78,10 @@ protected:
     void OrdenCreacion(std::vector<std::string> orden) { ordenCreacion_ = std::move(orden); }
     // The "AJUDA" button: the help folder's file at the given size, when it exists.
     void BotonAyuda(std::string fichero, int alto, int ancho);
+    // Entering the drop-down while it has no choice shows the help file.
+    void AyudaAlEntrar(QComboBox* d, std::string fichero, int alto, int ancho);
+    void MostrarAyudaDialogo(const std::string& fichero, int alto, int ancho);
+    bool eventFilter(QObject* o, QEvent* e) override;
     QComboBox* CrearDesplegable(const char* nombre, const char* etiqueta, const char* nombreCampo,
                                 const QStringList& elementos);
     std::string Texto(const std::string& nombre) const;
@@ -119,6 +123,11 @@ private:
     bool rechazoPendiente_ = false;
     std::vector<std::string> ordenCreacion_;
     QHBoxLayout* pie_ = nullptr;
+    struct TAyudaEntrada {
+        std::string fichero;
+        int alto, ancho;
+    };
+    std::map<QObject*, TAyudaEntrada> ayudasEntrada_;
 };
 
 } // namespace vintara

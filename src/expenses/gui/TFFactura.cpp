@@ -65,6 +65,7 @@ TFFactura::TFFactura(TLineaGasto& linea, int fila, std::filesystem::path raiz, Q
                    "importimp", "importiva", "importdezere", "importpres", "paltres", "forat",
                    "observacions", "pagat", "datapagament", "nifproveidor", "tipusdoc"});
     BotonAyuda("Ajuda_factures.rvf", 450, 700);
+    AyudaAlEntrar(pagat, "Ajuda_fac0.rvf", 260, 328);
     PonerTexto("importpres", "0,00");
     connect(tipo, &QComboBox::activated, this,
             [this] { ComandoSeguro(this, raiz_, [&] { ComprobarDocumento(); }); });

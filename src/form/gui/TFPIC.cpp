@@ -104,6 +104,19 @@ std::filesystem::path TFPIC::Raiz() const {
 }
 
 bool TFPIC::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::FocusIn && j_ && !volcando_ && !cargando_) {
+        // Check boxes and drop-downs that carry a help number show it when entered with
+        // nothing chosen yet, as the empty text fields do.
+        auto* w = qobject_cast<QWidget*>(o);
+        const int ayuda = w ? w->property("ayuda").toInt() : 0;
+        if (ayuda > 0 && isAncestorOf(w) && SinElegir(w)) {
+            QPointer<QWidget> destino = w;
+            QTimer::singleShot(0, this, [this, destino, ayuda] {
+                if (destino && destino->hasFocus())
+                    ComandoSeguro(this, Raiz(), [&] { MostrarAyuda(ayuda); });
+            });
+        }
+    }
     if (e->type() == QEvent::ShortcutOverride) {
         auto* w = qobject_cast<QWidget*>(o);
         auto* k = static_cast<QKeyEvent*>(e);
@@ -114,6 +127,23 @@ bool TFPIC::eventFilter(QObject* o, QEvent* e) {
         }
     }
     return QWidget::eventFilter(o, e);
+}
+
+bool TFPIC::SinElegir(QWidget* w) const {
+    if (auto* d = qobject_cast<QComboBox*>(w))
+        return d->currentIndex() < 0;
+    if (!qobject_cast<QCheckBox*>(w) || !j_)
+        return false;
+    const std::string nombre = w->objectName().toStdString();
+    std::string_view grupo;
+    for (const TDescripcionCampo* c : CamposJustificacion())
+        if (c->nombre == nombre)
+            grupo = c->grupo;
+    for (const TDescripcionCampo* c : CamposJustificacion())
+        if ((c->nombre == nombre || (!grupo.empty() && c->grupo == grupo)) &&
+            j_->Marcada(std::string(c->nombre)))
+            return false;
+    return true;
 }
 
 void TFPIC::keyPressEvent(QKeyEvent* e) {
@@ -341,12 +371,14 @@ void TFPIC::ConstruirCampo(const TDescripcionCampo& c, QGridLayout* rejilla, int
             }
         }
         auto* b = new TCheckBoxEx(QTexto(c.etiqueta), padre);
+        b->setProperty("ayuda", c.ayuda);
         connect(b, &QCheckBox::clicked, this, [this, nombre](bool m) { AlMarcar(nombre, m); });
         w = b;
         break;
     }
     case TipoCampo::Desplegable: {
         auto* d = new TComboBoxExt(padre);
+        d->setProperty("ayuda", c.ayuda);
         for (auto e : c.elementos)
             d->addItem(QTexto(e));
         connect(d, &QComboBox::activated, this, [this, nombre](int i) {
@@ -389,6 +421,12 @@ void TFPIC::ConstruirCampo(const TDescripcionCampo& c, QGridLayout* rejilla, int
                 });
             }
             h->addStretch(1);
+            auto* ayuda = new QPushButton(QStringLiteral("AJUDA"), barra);
+            ayuda->setObjectName(qnombre + "_ajuda");
+            h->addWidget(ayuda);
+            connect(ayuda, &QPushButton::clicked, this, [this] {
+                ComandoSeguro(this, Raiz(), [&] { MostrarAyudaFichero("Ajuda34.rvf", 370, 420); });
+            });
             rejilla->addWidget(barra, fila++, 0, 1, 2);
             botonesAyudas_.push_back(barra);
             connect(t, &QTableWidget::cellDoubleClicked, this, [this, nombre] {
@@ -441,14 +479,16 @@ void TFPIC::ElegirFecha(const std::string& nombre) {
 }
 
 void TFPIC::MostrarAyuda(int numero) {
-    // Only when the help text exists and has a window size.
+    // Only when the help text has a window size.
+    if (const auto dim = DimensionesAyuda(numero))
+        MostrarAyudaFichero(FicheroAyuda(numero), dim->alto, dim->ancho);
+}
+
+void TFPIC::MostrarAyudaFichero(const std::string& fichero, int alto, int ancho) {
     const auto carpeta = principal_.Espacio().Fichero(IdentidadAplicacion::CarpetaAyuda);
-    const std::string fichero = FicheroAyuda(numero);
-    const auto dim = DimensionesAyuda(numero);
     std::error_code ec;
-    if (!dim || !std::filesystem::is_regular_file(carpeta / fichero, ec))
-        return;
-    MostrarAyudaTexto(this, carpeta, dim->alto, dim->ancho, fichero);
+    if (std::filesystem::is_regular_file(carpeta / fichero, ec))
+        MostrarAyudaTexto(this, carpeta, alto, ancho, fichero);
 }
 
 void TFPIC::ComandoAyudas(const std::string& grid, ComandoAyuda comando) {
@@ -739,6 +779,11 @@ void TFPIC::AlMarcar(const std::string& nombre, bool marcada) {
                 ResponderDeclaracion(*j_, nombre,
                                      Avisos::Actual().Preguntar(this, PreguntaDeclaracionAyudas,
                                                                 IconoAviso::Pregunta));
+            if (efecto.ayuda > 0) {
+                j_->MarcarModificada();
+                Volcar();
+                MostrarAyuda(efecto.ayuda);
+            }
         }
         j_->MarcarModificada();
         Volcar();

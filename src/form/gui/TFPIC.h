@@ -110,6 +110,9 @@ private:
     void ValidarParticipanteActual();
     // The help text of an empty field that is entered.
     void MostrarAyuda(int numero);
+    void MostrarAyudaFichero(const std::string& fichero, int alto, int ancho);
+    // A check box of a group none of whose boxes is checked, or a drop-down without choice.
+    bool SinElegir(QWidget* w) const;
     // The month and year pickers.
     void ElegirFecha(const std::string& nombre);
     void MostrarControl(QWidget* w);
