@@ -84,6 +84,8 @@ void TJustificacion::ConstruirParticipantes(const TXml& proyecto) {
     PonerCampo("solproject", pr.Leer("titolproj"));
     PonerCampo("xmlDescripcio", pr.Leer("descripcio"));
     PonerCampo("xmlCodiproj", pr.Leer("codiproj"));
+    // The project's number as the agency knows it: its code.
+    PonerCampo("nproject", pr.Leer("codiproj"));
     PonerCampo("admetparcials", pr.Leer("admetparcials"));
     PonerCampo("justpresentada", pr.Leer("justpresentada"));
     PonerCampo("feder", pr.Leer("feder"));

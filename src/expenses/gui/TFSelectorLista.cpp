@@ -119,6 +119,11 @@ TFSelectorLista::TFSelectorLista(const QString& titulo, const QString& columna,
         lista_->selectRow(0);
         lista_->setCurrentCell(0, 0);
     }
+    // A short list (the months) shows whole, without scrolling.
+    if (!ajustarFilas && elementos.size() <= 14)
+        lista_->setMinimumHeight(lista_->horizontalHeader()->sizeHint().height() +
+                                 18 * static_cast<int>(elementos.size()) +
+                                 2 * lista_->frameWidth() + 2);
     lista_->installEventFilter(this);
     lista_->viewport()->installEventFilter(this);
     auto* botones = new QDialogButtonBox(this);
@@ -133,7 +138,7 @@ TFSelectorLista::TFSelectorLista(const QString& titulo, const QString& columna,
     l->addWidget(lista_);
     l->addWidget(botones);
     lista_->setFocus(Qt::OtherFocusReason);
-    resize(ancho + 40, ajustarFilas ? 320 : 280);
+    resize(ancho + 40, ajustarFilas ? 320 : 200);
 }
 
 bool TFSelectorLista::eventFilter(QObject* o, QEvent* e) {

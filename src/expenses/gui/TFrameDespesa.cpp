@@ -222,6 +222,9 @@ TFrameDespesa::TFrameDespesa(TLineaGasto& linea, const TEstadoVentana& estado,
     auto* peu = new QHBoxLayout;
     logoFeder_ = new QLabel(QStringLiteral("FEDER"), this);
     logoFeder_->setObjectName(QStringLiteral("logo_federdes"));
+    if (const QPixmap marca(QString::fromStdString((raiz_ / "PNG" / "feder.png").string()));
+        !marca.isNull())
+        logoFeder_->setPixmap(marca);
     pie_ = new QLabel(this);
     pie_->setObjectName(QStringLiteral("imagen_pie"));
     peu->addWidget(new QLabel(QStringLiteral("Codi TOLVI:"), this));

@@ -1,5 +1,7 @@
 #include "form/gui/TFPIC.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -227,6 +229,28 @@ QWidget* TFPIC::ConstruirPagina(const TDescripcionPagina& p) {
     pagina->setObjectName(QTexto(p.nombre));
     auto* l = new QVBoxLayout(pagina);
     l->setContentsMargins(0, 0, 0, 0);
+    // The page's picture (its title and the texts it declares) with the FEDER mark beside.
+    static const std::map<std::string_view, const char*> logos = {
+        {"pagina1", "logo_feder1"},      {"participants", "logo_feder2"},
+        {"declaracions", "logo_feder3"}, {"pagina6", "logo_feder4"},
+        {"pagina6p", "logo_feder5"},     {"memoria", "logo_feder6"}};
+    if (auto it = logos.find(p.nombre); it != logos.end()) {
+        auto* cabecera = new QHBoxLayout;
+        cabecera->setContentsMargins(4, 4, 4, 0);
+        auto* imagen = new QLabel(pagina);
+        imagen->setObjectName(QStringLiteral("imagen_") + QTexto(p.nombre));
+        imagen->setScaledContents(false);
+        imagenes_[std::string(p.nombre)] = imagen;
+        cabecera->addWidget(imagen, 1, Qt::AlignLeft);
+        auto* feder = new QLabel(pagina);
+        feder->setObjectName(QString::fromLatin1(it->second));
+        feder->setPixmap(QPixmap(QString::fromStdString(
+            (principal_.Espacio().Carpeta(IdentidadAplicacion::CarpetaImagenes) / "feder.png")
+                .string())));
+        controles_[it->second] = feder;
+        cabecera->addWidget(feder, 0, Qt::AlignRight | Qt::AlignTop);
+        l->addLayout(cabecera);
+    }
     if (p.nombre == "detall_despeses") {
         detalle_ = new QTabWidget(pagina);
         detalle_->setObjectName(QStringLiteral("AdvPageControl2"));
@@ -445,6 +469,21 @@ void TFPIC::ConstruirCampo(const TDescripcionCampo& c, QGridLayout* rejilla, int
     }
     w->setObjectName(qnombre);
     controles_[nombre] = w;
+    if (c.nombre == "sol6") {
+        // The explanations of the total and partial justification, after their boxes.
+        rejilla->addWidget(w, fila++, 0, 1, 2);
+        for (const auto& [panel, texto] : {std::pair{"PanelTotal", TextoPanelTotal},
+                                           std::pair{"PanelParcial", TextoPanelParcial}}) {
+            auto* e = new QLabel(QTexto(texto), padre);
+            e->setObjectName(QString::fromLatin1(panel));
+            e->setWordWrap(true);
+            e->setFrameShape(QFrame::StyledPanel);
+            e->setMargin(4);
+            controles_[panel] = e;
+            rejilla->addWidget(e, fila++, 0, 1, 2);
+        }
+        return;
+    }
     if (c.tipo == TipoCampo::Rejilla || c.tipo == TipoCampo::Casilla ||
         c.tipo == TipoCampo::Imagen) {
         if (etiqueta)
@@ -577,6 +616,14 @@ void TFPIC::VolcarParticipantes() {
             }
         }
     }
+    // The bold row of the participant shown needs its own width.
+    for (int c = 0; c < t.NumColumnas(); ++c) {
+        if (grid_->isColumnHidden(c))
+            continue;
+        const int ancho = grid_->columnWidth(c);
+        grid_->resizeColumnToContents(c);
+        grid_->setColumnWidth(c, std::max(ancho, grid_->columnWidth(c)));
+    }
     if (auto* e = qobject_cast<TPBEditEx*>(Control(QStringLiteral("totalcostparti"))))
         e->PonerTexto(QTexto(j_->Campo("totalcostparti")));
 }
@@ -636,6 +683,16 @@ void TFPIC::Volcar() {
             if (c->grupo == g.nombre && estado_.Campo(c->nombre).visible)
                 alguna = true;
         it->second->setVisible(alguna);
+    }
+    for (const auto& [pagina, etiqueta] : imagenes_) {
+        auto it = estado_.imagenes.find(pagina);
+        std::string ruta = it == estado_.imagenes.end() ? std::string() : it->second;
+        std::replace(ruta.begin(), ruta.end(), '\\', '/');
+        const QPixmap dibujo(
+            ruta.empty() ? QString()
+                         : QString::fromStdString((principal_.Espacio().Raiz() / ruta).string()));
+        etiqueta->setPixmap(dibujo);
+        etiqueta->setVisible(!dibujo.isNull());
     }
     const auto& paginas = PaginasJustificacion();
     for (int i = 0; i < static_cast<int>(paginas.size()); ++i)

@@ -144,6 +144,7 @@ private:
     std::vector<TFrameDespesa*> frames_;
     std::vector<QWidget*> botonesAyudas_;
     std::vector<QWidget*> botonesAdjunto_;
+    std::map<std::string, QLabel*, std::less<>> imagenes_; // page pictures, by page
 };
 
 // The error list (created, shown once and hidden) and the justification window factory.
