@@ -41,6 +41,7 @@
 #include "form/gui/TFmem2_5.h"
 #include "help/gui/VentanasAyuda.h"
 #include "model/NormalizarProyecto.h"
+#include "model/XmlEnvio.h"
 #include "printing/CodBarras/Code128.h"
 #include "printing/CodBarras/DibujarCodigoBarras.h"
 #include "printing/CodBarras/ImagenJpeg.h"
@@ -52,6 +53,7 @@
 #include "shell/gui/Avisos.h"
 #include "shell/gui/TArranque.h"
 #include "shell/gui/TFPrincipal.h"
+#include "storage/EscrituraAtomica.h"
 #include "storage/Utilidades/SistemaLocal.h"
 
 namespace vintara {
@@ -1038,7 +1040,15 @@ void TFPIC::Imprimir(bool borrador, bool manual) {
             vintara::ImprimirSolicitudManual(*j_, carpetas, e);
         else
             vintara::ImprimirSolicitud(*j_, borrador, carpetas, e);
+        GuardarFormularioEnvio();
     });
+}
+
+void TFPIC::GuardarFormularioEnvio() {
+    // The send form the print carries is left in the workspace, as the agency's copy.
+    if (j_)
+        EscribirFicheroAtomico(principal_.Espacio().Fichero("xml_envio.xml"),
+                               GenerarXmlEnvio(j_->DatosEnvio()));
 }
 
 void TFPIC::ImprimirSolicitud(bool borrador) {

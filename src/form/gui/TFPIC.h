@@ -119,6 +119,8 @@ private:
     void Informar(const std::string& texto);
     void MostrarCodigoBarras();
     void Imprimir(bool borrador, bool manual);
+    // "xml_envio.xml" in the workspace: the send form of the document as it stands.
+    void GuardarFormularioEnvio();
     TFErrores* ListaErrores() const;
 
     TFPrincipal& principal_;
