@@ -476,6 +476,58 @@ private slots:
         QCOMPARE(test::LeerTodo(espacio->Documento("Prova")), antes);
     }
 
+    // "Desa participant" runs the check of the field being typed in: 150 units (at most 99)
+    // are refused and nothing is written.
+    void desaParticipantCompruebaElCampo() {
+        Crear("Prova", "COOP12-0004.xml", false);
+        AvisosGuion avisos;
+        TFPIC* v = Abrir("Prova", false);
+        TPBEditEx* unidades = nullptr;
+        for (int fila = 1; fila <= v->Modelo()->NumParticipantes() && !unidades; ++fila) {
+            v->SeleccionarParticipante(fila);
+            for (TFrameDespesa* f : v->Frames())
+                if (f->Campo("xml2Unitatspresent")->isEnabled())
+                    unidades = f->Campo("xml2Unitatspresent");
+        }
+        QVERIFY(unidades);
+        const std::string antes = test::LeerTodo(espacio->Documento("Prova"));
+        v->Paginas()->setCurrentWidget(v->findChild<QWidget*>(QStringLiteral("detall_despeses")));
+        unidades->setFocus();
+        unidades->PonerTexto(QString());
+        QTest::keyClicks(unidades, QStringLiteral("150"));
+        QTest::keyClick(unidades, Qt::Key_D, Qt::ControlModifier);
+        QApplication::processEvents();
+        QCOMPARE(avisos.Textos(),
+                 QStringList{"El valor introduït ha de ser menor o igual que 99."});
+        QCOMPARE(test::LeerTodo(espacio->Documento("Prova")), antes);
+    }
+
+    // After "Editar", the frames of a participant shown later follow their lines' rules: an
+    // empty documentation field that applies to the line can be typed in.
+    void editarYFramesPosteriores() {
+        Crear("Prova", "INT12-0002.xml", false);
+        {
+            TSolicitud d = TSolicitud::Cargar(espacio->Documento("Prova"));
+            d.PonerCabecera("estado", "Presentada");
+            d.PonerCabecera("codigoZEFOR", "123456");
+            d.Guardar(espacio->Documento("Prova"));
+        }
+        AvisosGuion avisos;
+        avisos.respuestas = {RespuestaAviso::Si};
+        TFPIC* v = Abrir("Prova", false);
+        principal->Editar();
+        QCOMPARE(v->EstadoDocumento(), std::string());
+        v->SeleccionarParticipante(2);
+        int vistos = 0;
+        for (TFrameDespesa* f : v->Frames())
+            if (!f->Linea().panelCostVisible) {
+                ++vistos;
+                QCOMPARE(f->Campo("documentacio")->text(), QString());
+                QVERIFY(f->Campo("documentacio")->isEnabled());
+            }
+        QVERIFY(vistos > 0);
+    }
+
     void imprimirErroresConVistaPrevia() {
         Crear("Prova", "INT12-0002.xml", false);
         AvisosGuion avisos;
