@@ -134,6 +134,7 @@ TFrameDespesa::TFrameDespesa(TLineaGasto& linea, const TEstadoVentana& estado,
 
     // Inputs: what the company presents.
     auto* dades = new QGroupBox(QStringLiteral("Dades presentades"), this);
+    dades_ = dades;
     dades->setObjectName(QStringLiteral("Panel_dades"));
     auto* dl = new QVBoxLayout(dades);
     panelIncremento_ = Fila(dades, "Panel_incocupacio",
@@ -374,6 +375,9 @@ void TFrameDespesa::Refrescar() {
     panelUnidades_->setVisible(linea_.unidadesHabilitadas);
     panelCoste_->setVisible(!linea_.panelCostVisible);
     filaCoste_->setVisible(!linea_.panelCost2Visible);
+    // A line that takes no presented value directly shows no empty box for them.
+    dades_->setVisible(linea_.incrementoHabilitado || linea_.unidadesHabilitadas ||
+                       !linea_.panelCostVisible);
     paises_->setVisible(linea_.paisesVisible);
     facturas_->setVisible(linea_.facturasVisible);
     nominas_->setVisible(linea_.nominasVisible);

@@ -72,6 +72,7 @@ private:
     QWidget* panelUnidades_ = nullptr;
     QWidget* panelCoste_ = nullptr;
     QWidget* filaCoste_ = nullptr;
+    QGroupBox* dades_ = nullptr;
     QGroupBox* paises_ = nullptr;
     QGroupBox* facturas_ = nullptr;
     QGroupBox* nominas_ = nullptr;
