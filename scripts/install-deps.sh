@@ -10,7 +10,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libcpp-httplib-dev
   default-jdk-headless libcore-renderer-java libitext-java libpdfbox2-java
-  fonts-liberation2 xvfb xauth poppler-utils zbar-tools ca-certificates
+  fonts-liberation2 xvfb xauth poppler-utils zbar-tools ca-certificates xdg-utils
 )
 
 missing=()

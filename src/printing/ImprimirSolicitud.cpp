@@ -92,8 +92,9 @@ std::optional<fs::path> Imprimir(TJustificacion& j, bool borrador, const TCarpet
         if (e.pitido)
             e.pitido();
         // 6.
-        if (e.abrirPdf && !visor.visor.empty())
-            e.abrirPdf(visor.visor, O);
+        const bool abierto = !visor.visor.empty() && e.abrirPdf && e.abrirPdf(visor.visor, O);
+        if (!abierto && e.pdfSinAbrir)
+            e.pdfSinAbrir(O);
         // 7.
         BorrarPlantillasPlanas(c.plantillas, c.listados);
         return O;
@@ -136,16 +137,6 @@ std::optional<fs::path> ImprimirSolicitudManual(TJustificacion& j,
                                                 const TEntornoImpresion& entorno,
                                                 std::optional<fs::path> salida) {
     return Imprimir(j, false, carpetas, entorno, std::nullopt, std::move(salida), Tipo::Manual);
-}
-
-std::optional<fs::path> JavaEnPath(const TSistema& sistema) {
-    return sistema.BuscarPrograma("java");
-}
-
-TAvisoVisor VisorDelEscritorio(const TSistema& sistema) {
-    const auto app = sistema.AplicacionPorDefecto("application/pdf");
-    return {app && !app->empty() ? std::string(VisorPorDefecto) : std::string(),
-            DecisionVisor::Continuar};
 }
 
 } // namespace vintara

@@ -26,15 +26,19 @@ struct TAvisoVisor {
 inline constexpr std::string_view VisorPorDefecto = "acrobat";
 
 struct TEntornoImpresion {
-    std::function<TAvisoVisor()> avisoVisor;
-    std::function<std::optional<std::filesystem::path>()> detectarJava;
-    std::function<void(const std::string&)> informar; // information box
-    std::function<void(const std::string&)> error;    // error box
+    std::function<TAvisoVisor()> avisoVisor{};
+    std::function<std::optional<std::filesystem::path>()> detectarJava{};
+    std::function<void(const std::string&)> informar{}; // information box
+    std::function<void(const std::string&)> error{};    // error box
     std::function<void(const std::string&)> mostrarEspera{};
     std::function<void()> ocultarEspera{};
     std::function<void()> pitido{};
-    // Opens the PDF: with the default handler when visor is "acrobat", else with the program.
-    std::function<void(const std::string& visor, const std::filesystem::path& pdf)> abrirPdf{};
+    // Opens the PDF: with the default handler when visor is "acrobat", else with the program;
+    // answers whether it could.
+    std::function<bool(const std::string& visor, const std::filesystem::path& pdf)> abrirPdf{};
+    // The PDF was made but nothing opened it (no viewer, or the viewer failed): tells the user
+    // where it is.
+    std::function<void(const std::filesystem::path& pdf)> pdfSinAbrir{};
     EntornoConversor conversor;
 };
 
@@ -65,10 +69,5 @@ std::optional<std::filesystem::path>
 ImprimirSolicitudManual(TJustificacion& j, const TCarpetasImpresion& carpetas,
                         const TEntornoImpresion& entorno,
                         std::optional<std::filesystem::path> salida = {});
-
-// The stand-ins until the configuration panel supplies its detections: Java on PATH, and
-// the desktop's default PDF handler ("acrobat" when there is one).
-std::optional<std::filesystem::path> JavaEnPath(const TSistema& sistema);
-TAvisoVisor VisorDelEscritorio(const TSistema& sistema);
 
 } // namespace vintara

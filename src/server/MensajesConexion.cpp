@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "server/TextosServidor.h"
+
 namespace vintara {
 
 std::string TextoEstadoHTTP(long estado) {
@@ -49,6 +51,33 @@ std::string MensajeVentanaConexion(std::string_view codigoError) {
         if (codigoError.find(codigo) != std::string_view::npos)
             return mensaje;
     return {};
+}
+
+std::string TextoMotivoFallo(MotivoFallo motivo) {
+    namespace tx = TextosServidor;
+    switch (motivo) {
+    case MotivoFallo::SinConexion:
+        return std::string(tx::MotivoRefusada);
+    case MotivoFallo::HostDesconocido:
+        return std::string(tx::MotivoHostDesconocido);
+    case MotivoFallo::TiempoAgotado:
+        return std::string(tx::MotivoTiempoAgotado);
+    case MotivoFallo::ConexionSegura:
+        return std::string(tx::MotivoConexionSegura);
+    case MotivoFallo::Cortada:
+        return std::string(tx::MotivoCortada);
+    case MotivoFallo::Cancelada:
+        return std::string(tx::MotivoCancelada);
+    case MotivoFallo::Certificado:
+        return std::string(tx::CertificadoNoValido);
+    case MotivoFallo::RespuestaExcesiva:
+        return std::string(tx::RespuestaExcesiva);
+    case MotivoFallo::Otro:
+        return std::string(tx::MotivoOtro);
+    case MotivoFallo::Ninguno:
+        break;
+    }
+    return std::string(tx::SinRespuesta);
 }
 
 } // namespace vintara

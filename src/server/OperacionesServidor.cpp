@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "server/EmpaquetadoEnvio.h"
+#include "server/MensajesConexion.h"
 #include "server/ParametrosPeticion.h"
 #include "server/TConfiguracion.h"
 #include "server/TextosServidor.h"
@@ -46,14 +47,21 @@ struct Respuesta {
     std::string cuerpo;  // trimmed
     std::string primera; // before the first CR LF
     std::string resto;   // after it
-    bool huboCuerpo = false;
+    std::string motivo;  // why nothing came, for the messages that would end with nothing
 };
 
 // Common answer reading: a failed exchange with a status gives "<message> (<code>)"; one
 // without status gives the (possibly empty) answer to read.
 std::optional<Respuesta> LeerRespuesta(const tfConexion& c) {
+    // The user stopped it: whatever status the broken exchange left is not the reason.
+    if (!c.respuesta && c.motivo == MotivoFallo::Cancelada) {
+        PonerError(TextoMotivoFallo(c.motivo));
+        return std::nullopt;
+    }
     if (!c.respuesta && !c.codigoError.empty()) {
-        PonerError(c.mensajeError + " (" + c.codigoError + ")");
+        // A status without a window message still says what it is.
+        PonerError((c.mensajeError.empty() ? std::string(tx::EstadoSinTexto) : c.mensajeError) +
+                   " (" + c.codigoError + ")");
         return std::nullopt;
     }
     if (!c.respuesta && c.motivo == MotivoFallo::Certificado) {
@@ -66,12 +74,13 @@ std::optional<Respuesta> LeerRespuesta(const tfConexion& c) {
     }
     PonerError({});
     Respuesta r;
-    r.huboCuerpo = c.respuesta.has_value();
     r.cuerpo = Recortar(c.respuesta.value_or(""));
     const auto salto = r.cuerpo.find("\r\n");
     r.primera = r.cuerpo.substr(0, salto);
     if (salto != std::string::npos)
         r.resto = r.cuerpo.substr(salto + 2);
+    if (r.cuerpo.empty())
+        r.motivo = TextoMotivoFallo(c.respuesta ? MotivoFallo::Ninguno : c.motivo);
     return r;
 }
 
@@ -120,6 +129,8 @@ void ErrorComun(const Respuesta& r, const TConfiguracion& conf, std::string_view
         PonerError(MensajeVersion(conf));
     else if (r.primera == "acceso")
         PonerError(std::string(tx::Acceso));
+    else if (r.cuerpo.empty())
+        PonerError(std::string(otro) + (otro.ends_with(' ') ? "" : " ") + r.motivo);
     else
         PonerError(std::string(otro) + ATexto(r.cuerpo));
 }
@@ -170,8 +181,10 @@ std::optional<TXml> RecuperarDatosProyecto(const EspacioTrabajo& espacio,
         PonerError(std::move(texto));
         return std::nullopt;
     }
-    if (!r->huboCuerpo)
-        return std::nullopt; // no connection: nothing to tell beyond the failure itself
+    if (r->cuerpo.empty()) {
+        PonerError(r->motivo);
+        return std::nullopt;
+    }
     try {
         TXml datos = TXml::Leer(c.respuesta.value());
         if (NombreNodo(datos.Raiz()) == "projectes")

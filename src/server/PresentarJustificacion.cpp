@@ -37,7 +37,8 @@ void OlvidarCodigo(const std::filesystem::path& fichero, TJustificacion& j,
 TPresentacion ObtenerYEnviarCodigo(const EspacioTrabajo& espacio,
                                    const std::filesystem::path& fichero, TJustificacion& j,
                                    TEstadoVentana& ventana, bool telematico,
-                                   const EjecutorConexion& ejecutor) {
+                                   const EjecutorConexion& ejecutor,
+                                   const std::function<void(bool)>& espera) {
     TPresentacion r;
     if (const Estado e = j.GuardarParticipant(j.ParticipanteActual(), false); !e) {
         r.mensaje = e.error();
@@ -57,10 +58,25 @@ TPresentacion ObtenerYEnviarCodigo(const EspacioTrabajo& espacio,
 
     bool aceptada = false;
     try {
-        const TCarpetasImpresion c = CarpetasImpresion(espacio.Raiz());
-        const TOrigenImpreso origen{LectorPlantillasCifradas(c.plantillas, c.clave), c.solicitudes};
-        const std::string tforms =
-            ImpresoParaEnvio(j, origen, obtenido->codigo).SerializarTForms(0);
+        std::string tforms;
+        {
+            // The wait message goes away on every path, a failed build included.
+            struct Espera {
+                const std::function<void(bool)>& f;
+                explicit Espera(const std::function<void(bool)>& g) : f(g) {
+                    if (f)
+                        f(true);
+                }
+                ~Espera() {
+                    if (f)
+                        f(false);
+                }
+            } aviso(espera);
+            const TCarpetasImpresion c = CarpetasImpresion(espacio.Raiz());
+            const TOrigenImpreso origen{LectorPlantillasCifradas(c.plantillas, c.clave),
+                                        c.solicitudes};
+            tforms = ImpresoParaEnvio(j, origen, obtenido->codigo).SerializarTForms(0);
+        }
         aceptada = EnviarDatos(espacio, fichero, CodigoProyectoVentana(j, ""), tforms, ejecutor);
         r.mensaje = UltimoError();
     } catch (const std::exception& e) {

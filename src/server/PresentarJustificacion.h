@@ -3,6 +3,7 @@
 // participant, obtain the agency code, save, pack the final print document with the send
 // form attached and post it. Shared by the justification window and vintara-cli.
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "printing/ConstruirImpreso.h"
@@ -29,9 +30,12 @@ struct TPresentacion {
 // "VNT " + code and the document is saved locked. On any failure the code is cleared in the
 // window's document and the file (nothing is left half-presented) and the reason is in
 // mensaje (empty when the server could not be reached).
+// espera, when given, is called with true before the final print document is built and
+// with false once it is ready to be posted (the wait message of a window).
 TPresentacion ObtenerYEnviarCodigo(const EspacioTrabajo& espacio,
                                    const std::filesystem::path& fichero, TJustificacion& j,
                                    TEstadoVentana& ventana, bool telematico,
-                                   const EjecutorConexion& ejecutor = EjecutorSilencioso());
+                                   const EjecutorConexion& ejecutor = EjecutorSilencioso(),
+                                   const std::function<void(bool)>& espera = {});
 
 } // namespace vintara

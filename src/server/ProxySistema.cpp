@@ -1,5 +1,6 @@
 #include "server/ProxySistema.h"
 
+#include "server/ProxyEscritorio.h"
 #include "storage/Utilidades/Utf8.h"
 
 namespace vintara {
@@ -37,6 +38,8 @@ ProxyHostPuerto InterpretarListaProxy(std::string_view lista, std::string_view e
 }
 
 ProxyHostPuerto ProxySistema(std::string_view esquema, const TSistema& sistema) {
+    if (auto escritorio = ProxyEscritorio(esquema, sistema); !escritorio.host.empty())
+        return escritorio;
     const std::string minusculas = Minusculas(esquema) + "_proxy";
     auto valor = sistema.VariableEntorno(minusculas);
     if (!valor || valor->empty())

@@ -1,6 +1,6 @@
 #pragma once
-// The system's proxy for a scheme, proposed by the internet settings dialog. The desktop's
-// own proxy setting is the GUI's business; the core reads the environment.
+// The system's proxy for a scheme, proposed by the internet settings dialog: the desktop's
+// own setting first, else the environment.
 #include <string>
 #include <string_view>
 
@@ -19,7 +19,8 @@ struct ProxyHostPuerto {
 // "p1" -> empty host.
 ProxyHostPuerto InterpretarListaProxy(std::string_view lista, std::string_view esquema);
 
-// <esquema>_proxy, else its upper-case name. The URL form of those variables
+// The desktop's manual proxy (ProxyEscritorio), else <esquema>_proxy, else its upper-case
+// name. The URL form of those variables
 // ("http://user:secret@host:3128/") is reduced to host:port first, so credentials are never
 // taken over.
 ProxyHostPuerto ProxySistema(std::string_view esquema, const TSistema& sistema);

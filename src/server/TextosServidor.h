@@ -13,6 +13,13 @@ inline constexpr std::string_view Intentando = "Intentant conectar, espere...";
 inline constexpr std::string_view Conectado = "Conectado con el servido.";
 inline constexpr std::string_view Finalizada = "Conexión finalizada.";
 inline constexpr std::string_view Cancelando = "Cancelando ... ";
+inline constexpr std::string_view CaptionConexion = "Connexió";
+inline constexpr std::string_view GrupoConexion = "Dades de la connexió:";
+inline constexpr std::string_view EtiquetaTiempo = "Temps transcorregut (m:ss):";
+inline constexpr std::string_view EtiquetaEnviados = "Bytes enviats:";
+inline constexpr std::string_view EtiquetaRecibidos = "Bytes rebuts:";
+inline constexpr std::string_view BotonConectar = "Connectar";
+inline constexpr std::string_view BotonSortir = "Sortir";
 
 // Server operations.
 inline constexpr std::string_view VersionAntes = "Vostè té instal·lada la versió ";
@@ -42,6 +49,65 @@ inline constexpr std::string_view RespuestaExcesiva =
     "La resposta del servidor supera la mida màxima admesa.";
 inline constexpr std::string_view RespuestaNoValida =
     "La resposta del servidor no conté unes dades de projecte vàlides.";
+
+// Confirmation before obtaining the code.
+inline constexpr std::string_view CaptionConfirmacion = "Confirmació d'obtenció del codi TOLVI.";
+inline constexpr std::string_view Confirmacion[] = {
+    "Cal que s'asseguri de que les informacions i dades emplenades són correctes.",
+    "Si desitja connectar-se i obtenir l'identificador premi \"Acceptar\". En el cas que en "
+    "aquest moment no desitgi obtenir el codi, premi \"Cancel·lar\". ",
+    "Una vegada que hagi obtingut el codi TOLVI el formulari quedarà bloquejat. Si desitja fer "
+    "alguna modificació, caldrà prémer el botó \"Editar\" i s'esborrarà el codi assignat. Un "
+    "cop fets els canvis oportuns premi el botó \"Obtenir codi TOLVI\"",
+};
+inline constexpr std::string_view BotonAcceptar = "Acceptar";
+inline constexpr std::string_view BotonCancelar = "Cancel·lar";
+inline constexpr std::string_view EsperaEnvio = "Processant abans de l'enviament";
+
+// Warning window after a failure to obtain the code, and printing without a code.
+inline constexpr std::string_view CaptionPresentar = "Avís: Error a l'obtenir el codi ";
+inline constexpr std::string_view PresentarError =
+    "Ha succeït el següent error a l'hora d'obtenir el codi:";
+inline constexpr std::string_view ErrorDeConexion = "Error de connexió";
+inline constexpr std::string_view PresentarParrafos[] = {
+    "És recomanable que solucioni l'error i torni a intentar, més tard, obtenir el codi TOLVI; "
+    "ja que d'aquesta manera la seva sol·licitud serà tramitada de forma més ràpida.",
+    "Si vostè es connecta a internet mitjançant un servidor Proxy cal que torni al formulari, "
+    "marqui la casella \"Conf.internet\" i indiqui els valors de connexió.",
+    "Si vostè decideix intentar-ho més tard, cal que premi el botó \"Tornar al formulari\".",
+};
+inline constexpr std::string_view PresentarTitulo =
+    "Si de totes maneres vostè desitja imprimir la sol·licitud, premi \"Imprimir sol·licitud "
+    "sense codi\".";
+inline constexpr std::string_view BotonTornar = "&Torna al formulari";
+inline constexpr std::string_view BotonAjuda = "&Ajuda";
+inline constexpr std::string_view BotonSinCodigo = "&Imprimir sol·licitud sense codi";
+inline constexpr std::string_view AyudaSinCodigo = "ajuda_sensecodi.rvf";
+inline constexpr std::string_view CaptionInformacionSinCodigo = "Informació";
+inline constexpr std::string_view ConfirmarSinCodigo =
+    "Si per qualsevol motiu no ha pogut aconseguir el codi TOLVI és recomanable que ho torni a "
+    "intentar més tard ja que d'aquesta manera la seva sol·licitud serà tramitada de forma més "
+    "ràpida. Si encara això, desitja imprimir-la, premi l'opció acceptar";
+inline constexpr std::string_view CodigoLocalObtenido =
+    "Codi obtingut amb èxit, ara pot imprimir la sol·licitud.";
+
+// Why an exchange gave no answer, appended where a message would otherwise end with
+// nothing.
+inline constexpr std::string_view MotivoRefusada =
+    "No s'ha pogut connectar amb el servidor: la connexió ha estat refusada.";
+inline constexpr std::string_view MotivoHostDesconocido =
+    "No s'ha pogut connectar amb el servidor: no s'ha trobat l'adreça del servidor.";
+inline constexpr std::string_view MotivoTiempoAgotado =
+    "El servidor no ha respost a temps (temps d'espera esgotat).";
+inline constexpr std::string_view MotivoConexionSegura =
+    "No s'ha pogut establir la connexió segura (TLS) amb el servidor.";
+inline constexpr std::string_view MotivoCortada =
+    "La connexió amb el servidor s'ha interromput abans de rebre la resposta.";
+inline constexpr std::string_view MotivoCancelada = "La connexió ha estat cancel·lada.";
+inline constexpr std::string_view MotivoOtro =
+    "No s'ha pogut completar la connexió amb el servidor.";
+inline constexpr std::string_view SinRespuesta = "El servidor no ha enviat cap resposta.";
+inline constexpr std::string_view EstadoSinTexto = "Resposta d'error del servidor";
 
 // Settings file.
 inline constexpr std::string_view ErrorLeerConfiguracion =

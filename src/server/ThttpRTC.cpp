@@ -190,7 +190,7 @@ bool ThttpRTC::Ejecutar(bool post, const std::string& servidor, const std::strin
                          std::string(TextosServidor::ErrorEnPost) + " resposta massa gran");
         if (in.caducado) {
             codigoEstado_ = estadoTexto();
-            return fallo(MotivoFallo::Cortada, std::string(TextosServidor::SinConexion));
+            return fallo(MotivoFallo::TiempoAgotado, std::string(TextosServidor::SinConexion));
         }
         if (in.resultado == CURLE_OK) {
             if (in.estado == 200)
@@ -209,15 +209,23 @@ bool ThttpRTC::Ejecutar(bool post, const std::string& servidor, const std::strin
             fallo(MotivoFallo::Certificado,
                   std::string(TextosServidor::ErrorEnPost) + " " + in.errorCurl);
             break;
+        case CURLE_SSL_CONNECT_ERROR:
+            // The server (or something posing as it) refused the secure handshake: no answer
+            // can come, and posting again would meet the same refusal.
+            fallo(MotivoFallo::ConexionSegura, std::string(TextosServidor::SinConexion));
+            break;
         case CURLE_COULDNT_CONNECT:
             reintentar = true;
             [[fallthrough]];
         case CURLE_COULDNT_RESOLVE_HOST:
         case CURLE_COULDNT_RESOLVE_PROXY:
         case CURLE_OPERATION_TIMEDOUT:
-        case CURLE_SSL_CONNECT_ERROR:
             if (!in.conectado || in.resultado == CURLE_COULDNT_CONNECT) {
-                fallo(MotivoFallo::SinConexion, std::string(TextosServidor::SinConexion));
+                const MotivoFallo m =
+                    in.resultado == CURLE_COULDNT_CONNECT      ? MotivoFallo::SinConexion
+                    : in.resultado == CURLE_OPERATION_TIMEDOUT ? MotivoFallo::TiempoAgotado
+                                                               : MotivoFallo::HostDesconocido;
+                fallo(m, std::string(TextosServidor::SinConexion));
                 break;
             }
             [[fallthrough]];
@@ -227,7 +235,9 @@ bool ThttpRTC::Ejecutar(bool post, const std::string& servidor, const std::strin
         case CURLE_PARTIAL_FILE:
             reintentar = reintentar || in.resultado != CURLE_OPERATION_TIMEDOUT;
             codigoEstado_ = estadoTexto();
-            fallo(MotivoFallo::Cortada, std::string(TextosServidor::SinConexion));
+            fallo(in.resultado == CURLE_OPERATION_TIMEDOUT ? MotivoFallo::TiempoAgotado
+                                                           : MotivoFallo::Cortada,
+                  std::string(TextosServidor::SinConexion));
             break;
         default:
             fallo(MotivoFallo::Otro, std::string(TextosServidor::ErrorEnPost) + " " + in.errorCurl);

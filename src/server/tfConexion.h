@@ -12,7 +12,10 @@ namespace vintara {
 // have no status code (an untrusted certificate, an oversized answer).
 enum class MotivoFallo {
     Ninguno,
-    SinConexion,       // the connection could not be made
+    SinConexion,       // the connection could not be made (refused)
+    HostDesconocido,   // the server's (or the proxy's) name could not be resolved
+    TiempoAgotado,     // no connection, or no answer, within the time-out
+    ConexionSegura,    // the TLS handshake was refused
     Cortada,           // the connection broke (or went silent) during the exchange
     Cancelada,         // the user cancelled
     Certificado,       // the server's TLS certificate could not be verified

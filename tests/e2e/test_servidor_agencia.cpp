@@ -217,11 +217,19 @@ TEST_F(ServidorAgencia, EstadosHttpYServidorInalcanzable) {
     EXPECT_EQ(n.mensajeError, "");
     EXPECT_EQ(n.motivo, MotivoFallo::SinConexion);
 
-    // The obtain-code message of an unreachable server has nothing after its colon.
+    // The obtain-code message of an unreachable server says why after its colon.
     Espacio e(test::PuertoCerrado());
     TSolicitud::Nueva("IND12-0001").Guardar(e.espacio.Documento("P"));
     EXPECT_FALSE(ObtenerCodigo(e.espacio, e.espacio.Documento("P"), "1"));
-    EXPECT_EQ(UltimoError(), "S'ha produït el següent error:.");
+    EXPECT_EQ(UltimoError(), "S'ha produït el següent error:. No s'ha pogut connectar amb el "
+                             "servidor: la connexió ha estat refusada.");
+    // A name that does not resolve says so.
+    tfConexion h = Conexion(0, "/x");
+    h.servidor = "host-que-no-existeix.invalid";
+    h.puerto = "80";
+    EjecutarConexion(h);
+    EXPECT_FALSE(h.respuesta.has_value());
+    EXPECT_EQ(h.motivo, MotivoFallo::HostDesconocido);
 }
 
 TEST_F(ServidorAgencia, PeticionTalComoViaja) {

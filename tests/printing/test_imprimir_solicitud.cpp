@@ -72,7 +72,10 @@ protected:
             .abrirPdf =
                 [this](const std::string& visor, const fs::path& pdf) {
                     sucesos_.push_back("obre:" + visor + ":" + pdf.filename().string());
+                    return visorAbre_;
                 },
+            .pdfSinAbrir =
+                [this](const fs::path& pdf) { sucesos_.push_back("on:" + pdf.string()); },
             .conversor = EntornoConversor{sistema_},
         };
         return e;
@@ -83,6 +86,7 @@ protected:
     TSistemaFalso sistema_;
     TAvisoVisor aviso_{std::string(VisorPorDefecto), DecisionVisor::Continuar};
     bool sinJava_ = false;
+    bool visorAbre_ = true;
     std::vector<std::string> sucesos_;
 };
 
@@ -180,12 +184,22 @@ TEST_F(Imprimir, Manual) {
     EXPECT_NE(test::LeerTodo(raiz_ / "PDF" / "Prova.pdf").find("%PDF"), std::string::npos);
 }
 
-TEST(ImprimirDetecciones, JavaIVisorDelSistema) {
-    TSistemaFalso s;
-    EXPECT_FALSE(JavaEnPath(s));
-    EXPECT_EQ(VisorDelEscritorio(s).visor, "");
-    s.programas["java"] = "/opt/jre/bin/java";
-    s.aplicaciones["application/pdf"] = "org.gnome.Evince.desktop";
-    EXPECT_EQ(JavaEnPath(s), fs::path("/opt/jre/bin/java"));
-    EXPECT_EQ(VisorDelEscritorio(s).visor, "acrobat");
+// A PDF that no viewer opens is not lost silently: the user is told where it is, both when
+// the desktop has no viewer and when the viewer fails to start.
+TEST_F(Imprimir, SinVisorDiceDondeEstaElPdf) {
+    TJustificacion j = Nueva();
+    j.Documento().PonerCabecera("codigoZEFOR", "0000004321");
+    const TCarpetasImpresion c = CarpetasImpresion(raiz_);
+    const std::string on = "on:" + (raiz_ / "PDF" / "Prova.pdf").string();
+
+    aviso_ = {"", DecisionVisor::Continuar};
+    ASSERT_TRUE(ImprimirSolicitud(j, false, c, Entorno()));
+    EXPECT_EQ(sucesos_, (std::vector<std::string>{"espera:Generant PDF", "oculta", "pitido", on}));
+
+    sucesos_.clear();
+    aviso_ = {std::string(VisorPorDefecto), DecisionVisor::Continuar};
+    visorAbre_ = false;
+    ASSERT_TRUE(ImprimirSolicitud(j, false, c, Entorno()));
+    EXPECT_EQ(sucesos_, (std::vector<std::string>{"espera:Generant PDF", "oculta", "pitido",
+                                                  "obre:acrobat:Prova.pdf", on}));
 }

@@ -154,11 +154,30 @@ TEST(RecuperarDatosProyecto, FallosDeTransporte) {
     // A status without a window message.
     g.codigoError = "401";
     EXPECT_FALSE(RecuperarDatosProyecto(e.espacio, "A-1", "w", g.Ejecutor()));
-    EXPECT_EQ(UltimoError(), " (401)");
-    // No connection: nothing to say, as the dialog shows it.
+    EXPECT_EQ(UltimoError(), "Resposta d'error del servidor (401)");
+    // No connection: the reason the exchange knows, never an empty warning.
     g.codigoError.clear();
+    for (const auto& [motivo, texto] : std::vector<std::pair<MotivoFallo, std::string>>{
+             {MotivoFallo::Ninguno, "El servidor no ha enviat cap resposta."},
+             {MotivoFallo::SinConexion,
+              "No s'ha pogut connectar amb el servidor: la connexió ha estat refusada."},
+             {MotivoFallo::HostDesconocido,
+              "No s'ha pogut connectar amb el servidor: no s'ha trobat l'adreça del servidor."},
+             {MotivoFallo::TiempoAgotado,
+              "El servidor no ha respost a temps (temps d'espera esgotat)."},
+             {MotivoFallo::ConexionSegura,
+              "No s'ha pogut establir la connexió segura (TLS) amb el servidor."},
+             {MotivoFallo::Cancelada, "La connexió ha estat cancel·lada."}}) {
+        g.motivo = motivo;
+        EXPECT_FALSE(RecuperarDatosProyecto(e.espacio, "A-1", "w", g.Ejecutor()));
+        EXPECT_EQ(UltimoError(), texto);
+    }
+    // A cancel that broke a started exchange names the cancel, not the broken transfer.
+    g.codigoError = "0";
+    g.motivo = MotivoFallo::Cancelada;
     EXPECT_FALSE(RecuperarDatosProyecto(e.espacio, "A-1", "w", g.Ejecutor()));
-    EXPECT_EQ(UltimoError(), "");
+    EXPECT_EQ(UltimoError(), "La connexió ha estat cancel·lada.");
+    g.codigoError.clear();
     g.motivo = MotivoFallo::Certificado;
     EXPECT_FALSE(RecuperarDatosProyecto(e.espacio, "A-1", "w", g.Ejecutor()));
     EXPECT_EQ(UltimoError(),
@@ -204,16 +223,19 @@ TEST(ObtenerCodigo, GuardaElCodigoConNuevoSelloYSoloEnExito) {
         {"version", kVersion},
         {"acceso\r\nmés", "Vosté no està autoritzat per a usar aquest servei."},
         {"ok\r\n1234567890", "S'ha produït el següent error:.ok\r\n1234567890"},
-        {"", "S'ha produït el següent error:."},
+        {"", "S'ha produït el següent error:. El servidor no ha enviat cap resposta."},
     };
     for (const auto& c : errores) {
         g.respuesta = c.cuerpo;
         EXPECT_FALSE(ObtenerCodigo(e.espacio, e.documento, "1234567L", g.Ejecutor()));
         EXPECT_EQ(UltimoError(), c.error);
     }
-    g.respuesta.reset(); // unreachable server
+    g.respuesta.reset(); // unreachable server: the specified text, then why
+    g.motivo = MotivoFallo::SinConexion;
     EXPECT_FALSE(ObtenerCodigo(e.espacio, e.documento, "1234567L", g.Ejecutor()));
-    EXPECT_EQ(UltimoError(), "S'ha produït el següent error:.");
+    EXPECT_EQ(UltimoError(), "S'ha produït el següent error:. No s'ha pogut connectar amb el "
+                             "servidor: la connexió ha estat refusada.");
+    g.motivo = MotivoFallo::Ninguno;
     EXPECT_EQ(test::LeerTodo(e.documento), antes);
 
     const tfConexion& c = g.vistas.back();

@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "app/cli/Comandos.h"
+#include "config/DetectarJava.h"
 #include "printing/AdjuntoMemoria.h"
 #include "printing/ImprimirSolicitud.h"
 #include "printing/OpcionMemoriaJava.h"
@@ -72,7 +73,7 @@ int Adjuntar(Contexto& ctx) {
         }
         const TSistemaLocal sistema;
         TComprobadorAdjunto comprobador;
-        comprobador.java = JavaEnPath(sistema).value_or(fs::path()).string();
+        comprobador.java = DetectarJava(sistema, a->espacio).value_or(fs::path()).string();
         comprobador.opcionMemoria = OpcionMemoriaJava(sistema);
         comprobador.carpetaJava = a->espacio.Carpeta(IdentidadAplicacion::CarpetaJava);
         const auto r = AdjuntarMemoria(CarpetaAdjuntos(a->espacio.RutaSolicitudes(), a->nombre),

@@ -6,8 +6,10 @@
 
 #include "app/cli/Comandos.h"
 #include "app/cli/OpcionesImpresion.h"
+#include "config/DetectarJava.h"
 #include "form/Justificacion.h"
 #include "printing/ImprimirSolicitud.h"
+#include "shell/EspacioTrabajo.h"
 #include "storage/Utilidades/SistemaLocal.h"
 
 namespace vintara::cli {
@@ -28,7 +30,7 @@ int Imprimir(Contexto& ctx) {
         const TSistemaLocal sistema;
         TEntornoImpresion e{
             .avisoVisor = [] { return TAvisoVisor{}; },
-            .detectarJava = [&sistema] { return JavaEnPath(sistema); },
+            .detectarJava = [&] { return DetectarJava(sistema, EspacioTrabajo(doc->raiz)); },
             .informar = [&ctx](const std::string& m) { ctx.err << m << "\n"; },
             .error = [&ctx](const std::string& m) { ctx.err << m << "\n"; },
             .conversor = EntornoConversor{sistema},

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "config/gui/RegistroConfiguracion.h"
 #include "form/gui/TFPIC.h"
 #include "help/gui/VentanasAyuda.h"
 #include "shell/EspacioTrabajo.h"
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
     vintara::TArranque arranque;
     vintara::RegistrarVentanasAyuda(arranque);
     vintara::RegistrarVentanaJustificacion(arranque);
+    vintara::RegistrarConfiguracion(arranque);
     auto principal = arranque.Arrancar(espacio);
     if (opciones.isSet(medir))
         QObject::connect(principal.get(), &vintara::TFPrincipal::PanelMostrado, &app, [&] {

@@ -8,6 +8,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "config/DetectarJava.h"
 #include "form/gui/ComandoSeguro.h"
 #include "form/gui/ControlesCampo.h"
 #include "form/gui/TFPIC.h"
@@ -103,7 +104,8 @@ void TFPIC::AdjuntarArchivo() {
     try {
         const TSistemaLocal sistema;
         TComprobadorAdjunto comprobador;
-        comprobador.java = JavaEnPath(sistema).value_or(std::filesystem::path()).string();
+        comprobador.java =
+            DetectarJava(sistema, principal_.Espacio()).value_or(std::filesystem::path()).string();
         comprobador.opcionMemoria = OpcionMemoriaJava(sistema);
         comprobador.carpetaJava =
             principal_.Espacio().Carpeta(std::string(IdentidadAplicacion::CarpetaJava));

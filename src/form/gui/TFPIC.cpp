@@ -27,6 +27,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "config/gui/EntornoVisor.h"
 #include "expenses/gui/TFSelectorLista.h"
 #include "expenses/gui/TFrameDespesa.h"
 #include "form/CamposPortada.h"
@@ -47,7 +48,8 @@
 #include "printing/CodBarras/ImagenJpeg.h"
 #include "printing/ImprimirSolicitud.h"
 #include "server/OperacionesServidor.h"
-#include "server/PresentarJustificacion.h"
+#include "server/gui/EjecutorVentana.h"
+#include "server/gui/ObtenerCodigoVentana.h"
 #include "shell/IdentidadAplicacion.h"
 #include "shell/Mensajes.h"
 #include "shell/gui/Avisos.h"
@@ -86,8 +88,10 @@ bool EsCasillaDeclaracion(std::string_view n) {
 TFPIC::TFPIC(TFPrincipal& principal, QWidget* padre) : QWidget(padre), principal_(principal) {
     setObjectName(QStringLiteral("FPIC"));
     setAttribute(Qt::WA_DeleteOnClose);
+    // Asked off the UI thread; a slow server shows the connection window, whose "Sortir"
+    // falls back to the paper layout.
     consulta_ = [this](const std::string& convocatoria) {
-        return ConsultarTelematica(principal_.Espacio(), convocatoria);
+        return ConsultarTelematica(principal_.Espacio(), convocatoria, EjecutorVentana(this));
     };
     Construir();
     // A focused text field would take Ctrl+A (select all) and Ctrl+D before the window's
@@ -1013,24 +1017,15 @@ void TFPIC::Imprimir(bool borrador, bool manual) {
         return;
     const TSistemaLocal sistema;
     TEntornoImpresion e{
-        .avisoVisor = [&sistema] { return VisorDelEscritorio(sistema); },
-        .detectarJava = [&sistema] { return JavaEnPath(sistema); },
         .informar = [this](const std::string& m) { Avisos::Actual().Informar(this, m); },
         .error =
             [this](const std::string& m) { Avisos::Actual().Informar(this, m, IconoAviso::Error); },
         .mostrarEspera = [this](const std::string& m) { MostrarEspera(principal_, QTexto(m)); },
         .ocultarEspera = [this] { OcultarEspera(principal_); },
         .pitido = [] { QApplication::beep(); },
-        .abrirPdf =
-            [](const std::string& visor, const std::filesystem::path& pdf) {
-                const QString ruta = QString::fromStdString(pdf.string());
-                if (visor == VisorPorDefecto || visor.empty())
-                    Avisos::Actual().AbrirUrl(QUrl::fromLocalFile(ruta));
-                else
-                    QProcess::startDetached(QString::fromStdString(visor), {ruta});
-            },
         .conversor = EntornoConversor{sistema},
     };
+    PonerDeteccionesImpresion(e, this, principal_.Espacio(), sistema);
     // The converter's runs are waited for with the window alive.
     e.conversor.alEsperar = [] { QApplication::processEvents(); };
     e.conversor.informar = e.informar;
@@ -1062,35 +1057,12 @@ void TFPIC::ImprimirSolicitudManual() {
 void TFPIC::ObtenerYEnviarCodigo() {
     if (!j_)
         return;
-    // The confirmation, then the core does the rest; the server is asked with the window
-    // waiting, as every request of this window.
-    const std::string confirmacion =
-        "\nCal que s'asseguri de que les informacions i dades emplenades són correctes.\n\n"
-        "Si desitja connectar-se i obtenir l'identificador premi \"Acceptar\". En el cas que en "
-        "aquest moment no desitgi obtenir el codi, premi \"Cancel·lar\". \n\n"
-        "Una vegada que hagi obtingut el codi TOLVI el formulari quedarà bloquejat. Si desitja "
-        "fer alguna modificació, caldrà prémer el botó \"Editar\" i s'esborrarà el codi "
-        "assignat. Un cop fets els canvis oportuns premi el botó \"Obtenir codi TOLVI\"";
-    if (Avisos::Actual().Mensaje(this, QTexto(confirmacion), IconoAviso::Informacion,
-                                 BotonesAviso::OkCancelar) != RespuestaAviso::Ok)
-        return;
-    TPresentacion p;
-    ConLineasNuevas([&] {
-        p = vintara::ObtenerYEnviarCodigo(principal_.Espacio(), Fichero(), *j_, estado_,
-                                          telematico_);
-    });
-    if (p.presentada) {
-        Informar(p.mensaje);
-        return;
-    }
-    Avisos::Actual().Informar(
-        this,
-        "Ha succeït el següent error a l'hora d'obtenir el codi:\n\n" +
-            (p.mensaje.empty() ? std::string("Error de connexió") : p.mensaje) +
-            "\n\nÉs recomanable que solucioni l'error i torni a intentar, més tard, obtenir el "
-            "codi TOLVI; ja que d'aquesta manera la seva sol·licitud serà tramitada de forma més "
-            "ràpida.",
-        IconoAviso::Advertencia);
+    ObtenerCodigoVentana({this, principal_, Fichero(), *j_, estado_, telematico_,
+                          [this] {
+                              ReconstruirDetalle();
+                              Volcar();
+                          },
+                          [this] { ImprimirSolicitudManual(); }});
 }
 
 void TFPIC::EditarSolicitud() {

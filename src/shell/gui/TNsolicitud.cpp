@@ -1,6 +1,5 @@
 #include "shell/gui/TNsolicitud.h"
 
-#include <QEventLoop>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -8,13 +7,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
-#include <future>
 
 #include "help/gui/TBarraMovil.h"
 #include "server/OperacionesServidor.h"
 #include "server/TextosServidor.h"
+#include "server/gui/TFSocket.h"
 #include "shell/AlmacenSolicitudes.h"
 #include "shell/NombreSolicitud.h"
 #include "shell/TextosPanel.h"
@@ -45,7 +43,9 @@ TNsolicitud::TNsolicitud(const EspacioTrabajo& espacio, QWidget* padre)
         motivo_ = motivoPorDefecto;
     } else {
         peticion_ = [this](const std::string& codigo, const std::string& web) {
-            return RecuperarDatosProyecto(espacio_, codigo, web);
+            return RecuperarDatosProyecto(espacio_, codigo, web, [this](tfConexion& c, bool) {
+                TFSocket::Ejecutar(c, this, TFSocket::Modo::Acompanante, cancelacion_);
+            });
         };
         motivo_ = [] { return UltimoError(); };
     }
@@ -160,13 +160,30 @@ void TNsolicitud::ActivarCampos(bool activos) {
 }
 
 void TNsolicitud::reject() {
-    if (!ocupado_) // a running request cannot be abandoned half-way
-        QDialog::reject();
+    if (ocupado_ && cancelacion_) {
+        // The request is cancelled through the client: it returns within a moment and
+        // nothing is written; the dialog closes now.
+        cancelado_ = true;
+        cancelacion_->Cancelar();
+    }
+    QDialog::reject();
 }
 
 void TNsolicitud::Aceptar() {
-    if (!accepta_->isEnabled())
+    if (!accepta_->isEnabled() || ocupado_)
         return;
+    try {
+        Recuperar();
+    } catch (const std::exception& e) {
+        // Whatever failed, the user keeps what was typed and may try again.
+        barra_->Detener();
+        progreso_->hide();
+        Avisos::Actual().Informar(this, e.what(), IconoAviso::Error);
+        ActivarCampos(true);
+    }
+}
+
+void TNsolicitud::Recuperar() {
     for (QLineEdit* e : edits_)
         e->setText(QString::fromStdString(RecortarNombre(e->text().toStdString())));
     ActivarCampos(false);
@@ -184,28 +201,24 @@ void TNsolicitud::Aceptar() {
             .toStdString();
     etiqueta_->setText(QStringLiteral("Recuperant dades del projecte..."));
     progreso_->show();
+    adjustSize(); // room for the progress area, the help text stays whole
     barra_->Iniciar();
+    cancelado_ = false;
+    cancelacion_ = std::make_shared<TCancelacion>();
     emit PeticionIniciada();
 
-    // The request runs on its own thread; the dialog keeps painting meanwhile.
-    auto futuro = std::async(std::launch::async, peticion_, codigo, web);
-    QEventLoop espera;
-    QTimer sondeo;
-    connect(&sondeo, &QTimer::timeout, &espera, [&] {
-        if (futuro.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
-            espera.quit();
-    });
-    sondeo.start(PeriodoBarraMs);
-    espera.exec();
-    std::optional<TXml> datos;
-    std::string fallo;
-    try {
-        datos = futuro.get();
-    } catch (const std::exception& e) {
-        fallo = e.what();
-    }
+    // The exchange runs on a worker thread beside the connection window; this dialog keeps
+    // painting and its "Cancel·la" stays live.
+    std::optional<TXml> datos = peticion_(codigo, web);
     barra_->Detener();
     progreso_->hide();
+    adjustSize();
+    if (cancelado_)
+        return; // closed by "Cancel·la" or Escape: nothing is written
+    if (cancelacion_->Cancelada()) {
+        ActivarCampos(true); // "Sortir" of the connection window: back to the fields
+        return;
+    }
 
     if (datos) {
         Estado creado = almacen.Crear(nombre.valor(), codigo);
@@ -220,12 +233,9 @@ void TNsolicitud::Aceptar() {
         accept();
         return;
     }
+    std::string fallo = motivo_();
     if (fallo.empty())
-        fallo = motivo_();
-    // A connection that never answered leaves no reason of its own; an empty box would
-    // tell the user nothing.
-    if (fallo.empty())
-        fallo = TextosServidor::SinConexion;
+        fallo = TextosServidor::SinRespuesta;
     Avisos::Actual().Informar(this, fallo, IconoAviso::Advertencia);
     ActivarCampos(true);
 }

@@ -3,9 +3,11 @@
 // project's data from the agency and writes the new document.
 #include <QDialog>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "server/ThttpRTC.h"
 #include "shell/EspacioTrabajo.h"
 #include "storage/Xml.h"
 
@@ -21,8 +23,8 @@ class TNsolicitud : public QDialog {
     Q_OBJECT
 public:
     // The server request (project code, web code "nnnn.nnnn.nnnn.nnnn") and the reason of
-    // its failure; by default RecuperarDatosProyecto and UltimoError. It runs off the UI
-    // thread while the moving bar turns.
+    // its failure; by default RecuperarDatosProyecto through the connection window, whose
+    // exchange runs off the UI thread, and UltimoError.
     using Peticion = std::function<std::optional<TXml>(const std::string&, const std::string&)>;
     using Motivo = std::function<std::string()>;
     // Tests replace the default request for every dialog created afterwards.
@@ -39,6 +41,8 @@ public:
     std::string Nombre() const;
     const std::optional<TXml>& DatosProyecto() const { return datos_; }
     bool Ocupado() const { return ocupado_; }
+    // The token that cancels the running request (null before the first one).
+    std::shared_ptr<TCancelacion> Cancelacion() const { return cancelacion_; }
 
 public slots:
     void Aceptar();
@@ -48,6 +52,7 @@ signals:
     void PeticionIniciada();
 
 private:
+    void Recuperar();
     void Habilitar();
     void ActivarCampos(bool activos);
 
@@ -62,6 +67,8 @@ private:
     std::optional<TXml> datos_;
     bool hecho_ = false;
     bool ocupado_ = false;
+    bool cancelado_ = false; // closed while the request ran
+    std::shared_ptr<TCancelacion> cancelacion_;
 };
 
 } // namespace vintara

@@ -101,6 +101,12 @@ std::optional<std::string> TSistemaLocal::AplicacionPorDefecto(const std::string
 std::optional<std::string>
 TSistemaLocal::EjecutarCapturando(const std::string& programa,
                                   const std::vector<std::string>& argumentos) const {
+    return CapturarSalida(programa, argumentos, false);
+}
+
+std::optional<std::string> CapturarSalida(const std::string& programa,
+                                          const std::vector<std::string>& argumentos,
+                                          bool conErrores) {
     int tubo[2];
     if (::pipe2(tubo, O_CLOEXEC) != 0)
         return std::nullopt;
@@ -113,7 +119,10 @@ TSistemaLocal::EjecutarCapturando(const std::string& programa,
     posix_spawn_file_actions_t acciones;
     posix_spawn_file_actions_init(&acciones);
     posix_spawn_file_actions_adddup2(&acciones, tubo[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addopen(&acciones, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    if (conErrores)
+        posix_spawn_file_actions_adddup2(&acciones, tubo[1], STDERR_FILENO);
+    else
+        posix_spawn_file_actions_addopen(&acciones, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&acciones, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     pid_t pid = 0;
     const int r = posix_spawnp(&pid, programa.c_str(), &acciones, nullptr, argv.data(), environ);

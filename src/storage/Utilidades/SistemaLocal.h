@@ -17,4 +17,10 @@ public:
     std::optional<unsigned long long> MemoriaFisicaKB() const override;
 };
 
+// What EjecutarCapturando does, optionally with the standard error mixed into the output
+// (some programs, java -version among them, answer there).
+std::optional<std::string> CapturarSalida(const std::string& programa,
+                                          const std::vector<std::string>& argumentos,
+                                          bool conErrores);
+
 } // namespace vintara

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -481,11 +482,17 @@ private slots:
         Crear("Prova");
         const std::string antes = test::LeerTodo(espacio->Documento("Prova"));
         AvisosGuion avisos;
-        avisos.respuestas = {RespuestaAviso::Cancelar};
+        QString confirmacion;
+        avisos.dialogos = {[&](QDialog& d) {
+            confirmacion = d.findChild<QPlainTextEdit*>()->toPlainText();
+            return int(QDialog::Rejected);
+        }};
         TFPIC* v = Abrir("Prova");
         v->ObtenerYEnviarCodigo();
-        QCOMPARE(avisos.mensajes.size(), std::size_t{1});
-        QVERIFY(avisos.mensajes[0].texto.contains(QStringLiteral("Cal que s'asseguri")));
+        QCOMPARE(avisos.dialogosMostrados,
+                 std::vector<QString>{QStringLiteral("vintara::TFConfirmacion")});
+        QVERIFY(confirmacion.contains(QStringLiteral("Cal que s'asseguri")));
+        QVERIFY(avisos.mensajes.empty());
         QCOMPARE(test::LeerTodo(espacio->Documento("Prova")), antes);
         QCOMPARE(v->EstadoDocumento(), std::string());
     }

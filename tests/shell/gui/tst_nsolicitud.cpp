@@ -1,14 +1,18 @@
 // New justification dialog: typing rules, enabling, refusals and creation against the
 // agency test server.
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "AgenciaPrueba.h"
 #include "Soporte.h"
 #include "server/TConfiguracion.h"
+#include "server/TextosServidor.h"
 #include "shell/AlmacenSolicitudes.h"
 #include "shell/TextosPanel.h"
 #include "shell/gui/AvisosGuion.h"
@@ -17,6 +21,27 @@
 
 using namespace vintara;
 namespace fs = std::filesystem;
+
+namespace {
+
+// A message box on the screen runs its own event loop; this one does too, so that whatever
+// the dialog left running meets the loop as it does for the user.
+class AvisosConBucle : public AvisosGuion {
+public:
+    RespuestaAviso Mensaje(QWidget* padre, const QString& texto, IconoAviso icono,
+                           BotonesAviso botones) override {
+        QEventLoop bucle;
+        QTimer::singleShot(300, &bucle, &QEventLoop::quit);
+        bucle.exec();
+        return AvisosGuion::Mensaje(padre, texto, icono, botones);
+    }
+};
+
+QString Q(std::string_view s) {
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+} // namespace
 
 class TstNsolicitud : public QObject {
     Q_OBJECT
@@ -156,6 +181,107 @@ private slots:
         QVERIFY(!avisos.mensajes[0].texto.isEmpty());
         QVERIFY(d.Accepta()->isEnabled());
         QVERIFY(!TAlmacenSolicitudes(espacio->RutaSolicitudes()).Existe("Projecte"));
+    }
+
+    // Every way "Nova" can get no project data leaves the dialog running with the reason
+    // shown and the typed fields back; the same dialog then succeeds once corrected.
+    void fallosSinCaidaYReintento_data() {
+        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<QString>("web");
+        QTest::addColumn<QString>("servidor"); // agencia, caida, cerrado
+        QTest::addColumn<QString>("motivo");   // beginning of the warning
+        QTest::newRow("no justificable") << "IND12-0009"
+                                         << "9999.0000.9999.0000"
+                                         << "agencia" << Q(TextosServidor::Expvnt003);
+        QTest::newRow("servei de dades") << "IND12-0010"
+                                         << "1010.1010.1010.1010"
+                                         << "agencia" << Q(TextosServidor::WsAcceso);
+        QTest::newRow("codi web erroni") << "IND12-0001"
+                                         << "1234.5678.9012.9999"
+                                         << "agencia" << Q(TextosServidor::Expvnt002);
+        QTest::newRow("connexio tallada")
+            << "IND12-0001"
+            << "1234.5678.9012.3456"
+            << "caida" << QStringLiteral("Error transferint dades amb el servidor.");
+        QTest::newRow("servidor aturat") << "IND12-0001"
+                                         << "1234.5678.9012.3456"
+                                         << "cerrado" << Q(TextosServidor::MotivoRefusada);
+    }
+    void fallosSinCaidaYReintento() {
+        QFETCH(QString, codigo);
+        QFETCH(QString, web);
+        QFETCH(QString, servidor);
+        QFETCH(QString, motivo);
+        AvisosConBucle avisos;
+        test::AgenciaPrueba agencia;
+        test::ServidorCrudo caida([](const std::string&, int) { return test::AccionCruda{}; });
+        ApuntarA(servidor == "agencia" ? agencia.Puerto()
+                 : servidor == "caida" ? caida.Puerto()
+                                       : test::PuertoCerrado());
+        TNsolicitud d(*espacio);
+        d.show();
+        Rellenar(d, "Projecte", codigo, web);
+        QTest::mouseClick(d.Accepta(), Qt::LeftButton);
+        QApplication::processEvents();
+        QVERIFY(!d.Hecho());
+        QCOMPARE(avisos.mensajes.size(), std::size_t{1});
+        QVERIFY2(avisos.mensajes[0].texto.startsWith(motivo), qPrintable(avisos.mensajes[0].texto));
+        QVERIFY(avisos.mensajes[0].icono == IconoAviso::Advertencia);
+        QVERIFY(d.isVisible() && !d.Ocupado());
+        QCOMPARE(d.Edit(2)->text(), codigo);
+        QVERIFY(d.Edit(2)->isEnabled() && d.Accepta()->isEnabled());
+        QVERIFY(!TAlmacenSolicitudes(espacio->RutaSolicitudes()).Existe("Projecte"));
+
+        ApuntarA(agencia.Puerto());
+        Rellenar(d, "Projecte", "IND12-0001", "1234.5678.9012.3456");
+        QTest::mouseClick(d.Accepta(), Qt::LeftButton);
+        QVERIFY2(d.Hecho(), qPrintable(avisos.Textos().join(QLatin1Char('|'))));
+        QVERIFY(TAlmacenSolicitudes(espacio->RutaSolicitudes()).Existe("Projecte"));
+    }
+
+    // "Cancel·la" and Escape stop a request the server never answers: the dialog closes
+    // within a second and nothing is written.
+    void cancelarDuranteLaPeticion_data() {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("Cancel·la") << false;
+        QTest::newRow("Escape") << true;
+    }
+    void cancelarDuranteLaPeticion() {
+        QFETCH(bool, escape);
+        AvisosGuion avisos;
+        test::ServidorCrudo mudo([](const std::string&, int) {
+            return test::AccionCruda{"", true};
+        });
+        ApuntarA(mudo.Puerto());
+        const std::string antes = test::ListarCarpeta(espacio->RutaSolicitudes());
+        TNsolicitud d(*espacio);
+        d.show();
+        Rellenar(d, "Projecte", "IND12-0001", "1234.5678.9012.3456");
+        QElapsedTimer desdeCancelar;
+        int ticks = 0;
+        QTimer reloj;
+        connect(&reloj, &QTimer::timeout, [&] { ++ticks; });
+        reloj.start(50);
+        QTimer::singleShot(600, &d, [&] {
+            QVERIFY(d.Ocupado());
+            desdeCancelar.start();
+            if (escape)
+                QTest::keyClick(&d, Qt::Key_Escape);
+            else
+                QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("cancelar2")),
+                                  Qt::LeftButton);
+        });
+        d.Aceptar();
+        QVERIFY(desdeCancelar.isValid());
+        QVERIFY2(desdeCancelar.elapsed() < 1000,
+                 qPrintable(QString::number(desdeCancelar.elapsed())));
+        QVERIFY(ticks >= 5); // the UI thread kept running while the server was silent
+        QVERIFY(d.Cancelacion() && d.Cancelacion()->Cancelada());
+        QCOMPARE(d.result(), int(QDialog::Rejected));
+        QVERIFY(!d.isVisible());
+        QVERIFY(!d.Hecho());
+        QVERIFY(avisos.mensajes.empty());
+        QCOMPARE(test::ListarCarpeta(espacio->RutaSolicitudes()), antes);
     }
 };
 

@@ -1,0 +1,18 @@
+#pragma once
+// What a print started from a window needs from the desktop: the PDF viewer warning, the
+// Java detection, the opening of the PDF and, when nothing opens it, where it is.
+#include <QWidget>
+#include <filesystem>
+
+#include "printing/ImprimirSolicitud.h"
+#include "shell/EspacioTrabajo.h"
+
+namespace vintara {
+
+void PonerDeteccionesImpresion(TEntornoImpresion& e, QWidget* padre, const EspacioTrabajo& espacio,
+                               const TSistema& sistema);
+
+// Tells where the PDF is and offers to open its folder.
+void AvisarPdfSinAbrir(QWidget* padre, const std::filesystem::path& pdf);
+
+} // namespace vintara
