@@ -97,6 +97,7 @@ void TPBEditEx::AlEditar(const QString& t) {
 
 void TPBEditEx::focusInEvent(QFocusEvent* e) {
     enFoco_ = true;
+    razonEntrada = e->reason();
     EntrarFoco(this, colorActivo, colorEdit, fondoPrevio_);
     if (teclasImporte && !isReadOnly() && !text().isEmpty())
         PonerTexto(QTexto(PrepararEdicion(text().toStdString())));

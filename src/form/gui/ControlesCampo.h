@@ -35,6 +35,8 @@ public:
     // Date keys: digits, "/" and "-".
     bool teclasFecha = false;
     bool autoSelect = true;
+    // Why the field last got the focus (a closed dialog gives it back: not the user entering).
+    Qt::FocusReason razonEntrada = Qt::OtherFocusReason;
 
     // An amount field: `longitud` characters may be typed (the number as edited, without
     // thousands separators), while the field holds the longest formatted amount of that

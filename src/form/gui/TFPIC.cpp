@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -117,7 +118,8 @@ bool TFPIC::eventFilter(QObject* o, QEvent* e) {
         // nothing chosen yet, as the empty text fields do.
         auto* w = qobject_cast<QWidget*>(o);
         const int ayuda = w ? w->property("ayuda").toInt() : 0;
-        if (ayuda > 0 && isAncestorOf(w) && SinElegir(w)) {
+        if (ayuda > 0 && isAncestorOf(w) && SinElegir(w) &&
+            static_cast<QFocusEvent*>(e)->reason() != Qt::ActiveWindowFocusReason) {
             QPointer<QWidget> destino = w;
             QTimer::singleShot(0, this, [this, destino, ayuda] {
                 if (destino && destino->hasFocus())
@@ -334,7 +336,9 @@ void TFPIC::ConstruirCampo(const TDescripcionCampo& c, QGridLayout* rejilla, int
         connect(e, &TPBEditEx::Salida, this, &TFPIC::AlSalirCampo);
         if (c.ayuda > 0)
             connect(e, &TPBEditEx::Entrada, this, [this, n = c.ayuda](TPBEditEx* f) {
-                if (f->text().isEmpty() && !volcando_)
+                // The focus coming back when a dialog (this help) closes is not an entry.
+                if (f->text().isEmpty() && !volcando_ &&
+                    f->razonEntrada != Qt::ActiveWindowFocusReason)
                     ComandoSeguro(this, Raiz(), [&] { MostrarAyuda(n); });
             });
         w = e;
