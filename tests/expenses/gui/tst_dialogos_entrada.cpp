@@ -145,14 +145,20 @@ private slots:
         TLineaGasto linea;
         TFFactura d(linea, 0, espacio->Raiz(), nullptr);
         Mostrar(d);
-        for (auto [campo, valor] :
-             {std::pair{"numfac", "F-1"}, {"proveidor", "P"}, {"datafactura", "10/05/2012"},
-              {"detallfac", "D"}, {"importbase", "100"}, {"importimp", "100"},
-              {"importiva", "21"}, {"importdezere", "21"}, {"paltres", "0"}})
+        for (auto [campo, valor] : {std::pair{"numfac", "F-1"},
+                                    {"proveidor", "P"},
+                                    {"datafactura", "10/05/2012"},
+                                    {"detallfac", "D"},
+                                    {"importbase", "100"},
+                                    {"importimp", "100"},
+                                    {"importiva", "21"},
+                                    {"importdezere", "21"},
+                                    {"paltres", "0"}})
             Teclear(d.Campo(campo), QString::fromLatin1(valor));
-        const std::pair<const char*, const char*> pasos[] = {
-            {"", "Pagat"}, {"pagat", "Data pagament"}, {"datapagament", "NIF Proveïdor"},
-            {"nifproveidor", "Tipus document"}};
+        const std::pair<const char*, const char*> pasos[] = {{"", "Pagat"},
+                                                             {"pagat", "Data pagament"},
+                                                             {"datapagament", "NIF Proveïdor"},
+                                                             {"nifproveidor", "Tipus document"}};
         for (const auto& [rellenar, falta] : pasos) {
             const std::string r = rellenar;
             if (r == "pagat")
@@ -188,9 +194,9 @@ private slots:
 
     // Every month of the shipped list is shown and returned with its accents; every year too.
     void selectoresDeMesYAnyo() {
-        const QStringList meses = {"Gener", "Febrer",  "Març",     "Abril",   "Maig",    "Juny",
-                                   "Juliol", "Agost", "Setembre", "Octubre", "Novembre",
-                                   "Desembre"};
+        const QStringList meses = {"Gener",    "Febrer",  "Març",     "Abril",
+                                   "Maig",     "Juny",    "Juliol",   "Agost",
+                                   "Setembre", "Octubre", "Novembre", "Desembre"};
         const auto listas = espacio->Raiz() / std::string(IdentidadAplicacion::CarpetaListados);
         for (int i = 0; i < meses.size(); ++i) {
             AvisosGuion avisos;

@@ -528,6 +528,26 @@ private slots:
         QVERIFY(vistos > 0);
     }
 
+    // Entering an empty field shows its help once; the focus coming back when the help
+    // closes does not show it again.
+    void ayudaAlEntrarUnaSolaVez() {
+        Crear("Prova", "INT12-0002.xml", false);
+        AvisosGuion avisos;
+        TFPIC* v = Abrir("Prova", false);
+        auto* carrec = v->findChild<TPBEditEx*>(QStringLiteral("C_152"));
+        auto* municipi = v->findChild<TPBEditEx*>(QStringLiteral("solmunif"));
+        QVERIFY(carrec && carrec->text().isEmpty());
+        avisos.dialogosMostrados.clear(); // the control panel of the first activation
+        carrec->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        QCOMPARE(avisos.dialogosMostrados, std::vector<QString>{"vintara::TFTextoInformativo"});
+        municipi->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        carrec->setFocus(Qt::ActiveWindowFocusReason);
+        QApplication::processEvents();
+        QCOMPARE(avisos.dialogosMostrados.size(), std::size_t{2}); // municipi's own help
+    }
+
     void imprimirErroresConVistaPrevia() {
         Crear("Prova", "INT12-0002.xml", false);
         AvisosGuion avisos;
