@@ -3,11 +3,11 @@
 // invoices; BM_ConstruirImpreso: the whole print document of a participant with N invoices
 // (send form, barcode, every page parsed). Both should grow linearly with N: compare
 // N = 1000, 5000 and 20000 (and the BigO line).
-// BM_ImpresionCompleta: a real print of a three-participant project through the converter
-// (when Java and the built jars are there), with the share of each step; the JVM start-ups
-// (three per print, measured alone as "jvm_s") should dominate our own work ("impreso_s").
+// BM_Impresion: real prints through the converter (when Java and the built jars are there),
+// INT12-0002 and a 10 x 30 x 25 justification, side by side with their parts (see below).
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -15,12 +15,16 @@
 #include <fstream>
 #include <sstream>
 
+#include "JustificacionGrande.h"
 #include "expenses/EdicionListas.h"
 #include "form/Justificacion.h"
 #include "model/NormalizarProyecto.h"
 #include "printing/ConstruirImpreso.h"
+#include "printing/OpcionMemoriaJava.h"
 #include "printing/RellenarPlantilla.h"
+#include "printing/TrabajoConversor.h"
 #include "shell/EspacioTrabajo.h"
+#include "storage/Utilidades/Codificacion.h"
 #include "storage/Utilidades/Procesos.h"
 #include "storage/Utilidades/SistemaLocal.h"
 
@@ -131,53 +135,136 @@ double Segundos(std::chrono::steady_clock::time_point desde) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - desde).count();
 }
 
-void BM_ImpresionCompleta(benchmark::State& st) {
+// CPU seconds of the processes started and waited for so far.
+double CpuHijos() {
+    rusage u{};
+    ::getrusage(RUSAGE_CHILDREN, &u);
+    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+           static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+// Wall and CPU time of one measured piece, added over the iterations.
+struct Medida {
+    double pared = 0, cpu = 0;
+    template <typename F> void Medir(F f) {
+        const auto t0 = std::chrono::steady_clock::now();
+        const double c0 = CpuHijos();
+        f();
+        pared += Segundos(t0);
+        cpu += CpuHijos() - c0;
+    }
+};
+
+// A whole print of INT12-0002 (arg 0) and of the 10 x 30 x 25 justification (arg 1), side by
+// side in one run with its parts: a bare JVM start, each of the converter's three steps run
+// alone (the render step is the floor of any print), the print as three Java runs, and the
+// print as one Java run with and without the class archive. Read: una_vs_render (the whole
+// print against the render step alone, goal <= 1.3), tres_vs_una (three runs against one),
+// each also in CPU time (_cpu), and cds_ahorro (the share of one run's CPU the class archive
+// saves); *_parte is each step's share of the three runs.
+void BM_Impresion(benchmark::State& st) {
     const TSistemaLocal sistema;
     const auto java = sistema.BuscarPrograma("java");
     char exe[4096] = {};
     const ssize_t l = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
     const fs::path jars = l > 0 ? fs::path(exe).parent_path().parent_path() / "java" : fs::path();
-    if (!java || !fs::exists(jars / "Brenvo.jar")) {
+    if (!java || !fs::exists(jars / "Conversor.jar")) {
         st.SkipWithError("Java or the converter's jars are missing");
         return;
     }
     const fs::path raiz =
         fs::temp_directory_path() / ("vintara-bench-" + std::to_string(::getpid()));
     EspacioTrabajo(raiz).Preparar(Recursos());
-    for (const char* jar : {"Brenvo.jar", "Trimel.jar", "Sefrud.jar"})
-        fs::copy_file(jars / jar, raiz / "java" / jar, fs::copy_options::overwrite_existing);
+    const fs::path W = raiz / "java";
+    const bool grande = st.range(0) == 1;
     TJustificacion j =
-        TJustificacion::Nueva("bench",
-                              NormalizarProyecto(TXml::Leer(Leer(Fuentes / "tests" / "fixtures" /
-                                                                 "proyectos" / "INT12-0002.xml"))),
-                              false);
+        grande ? bench::JustificacionGrande(25)
+               : TJustificacion::Nueva(
+                     "bench",
+                     NormalizarProyecto(TXml::Leer(
+                         Leer(Fuentes / "tests" / "fixtures" / "proyectos" / "INT12-0002.xml"))),
+                     false);
     const TOrigenImpreso origen = Origen();
+    TXMLTFORMS t;
+    Medida impreso, jvm, render, fusion, postproceso, tres, una, unaSinCds;
+    const fs::path salida = raiz / "PDF" / "bench.pdf";
     EntornoConversor e{sistema};
-    double impreso = 0, conversor = 0, jvm = 0;
+    const std::string X = OpcionMemoriaJava(sistema);
+    const fs::path T = W / "temporals" / "pasos";
     for (auto _ : st) {
-        auto t0 = std::chrono::steady_clock::now();
-        const TXMLTFORMS t = ConstruirImpreso(j, origen, ModoImpreso::Definitivo, "0000000001");
-        impreso += Segundos(t0);
-        t0 = std::chrono::steady_clock::now();
-        t.GenerarPDF(*java, raiz / "java", false, "VNT 0000000001", raiz / "PDF" / "bench.pdf", e);
-        conversor += Segundos(t0);
-        // Three bare JVM start-ups with the same options: the floor of any print.
-        t0 = std::chrono::steady_clock::now();
-        for (int i = 0; i < 3; ++i) {
+        impreso.Medir(
+            [&] { t = ConstruirImpreso(j, origen, ModoImpreso::Definitivo, "0000000001"); });
+        jvm.Medir([&] {
             std::vector<std::string> a = e.opcionesJvm;
             a.push_back("-version");
-            EjecutarYEsperar(java->string(), a, raiz);
+            EjecutarYEsperar(java->string(), a, W);
+        });
+        // The three steps alone, on files as the three-run converter exchanges them.
+        fs::create_directories(T);
+        std::vector<fs::path> paginas;
+        for (std::size_t i = 0; i < t.NumeroDocumentos(); ++i) {
+            paginas.push_back(T / NombrePagina("bench", i, ".xml"));
+            std::ofstream(paginas.back(), std::ios::binary)
+                << "<?xml version=\"1.0\" encoding=\"windows-1252\"?>"
+                << Utf8ACp1252(t.TextoDocumento(i));
         }
-        jvm += Segundos(t0);
+        std::ofstream(T / "benchcomunicacion.xml") << PeticionComApp(paginas);
+        for (const char* f : {"ini", "par", "imp"})
+            fs::copy_file(W / ("xml_p_" + std::string(f) + "_codigo.xtf"),
+                          T / (std::string(f) + "_t.xtf"), fs::copy_options::overwrite_existing);
+        render.Medir([&] {
+            EjecutarYEsperar(java->string(),
+                             ArgumentosConversion(X, e.opcionesJvm, T / "benchcomunicacion.xml",
+                                                  e.carpetaFuentes),
+                             W);
+        });
+        fusion.Medir([&] {
+            EjecutarYEsperar(java->string(),
+                             ArgumentosFusion(X, e.opcionesJvm, T, T / "benchtempTotal.pdf"), W);
+        });
+        postproceso.Medir([&] {
+            EjecutarYEsperar(java->string(),
+                             ArgumentosPostProceso(X, e.opcionesJvm, false, T,
+                                                   T / "benchtempTotal.pdf", salida,
+                                                   e.carpetaFuentes),
+                             W);
+        });
+        fs::remove_all(T);
+        // Whole prints.
+        e.modo = ModoConversor::TresEjecuciones;
+        tres.Medir([&] { t.GenerarPDF(*java, W, false, "VNT 0000000001", salida, e); });
+        e.modo = ModoConversor::UnaEjecucion;
+        una.Medir([&] { t.GenerarPDF(*java, W, false, "VNT 0000000001", salida, e); });
+        fs::rename(W / ArchivoClasesLanzador, W / "apartat.jsa");
+        unaSinCds.Medir([&] { t.GenerarPDF(*java, W, false, "VNT 0000000001", salida, e); });
+        fs::rename(W / "apartat.jsa", W / ArchivoClasesLanzador);
     }
     const double n = static_cast<double>(st.iterations());
-    st.counters["impreso_s"] = impreso / n;
-    st.counters["conversor_s"] = conversor / n;
-    st.counters["jvm_s"] = jvm / n;
-    st.counters["jvm_parte"] = jvm / conversor;
+    st.counters["paginas"] = static_cast<double>(t.NumeroDocumentos());
+    st.counters["impreso_s"] = impreso.pared / n;
+    for (const auto& [nombre, m] : {std::pair<const char*, const Medida&>{"jvm", jvm},
+                                    {"render", render},
+                                    {"fusion", fusion},
+                                    {"postproceso", postproceso},
+                                    {"tres", tres},
+                                    {"una", una},
+                                    {"una_sin_cds", unaSinCds}}) {
+        st.counters[std::string(nombre) + "_s"] = m.pared / n;
+        st.counters[std::string(nombre) + "_cpu_s"] = m.cpu / n;
+    }
+    for (const auto& [nombre, m] : {std::pair<const char*, const Medida&>{"render", render},
+                                    {"fusion", fusion},
+                                    {"postproceso", postproceso}})
+        st.counters[std::string(nombre) + "_parte"] = m.pared / tres.pared;
+    // On a shared machine the CPU ratios are the steadier reading.
+    st.counters["una_vs_render"] = una.pared / render.pared;
+    st.counters["una_vs_render_cpu"] = una.cpu / render.cpu;
+    st.counters["tres_vs_una"] = tres.pared / una.pared;
+    st.counters["tres_vs_una_cpu"] = tres.cpu / una.cpu;
+    st.counters["cds_ahorro"] = 1 - una.cpu / unaSinCds.cpu;
     std::error_code ec;
     fs::remove_all(raiz, ec);
 }
-BENCHMARK(BM_ImpresionCompleta)->Unit(benchmark::kSecond)->Iterations(2)->UseRealTime();
+BENCHMARK(BM_Impresion)->Arg(0)->Arg(1)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 } // namespace

@@ -11,6 +11,7 @@ PACKAGES=(
   libcpp-httplib-dev
   default-jdk-headless libcore-renderer-java libitext-java libpdfbox2-java
   fonts-liberation2 xvfb xauth poppler-utils zbar-tools ca-certificates xdg-utils
+  qt6-translations-l10n locales file desktop-file-utils appstream shared-mime-info help2man
 )
 
 missing=()
@@ -20,13 +21,19 @@ for p in "${PACKAGES[@]}"; do
   fi
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
-  echo "install-deps: all packages present"
-  exit 0
-fi
-
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
-export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -q
-$SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
+
+if [ ${#missing[@]} -eq 0 ]; then
+  echo "install-deps: all packages present"
+else
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get update -q
+  $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+# A locale whose decimal separator is a comma, so that the number helpers are tested against
+# a process locale that would change their reading.
+if ! locale -a 2>/dev/null | grep -qix 'es_ES.utf8'; then
+  $SUDO localedef -i es_ES -f UTF-8 es_ES.UTF-8
+fi

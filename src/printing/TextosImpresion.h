@@ -14,6 +14,9 @@ inline constexpr std::string_view NoEstigaUtilitzat = "no estiga sent utilitzat.
 inline constexpr std::string_view ConversorSinResposta =
     "El conversor no ha donat cap resposta. Comprove la instal·lació de Java.";
 inline constexpr std::string_view ConversorSinDocumento = "El conversor no ha generat el document ";
+// The job's own files.
+inline constexpr std::string_view NoEscrito = "No s'ha pogut escriure ";
+inline constexpr std::string_view NoCarpeta = "No es pot crear la carpeta ";
 
 // Building the print document.
 inline constexpr std::string_view DatosParticipanteIlegibles =

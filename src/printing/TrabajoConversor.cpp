@@ -1,12 +1,20 @@
 #include "printing/TrabajoConversor.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <system_error>
 
+#include "printing/CarpetaPrivadaTrabajo.h"
 #include "printing/OpcionMemoriaJava.h"
+#include "printing/RellenarPlantilla.h"
 #include "printing/TXMLTFORMS.h"
 #include "printing/TextosImpresion.h"
-#include "storage/EscrituraAtomica.h"
 #include "storage/Utilidades/Codificacion.h"
 #include "storage/Utilidades/Errores.h"
 #include "storage/Utilidades/Procesos.h"
@@ -25,6 +33,7 @@ constexpr std::string_view ClasesConversion =
 constexpr std::string_view ClasesPaginacion = ".:Sefrud.jar:Trimel.jar:iText-2.0.8.jar:ss_css2.jar";
 constexpr std::string_view ClaseFusion = "velmo/conversores/paginacionpdf/PdfMerge";
 constexpr std::string_view ClasePostProceso = "velmo/conversores/paginacionpdf/PostProcesoCabsPies";
+constexpr std::string_view ClaseLanzador = "velmo.conversores.lanzador.LanzadorConversor";
 constexpr std::string_view Marca = "#codigoZEFOR#";
 
 std::vector<std::string> Inicio(const std::string& memoria,
@@ -36,33 +45,64 @@ std::vector<std::string> Inicio(const std::string& memoria,
     return a;
 }
 
-std::string Reemplazar(std::string texto, std::string_view que, std::string_view por) {
-    std::string r;
-    r.reserve(texto.size());
-    std::size_t desde = 0;
-    for (auto p = texto.find(que); p != std::string::npos; p = texto.find(que, desde)) {
-        r.append(texto, desde, p - desde);
-        r += por;
-        desde = p + que.size();
+// Job files are temporary and private: written plainly (no sync), readable by the user only.
+void EscribirPlano(const fs::path& ruta, std::string_view bytes) {
+    const int fd = ::open(ruta.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    bool ok = fd >= 0;
+    for (std::size_t hecho = 0; ok && hecho < bytes.size();) {
+        const ssize_t w = ::write(fd, bytes.data() + hecho, bytes.size() - hecho);
+        if (w < 0 && errno == EINTR)
+            continue;
+        ok = w > 0;
+        if (ok)
+            hecho += static_cast<std::size_t>(w);
     }
-    r.append(texto, desde);
-    return r;
+    const int error = errno;
+    if (fd >= 0 && ::close(fd) != 0)
+        ok = false;
+    if (!ok)
+        throw ErrorVintara(std::string(TextosImpresion::NoEscrito) + ruta.string() + ": " +
+                           std::strerror(error));
 }
 
-// Removes every file of the job when the job ends, however it ends.
-class FicherosTrabajo {
-public:
-    ~FicherosTrabajo() {
-        for (const auto& f : ficheros_) {
-            std::error_code ec;
-            fs::remove(f, ec);
-        }
-    }
-    const fs::path& Anadir(fs::path f) { return ficheros_.emplace_back(std::move(f)); }
+// What a page file holds.
+std::string ContenidoPagina(const TXMLTFORMS& t, std::size_t i) {
+    return "<?xml version=\"1.0\" encoding=\"windows-1252\"?>" + Utf8ACp1252(t.TextoDocumento(i));
+}
 
-private:
-    std::vector<fs::path> ficheros_;
-};
+// The header/footer templates of a job, code filled in (targets ini_t, par_t, imp_t).
+std::array<std::string, 3> PlantillasCabecera(const fs::path& W, bool electronico,
+                                              const std::string& codigo) {
+    const char* fuentes[] = {"xml_p_ini_codigo", "xml_p_par_codigo", "xml_p_imp_codigo"};
+    std::array<std::string, 3> r;
+    for (int i = 0; i < 3; ++i)
+        r[static_cast<std::size_t>(i)] = ReemplazarTodo(
+            LeerFichero(W / (std::string(fuentes[i]) + (electronico ? "_telem" : "") + ".xtf")),
+            Marca, codigo);
+    return r;
+}
+constexpr const char* DestinosCabecera[] = {"ini_t.xtf", "par_t.xtf", "imp_t.xtf"};
+
+// The converter's response (a comApp document): fails the job, or shows its remark.
+void EvaluarRespuesta(const std::string& comApp, const EntornoConversor& entorno) {
+    std::string estado, codigoError, descripcion;
+    if (!comApp.empty()) {
+        const TXml respuesta = TXml::Leer(comApp);
+        const NodoXml r = BuscarHijo(respuesta.Raiz(), "response");
+        const NodoXml error = BuscarHijo(r, "error");
+        estado = TextoNodo(BuscarHijo(r, "state"));
+        codigoError = TextoNodo(BuscarHijo(error, "code"));
+        descripcion = TextoNodo(BuscarHijo(error, "description"));
+    }
+    if (estado != "0" && !(estado == "1" && codigoError == "0")) {
+        // A converter that died before answering leaves no response.
+        if (descripcion.empty())
+            descripcion = std::string(TextosImpresion::ConversorSinResposta);
+        throw ErrorVintara(descripcion);
+    }
+    if (estado == "1" && entorno.informar)
+        entorno.informar(descripcion);
+}
 
 std::optional<fs::file_time_type> Fecha(const fs::path& f) {
     std::error_code ec;
@@ -98,27 +138,64 @@ std::vector<std::string> ArgumentosConversion(const std::string& memoria,
 
 std::vector<std::string> ArgumentosFusion(const std::string& memoria,
                                           const std::vector<std::string>& opciones,
-                                          const fs::path& trabajo, const fs::path& total) {
+                                          const fs::path& carpeta, const fs::path& total) {
     auto a = Inicio(memoria, opciones, ClasesPaginacion);
     a.emplace_back(ClaseFusion);
-    a.push_back((trabajo / "temporals").string());
+    a.push_back(carpeta.string());
     a.push_back(total.string());
     return a;
 }
 
 std::vector<std::string> ArgumentosPostProceso(const std::string& memoria,
                                                const std::vector<std::string>& opciones,
-                                               bool borrador, const fs::path& total,
-                                               const fs::path& salida, const std::string& fuentes) {
+                                               bool borrador, const fs::path& plantillas,
+                                               const fs::path& total, const fs::path& salida,
+                                               const std::string& fuentes) {
     auto a = Inicio(memoria, opciones, ClasesPaginacion);
     a.emplace_back(ClasePostProceso);
     a.emplace_back(borrador ? "xml_borrador.xtf" : "");
-    for (const char* s : {"", "", "", "ini_t.xtf", "par_t.xtf", "imp_t.xtf", "2.5", "1", "0"})
+    for (const char* s : {"", "", ""})
+        a.emplace_back(s);
+    for (const char* d : DestinosCabecera)
+        a.push_back((plantillas / d).string());
+    for (const char* s : {"2.5", "1", "0"})
         a.emplace_back(s);
     a.push_back(total.string());
     a.push_back(salida.string());
     a.push_back(fuentes);
     return a;
+}
+
+std::vector<std::string> ArgumentosLanzador(const std::string& memoria,
+                                            const std::vector<std::string>& opciones,
+                                            bool conArchivo, const fs::path& salida,
+                                            const std::string& fuentes) {
+    std::vector<std::string> a{memoria};
+    a.insert(a.end(), opciones.begin(), opciones.end());
+    if (conArchivo) {
+        // An archive this Java cannot use (another build of the jars or of Java) is skipped
+        // without a word: the run is only slower.
+        a.push_back("-XX:SharedArchiveFile=" + std::string(ArchivoClasesLanzador));
+        a.emplace_back("-Xlog:cds=off");
+        a.emplace_back("-Xlog:cds+dynamic=off");
+    }
+    a.emplace_back("-cp");
+    a.emplace_back(JarLanzador);
+    a.emplace_back(ClaseLanzador);
+    a.push_back(salida.string());
+    for (const char* s : {"2.5", "1", "0"})
+        a.emplace_back(s);
+    a.push_back(fuentes);
+    return a;
+}
+
+std::string RegistroLanzador(std::string_view tipo, std::string_view datos) {
+    std::string r(tipo);
+    r += ' ';
+    r += std::to_string(datos.size());
+    r += '\n';
+    r += datos;
+    return r;
 }
 
 std::string PeticionComApp(const std::vector<fs::path>& paginas) {
@@ -133,31 +210,56 @@ std::string PeticionComApp(const std::vector<fs::path>& paginas) {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + XmlNodo(raiz) + "\n";
 }
 
-void TXMLTFORMS::GenerarPDF(const fs::path& java, const fs::path& trabajo, bool electronico,
-                            const std::string& codigo, const fs::path& salida,
-                            const EntornoConversor& entorno) const {
-    const fs::path W = trabajo.lexically_normal();
-    const fs::path T = W / "temporals";
-    const std::string B = BaseTrabajo(salida);
-    std::error_code ec;
-    fs::create_directories(T, ec);
+namespace {
 
-    FicherosTrabajo ficheros;
-    // A failure file left by an earlier, interrupted job must not be taken for this one's.
-    const fs::path fallo = ficheros.Anadir(fs::path(salida.string() + ".txt"));
-    fs::remove(fallo, ec);
+// An installation whose converter must run step by step (another converter put in the
+// folder, say) asks for it in the environment.
+bool TresEjecucionesPedidas() {
+    const char* v = std::getenv("VINTARA_CONVERSOR");
+    return v && std::string_view(v) == "tres";
+}
+
+// The three steps in one Java run, the job on its standard input.
+void UnaEjecucion(const TXMLTFORMS& t, const fs::path& java, const fs::path& W, bool electronico,
+                  const std::string& codigo, const fs::path& salida,
+                  const EntornoConversor& entorno) {
+    std::string trabajo;
+    for (std::size_t i = 0; i < t.NumeroDocumentos(); ++i)
+        trabajo += RegistroLanzador("pagina", ContenidoPagina(t, i));
+    if (codigo.empty())
+        trabajo += RegistroLanzador("fondo", LeerFichero(W / "xml_borrador.xtf"));
+    const auto cabeceras = PlantillasCabecera(W, electronico, codigo);
+    const char* tipos[] = {"primera", "seguents", "darrera"};
+    for (std::size_t i = 0; i < 3; ++i)
+        trabajo += RegistroLanzador(tipos[i], cabeceras[i]);
+    trabajo += RegistroLanzador("fi", "");
+
+    std::string respuesta;
+    std::error_code ec;
+    EjecutarYEsperar(java.string(),
+                     ArgumentosLanzador(OpcionMemoriaJava(entorno.sistema), entorno.opcionesJvm,
+                                        fs::exists(W / ArchivoClasesLanzador, ec), salida,
+                                        entorno.carpetaFuentes),
+                     W, entorno.alEsperar, entorno.limite, {trabajo, &respuesta});
+    EvaluarRespuesta(respuesta, entorno);
+}
+
+// Brenvo, PdfMerge and PostProcesoCabsPies, their files in a private folder.
+void TresEjecuciones(const TXMLTFORMS& t, const fs::path& java, const fs::path& W, bool electronico,
+                     const std::string& codigo, const fs::path& salida,
+                     const EntornoConversor& entorno) {
+    const TCarpetaPrivadaTrabajo carpeta(W / "temporals");
+    const fs::path& T = carpeta.ruta();
+    const std::string B = BaseTrabajo(salida);
 
     std::vector<fs::path> paginas;
-    for (std::size_t i = 0; i < NumeroDocumentos(); ++i) {
-        const fs::path xml = ficheros.Anadir(T / NombrePagina(B, i, ".xml"));
-        ficheros.Anadir(T / NombrePagina(B, i, ".pdf"));
-        EscribirFicheroAtomico(xml, "<?xml version=\"1.0\" encoding=\"windows-1252\"?>" +
-                                        Utf8ACp1252(TextoDocumento(i)));
-        paginas.push_back(xml);
+    for (std::size_t i = 0; i < t.NumeroDocumentos(); ++i) {
+        paginas.push_back(T / NombrePagina(B, i, ".xml"));
+        EscribirPlano(paginas.back(), ContenidoPagina(t, i));
     }
-    const fs::path comunicacion = ficheros.Anadir(T / (B + "comunicacion.xml"));
-    EscribirFicheroAtomico(comunicacion, PeticionComApp(paginas));
-    const fs::path total = ficheros.Anadir(T / (B + "tempTotal.pdf"));
+    const fs::path comunicacion = T / (B + "comunicacion.xml");
+    EscribirPlano(comunicacion, PeticionComApp(paginas));
+    const fs::path total = T / (B + "tempTotal.pdf");
 
     const std::string X = OpcionMemoriaJava(entorno.sistema);
     const std::string& F = entorno.carpetaFuentes;
@@ -165,38 +267,49 @@ void TXMLTFORMS::GenerarPDF(const fs::path& java, const fs::path& trabajo, bool 
 
     EjecutarYEsperar(java.string(), ArgumentosConversion(X, O, comunicacion, F), W,
                      entorno.alEsperar, entorno.limite);
-    {
-        const TXml respuesta = TXml::Leer(LeerFichero(comunicacion));
-        const NodoXml r = BuscarHijo(respuesta.Raiz(), "response");
-        const NodoXml error = BuscarHijo(r, "error");
-        const std::string estado = TextoNodo(BuscarHijo(r, "state"));
-        const std::string codigoError = TextoNodo(BuscarHijo(error, "code"));
-        std::string descripcion = TextoNodo(BuscarHijo(error, "description"));
-        if (estado != "0" && !(estado == "1" && codigoError == "0")) {
-            // A converter that died before answering leaves the request as it was written.
-            if (descripcion.empty())
-                descripcion = std::string(TextosImpresion::ConversorSinResposta);
-            throw ErrorVintara(descripcion);
-        }
-        if (estado == "1" && entorno.informar)
-            entorno.informar(descripcion);
-    }
+    EvaluarRespuesta(LeerFichero(comunicacion), entorno);
 
-    EjecutarYEsperar(java.string(), ArgumentosFusion(X, O, W, total), W, entorno.alEsperar,
+    EjecutarYEsperar(java.string(), ArgumentosFusion(X, O, T, total), W, entorno.alEsperar,
                      entorno.limite);
 
-    const char* fuentes[] = {"xml_p_ini_codigo", "xml_p_par_codigo", "xml_p_imp_codigo"};
-    const char* destinos[] = {"ini_t.xtf", "par_t.xtf", "imp_t.xtf"};
-    for (int i = 0; i < 3; ++i) {
-        const fs::path origen =
-            W / (std::string(fuentes[i]) + (electronico ? "_telem" : "") + ".xtf");
-        const fs::path destino = ficheros.Anadir(W / destinos[i]);
-        EscribirFicheroAtomico(destino, Reemplazar(LeerFichero(origen), Marca, codigo));
-    }
+    const auto cabeceras = PlantillasCabecera(W, electronico, codigo);
+    for (std::size_t i = 0; i < 3; ++i)
+        EscribirPlano(T / DestinosCabecera[i], cabeceras[i]);
+
+    EjecutarYEsperar(java.string(),
+                     ArgumentosPostProceso(X, O, codigo.empty(), T, total, salida, F), W,
+                     entorno.alEsperar, entorno.limite);
+}
+
+} // namespace
+
+void TXMLTFORMS::GenerarPDF(const fs::path& java, const fs::path& trabajo, bool electronico,
+                            const std::string& codigo, const fs::path& salida,
+                            const EntornoConversor& entorno) const {
+    const fs::path W = trabajo.lexically_normal();
+    std::error_code ec;
+    fs::create_directories(W / "temporals", ec);
+    LimpiarRestosConversor(W);
+
+    // A failure file left by an earlier, interrupted job must not be taken for this one's.
+    const fs::path fallo(salida.string() + ".txt");
+    fs::remove(fallo, ec);
+    struct BorrarFallo {
+        const fs::path& f;
+        ~BorrarFallo() {
+            std::error_code e;
+            fs::remove(f, e);
+        }
+    } borrarFallo{fallo};
 
     const auto antes = Fecha(salida);
-    EjecutarYEsperar(java.string(), ArgumentosPostProceso(X, O, codigo.empty(), total, salida, F),
-                     W, entorno.alEsperar, entorno.limite);
+    const bool una = entorno.modo == ModoConversor::UnaEjecucion ||
+                     (entorno.modo == ModoConversor::Automatico && !TresEjecucionesPedidas() &&
+                      fs::exists(W / JarLanzador, ec));
+    if (una)
+        UnaEjecucion(*this, java, W, electronico, codigo, salida, entorno);
+    else
+        TresEjecuciones(*this, java, W, electronico, codigo, salida, entorno);
 
     if (fs::exists(fallo, ec)) {
         const std::string texto = LeerFichero(fallo);

@@ -1,6 +1,8 @@
 #pragma once
-// The converter job: page files and the comApp request in the converter's folder, the three
-// Java runs (pages, merge, headers and footers) and what they leave behind.
+// The converter job. By default one Java run does the three steps (pages, merge, headers and
+// footers) with the job handed over on its standard input, so no page touches the disk; a
+// converter without that launcher gets the three runs, with their page files and comApp
+// request in a private folder of the converter's folder. Nothing of a job outlives it.
 #include <chrono>
 #include <functional>
 #include <string>
@@ -10,6 +12,13 @@
 #include "storage/Utilidades/Sistema.h"
 
 namespace vintara {
+
+enum class ModoConversor {
+    Automatico,     // one run when the converter's folder holds the launcher, else three;
+                    // VINTARA_CONVERSOR=tres in the environment asks for three
+    UnaEjecucion,   // the launcher: the three steps in one Java process
+    TresEjecuciones // Brenvo, PdfMerge and PostProcesoCabsPies, one process each
+};
 
 struct EntornoConversor {
     const TSistema& sistema; // physical memory (the heap limit of every run)
@@ -23,26 +32,41 @@ struct EntornoConversor {
     // A run still going after this long is stopped and the job fails with a clear message;
     // generous, since a large justification takes a while to render.
     std::chrono::seconds limite{600};
+    ModoConversor modo = ModoConversor::Automatico;
 };
 
 // Names of the job's files for an output file name (B = the name cut at its first ".").
 std::string BaseTrabajo(const std::filesystem::path& salida);
 std::string NombrePagina(const std::string& base, std::size_t pagina, std::string_view extension);
 
+// The launcher's jar and class archive in the converter's folder.
+inline constexpr std::string_view JarLanzador = "Conversor.jar";
+inline constexpr std::string_view ArchivoClasesLanzador = "Conversor.jsa";
+
+// Argument vector of the one run (after the Java command); conArchivo adds the class archive.
+std::vector<std::string> ArgumentosLanzador(const std::string& memoria,
+                                            const std::vector<std::string>& opciones,
+                                            bool conArchivo, const std::filesystem::path& salida,
+                                            const std::string& fuentes);
+// The job as the launcher reads it: records "TYPE LENGTH\n" and LENGTH bytes.
+std::string RegistroLanzador(std::string_view tipo, std::string_view datos);
+
 // Argument vectors of the three runs (after the Java command).
 std::vector<std::string> ArgumentosConversion(const std::string& memoria,
                                               const std::vector<std::string>& opciones,
                                               const std::filesystem::path& comunicacion,
                                               const std::string& fuentes);
+// carpeta: the folder holding the job's page PDFs.
 std::vector<std::string> ArgumentosFusion(const std::string& memoria,
                                           const std::vector<std::string>& opciones,
-                                          const std::filesystem::path& trabajo,
+                                          const std::filesystem::path& carpeta,
                                           const std::filesystem::path& total);
-std::vector<std::string> ArgumentosPostProceso(const std::string& memoria,
-                                               const std::vector<std::string>& opciones,
-                                               bool borrador, const std::filesystem::path& total,
-                                               const std::filesystem::path& salida,
-                                               const std::string& fuentes);
+// plantillas: the folder holding the job's filled header templates.
+std::vector<std::string>
+ArgumentosPostProceso(const std::string& memoria, const std::vector<std::string>& opciones,
+                      bool borrador, const std::filesystem::path& plantillas,
+                      const std::filesystem::path& total, const std::filesystem::path& salida,
+                      const std::string& fuentes);
 
 // The comApp request naming the page files (UTF-8, declaration on the first line).
 std::string PeticionComApp(const std::vector<std::filesystem::path>& paginas);

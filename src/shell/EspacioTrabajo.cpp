@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "shell/IdentidadAplicacion.h"
+#include "shell/RutasInstalacion.h"
 #include "storage/ClaveCifrado.h"
 #include "storage/EscrituraAtomica.h"
 #include "storage/TCrypto.h"
@@ -68,6 +69,18 @@ template <typename F> void PorCadaFichero(const fs::path& carpeta, F f) {
             f(e.path());
 }
 
+// A broken installation is named as such, before anything is laid out from it: without
+// these the workspace would lack its settings, lists and templates and every later step
+// would fail with a message about a workspace file instead.
+void ComprobarRecursos(const fs::path& recursos) {
+    std::error_code ec;
+    for (const fs::path& c : {recursos, recursos / "Llistats", recursos / "Plantillas",
+                              recursos / "Ajuda", recursos / "java"})
+        if (!fs::is_directory(c, ec))
+            throw ErrorVintara("No es troba la carpeta de recursos de la instal·lació: " +
+                               c.string() + ". Cal reinstal·lar Vintara.");
+}
+
 } // namespace
 
 EspacioTrabajo::EspacioTrabajo(fs::path raiz) : raiz_(std::move(raiz)) {}
@@ -87,7 +100,7 @@ fs::path EspacioTrabajo::Elegir(const std::optional<fs::path>& home) {
 fs::path EspacioTrabajo::CarpetaRecursos() {
     if (const char* v = std::getenv("VINTARA_RECURSOS"); v && *v)
         return v;
-    return VINTARA_RECURSOS_DEFECTO;
+    return RutasDelPrograma().recursos;
 }
 
 fs::path EspacioTrabajo::Carpeta(std::string_view constante) const {
@@ -104,6 +117,7 @@ fs::path EspacioTrabajo::Documento(const std::string& nombre) const {
 }
 
 void EspacioTrabajo::Preparar(const fs::path& recursos) const {
+    ComprobarRecursos(recursos);
     CrearCarpeta(raiz_);
     for (auto c :
          {id::CarpetaSolicitudes, id::CarpetaListados, id::CarpetaPlantillas, id::CarpetaImagenes,
@@ -138,13 +152,26 @@ void EspacioTrabajo::Preparar(const fs::path& recursos) const {
     PorCadaFichero(recursos / "Ajuda", [&](const fs::path& p) {
         CopiarPlano(p, Carpeta(id::CarpetaAyuda) / p.filename());
     });
+    // Converter jars and the class archive trained on them: installed among the resources'
+    // java/, in a build tree beside the program. Java uses the archive only with jars of the
+    // same date, so their copies keep the originals' dates.
+    const auto esConversor = [](const fs::path& p) {
+        return p.extension() == ".jar" || p.extension() == ".jsa";
+    };
     PorCadaFichero(recursos / "java", [&](const fs::path& p) {
-        CopiarPlano(p, Carpeta(id::CarpetaJava) / p.filename());
-    });
-    // Converter jars built beside the program.
-    PorCadaFichero(VINTARA_JAVA_DEFECTO, [&](const fs::path& p) {
-        if (p.extension() == ".jar")
+        if (!esConversor(p))
             CopiarPlano(p, Carpeta(id::CarpetaJava) / p.filename());
+    });
+    PorCadaFichero(RutasDelPrograma().jars, [&](const fs::path& p) {
+        if (!esConversor(p))
+            return;
+        const fs::path destino = Carpeta(id::CarpetaJava) / p.filename();
+        std::error_code ec;
+        const auto fecha = fs::last_write_time(p, ec);
+        if (ec || (fs::exists(destino) && fs::last_write_time(destino, ec) == fecha && !ec))
+            return;
+        EscribirFicheroAtomico(destino, LeerFichero(p));
+        fs::last_write_time(destino, fecha, ec);
     });
     for (auto msg : {"Zuldor_ca.msg", "Zuldor_sp.msg"})
         if (fs::exists(recursos / msg))

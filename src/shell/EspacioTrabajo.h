@@ -15,11 +15,11 @@ public:
 
     // --home (when given) > VINTARA_HOME > per-user data folder.
     static std::filesystem::path Elegir(const std::optional<std::filesystem::path>& home);
-    // Resources folder: VINTARA_RECURSOS, else the one installed beside the build.
+    // Resources folder: VINTARA_RECURSOS, else the installation's (see RutasInstalacion).
     static std::filesystem::path CarpetaRecursos();
 
     // Creates what is missing; never overwrites what the user already has.
-    // Throws ErrorVintara when the folder cannot be written.
+    // Throws ErrorVintara when the folder cannot be written or a resource folder is missing.
     void Preparar(const std::filesystem::path& recursos = CarpetaRecursos()) const;
 
     const std::filesystem::path& Raiz() const { return raiz_; }

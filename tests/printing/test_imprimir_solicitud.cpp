@@ -18,11 +18,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// FALSO_MODO: "fallo" answers state 2; otherwise every run succeeds and the last one writes
-// the output PDF. Arguments of every run go to FALSO_LOG.
+// FALSO_MODO: "fallo" answers state 2; otherwise every run succeeds and the last one (or the
+// launcher doing the three steps in one) writes the output PDF. Arguments of every run go to
+// FALSO_LOG.
 constexpr const char* JavaFalso = R"(#!/bin/sh
 printf '%s|' "$@" >> "$FALSO_LOG"; printf '\n' >> "$FALSO_LOG"
-while [ $# -gt 0 ]; do case "$1" in Brenvo|velmo/*) break;; esac; shift; done
+while [ $# -gt 0 ]; do case "$1" in Brenvo|velmo/*|velmo.*) break;; esac; shift; done
 clase="$1"; shift
 case "$clase" in
 Brenvo)
@@ -34,6 +35,13 @@ Brenvo)
   sed -i "s#<response/>#$r#" "$1";;
 velmo/conversores/paginacionpdf/PdfMerge) : > "$2";;
 velmo/conversores/paginacionpdf/PostProcesoCabsPies) printf '%%PDF-1.4 fals' > "${12}";;
+velmo.conversores.lanzador.LanzadorConversor)
+  cat > "$FALSO_LOG.trabajo"
+  if [ "$FALSO_MODO" = fallo ]; then
+    printf '<comApp><response><state>2</state><error><code>7</code><description>Pàgina il·legible</description></error></response></comApp>'
+  else
+    printf '<comApp><response><state>0</state></response></comApp>'; printf '%%PDF-1.4 fals' > "$1"
+  fi;;
 esac
 )";
 
@@ -103,8 +111,9 @@ TEST_F(Imprimir, DefinitiuIEsborrany) {
     EXPECT_EQ(sucesos_, (std::vector<std::string>{"espera:Generant PDF", "oculta", "pitido",
                                                   "obre:acrobat:Prova.pdf"}));
     // The code goes into the header templates; a final print passes no draft template.
-    const std::string log = test::LeerTodo(log_);
-    EXPECT_NE(log.find("PostProcesoCabsPies||||"), std::string::npos) << log;
+    const std::string trabajo = test::LeerTodo(log_.string() + ".trabajo");
+    EXPECT_NE(trabajo.find("Codi TOLVI: VNT 0000004321"), std::string::npos);
+    EXPECT_EQ(trabajo.find("\nfondo "), std::string::npos);
     EXPECT_EQ(test::ListarCarpeta(raiz_ / "java" / "temporals"), "");
 
     sucesos_.clear();
@@ -114,8 +123,7 @@ TEST_F(Imprimir, DefinitiuIEsborrany) {
     ASSERT_TRUE(b);
     EXPECT_EQ(*b, raiz_ / "PDF" / "Esborrany_Prova.pdf");
     EXPECT_EQ(sucesos_.back(), "obre:/usr/bin/visor:Esborrany_Prova.pdf");
-    EXPECT_NE(test::LeerTodo(log_).find("PostProcesoCabsPies|xml_borrador.xtf|"),
-              std::string::npos);
+    EXPECT_NE(test::LeerTodo(log_.string() + ".trabajo").find("\nfondo "), std::string::npos);
 }
 
 TEST_F(Imprimir, ParadesAbansDeGenerar) {

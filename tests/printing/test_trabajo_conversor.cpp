@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <csignal>
 #include <cstdlib>
+#include <regex>
+
+#include <unistd.h>
 
 #include "Soporte.h"
+#include "printing/CarpetaPrivadaTrabajo.h"
 #include "printing/TXMLTFORMS.h"
 #include "printing/TrabajoConversor.h"
 #include "storage/Utilidades/Errores.h"
@@ -14,15 +20,20 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Plays the three converter runs. FALSO_MODO picks the outcome; every run appends its
-// arguments (joined by "|") to FALSO_LOG, and the templates it is given are copied beside.
-constexpr const char* JavaFalso = R"(#!/bin/sh
+// Plays the converter: the three runs, or the launcher doing them in one. FALSO_MODO picks
+// the outcome; every run appends its arguments (joined by "|") to FALSO_LOG, the templates it
+// is given and the launcher's standard input are copied beside.
+constexpr const char* JavaFalso = R"sh(#!/bin/sh
 printf '%s|' "$@" >> "$FALSO_LOG"; printf '\n' >> "$FALSO_LOG"
-while [ $# -gt 0 ]; do case "$1" in Brenvo|velmo/*) break;; esac; shift; done
+while [ $# -gt 0 ]; do case "$1" in Brenvo|velmo/*|velmo.*) break;; esac; shift; done
 clase="$1"; shift
 case "$clase" in
 Brenvo)
   cp "$1" "$FALSO_LOG.comapp"
+  stat -c '%a' "$(dirname "$1")" > "$FALSO_LOG.permisos"
+  case "$FALSO_MODO" in
+    INT|TERM) kill -$FALSO_MODO $PPID; sleep 1; exit 0;;
+  esac
   case "$FALSO_MODO" in
     mudo) exit 3;;
     aviso) r='<response><state>1</state><error><code>0</code><description>Avís del conversor</description></error></response>';;
@@ -39,10 +50,26 @@ velmo/conversores/paginacionpdf/PostProcesoCabsPies)
     nada) ;;
     *) printf '%%PDF-1.4 fals' > "${12}";;
   esac;;
+velmo.conversores.lanzador.LanzadorConversor)
+  cat > "$FALSO_LOG.trabajo"
+  case "$FALSO_MODO" in
+    mudo) exit 3;;
+    aviso) r='<response><state>1</state><error><code>0</code><description>Avís del conversor</description></error></response>';;
+    fallo) r='<response><state>1</state><error><code>5</code><description>Pàgina il·legible</description></error></response>';;
+    *) r='<response><state>0</state></response>';;
+  esac
+  printf '<?xml version="1.0" encoding="UTF-8"?><comApp>%s</comApp>' "$r"
+  case "$FALSO_MODO" in
+    fallo) ;;
+    ocupado) printf 'El proceso no tiene acceso al archivo' > "$1.txt";;
+    roto) printf 'Plantilla trencada' > "$1.txt";;
+    nada) ;;
+    *) printf '%%PDF-1.4 fals' > "$1";;
+  esac;;
 esac
-)";
+)sh";
 
-class TrabajoConversor : public ::testing::Test {
+class TrabajoConversor : public ::testing::TestWithParam<ModoConversor> {
 protected:
     void SetUp() override {
         java_ = tmp_ / "java-falso";
@@ -56,6 +83,7 @@ protected:
             test::EscribirTodo(tmp_ / "java" / ("xml_p_" + std::string(t) + "_codigo_telem.xtf"),
                                std::string(t) + " telem [#codigoZEFOR#]\n");
         }
+        test::EscribirTodo(tmp_ / "java" / "xml_borrador.xtf", "fons esborrany\n");
         setenv("FALSO_LOG", Log().c_str(), 1);
         sistema_.memoriaKB = 2048ull * 1024;
     }
@@ -70,6 +98,7 @@ protected:
         for (int i = 0; i < paginas; ++i)
             t.AnadirDocumento("<html><body>" + std::to_string(i) + " €</body></html>");
         EntornoConversor e{sistema_};
+        e.modo = modo_;
         e.informar = [this](const std::string& s) { avisos_.push_back(s); };
         try {
             t.GenerarPDF(java_, tmp_ / "java", electronico, codigo, Salida(), e);
@@ -82,7 +111,8 @@ protected:
     void SinRestos() const {
         EXPECT_EQ(test::ListarCarpeta(tmp_ / "java" / "temporals"), "");
         EXPECT_EQ(test::ListarCarpeta(tmp_ / "java"),
-                  "temporals;xml_p_imp_codigo.xtf;xml_p_imp_codigo_telem.xtf;xml_p_ini_codigo.xtf;"
+                  "temporals;xml_borrador.xtf;xml_p_imp_codigo.xtf;xml_p_imp_codigo_telem.xtf;xml_"
+                  "p_ini_codigo.xtf;"
                   "xml_p_ini_codigo_telem.xtf;xml_p_par_codigo.xtf;xml_p_par_codigo_telem.xtf;");
         EXPECT_FALSE(fs::exists(Salida().string() + ".txt"));
     }
@@ -91,6 +121,16 @@ protected:
     fs::path java_;
     TSistemaFalso sistema_;
     std::vector<std::string> avisos_;
+    ModoConversor modo_ = ModoConversor::TresEjecuciones;
+};
+
+// The job each mode hands over, and what each outcome of the converter gives.
+class ModosConversor : public TrabajoConversor {
+protected:
+    void SetUp() override {
+        TrabajoConversor::SetUp();
+        modo_ = GetParam();
+    }
 };
 
 } // namespace
@@ -104,24 +144,39 @@ TEST(ArgumentosConversor, LasTresEjecuciones) {
                   ".:Brenvo.jar:Trimel.jar:iText-2.0.8.jar:ss_css2.jar:jdom.jar:xercesImpl.jar:"
                   "xml-apis.jar:saxpath.jar:jaxen-core.jar:jaxen-jdom.jar",
                   "Brenvo", "/w/java/temporals/Xcomunicacion.xml", "/usr/share/fonts/"}));
-    EXPECT_EQ(ArgumentosFusion("-Xmx384M", {}, "/w/java", "/w/java/temporals/XtempTotal.pdf"),
-              (std::vector<std::string>{"-Xmx384M", "-cp",
-                                        ".:Sefrud.jar:Trimel.jar:iText-2.0.8.jar:ss_css2.jar",
-                                        "velmo/conversores/paginacionpdf/PdfMerge",
-                                        "/w/java/temporals", "/w/java/temporals/XtempTotal.pdf"}));
+    EXPECT_EQ(ArgumentosFusion("-Xmx384M", {}, "/w/java/temporals/.t",
+                               "/w/java/temporals/.t/XtempTotal.pdf"),
+              (std::vector<std::string>{
+                  "-Xmx384M", "-cp", ".:Sefrud.jar:Trimel.jar:iText-2.0.8.jar:ss_css2.jar",
+                  "velmo/conversores/paginacionpdf/PdfMerge", "/w/java/temporals/.t",
+                  "/w/java/temporals/.t/XtempTotal.pdf"}));
     const std::vector<std::string> cola{
-        "",    "",  "",  "ini_t.xtf",         "par_t.xtf", "imp_t.xtf",
-        "2.5", "1", "0", "/t/XtempTotal.pdf", "/p/X.pdf",  "/fonts/"};
+        "",    "",  "",  "/t/ini_t.xtf",      "/t/par_t.xtf", "/t/imp_t.xtf",
+        "2.5", "1", "0", "/t/XtempTotal.pdf", "/p/X.pdf",     "/fonts/"};
     for (bool borrador : {true, false}) {
         std::vector<std::string> esperado{"-Xmx64M", "-cp",
                                           ".:Sefrud.jar:Trimel.jar:iText-2.0.8.jar:ss_css2.jar",
                                           "velmo/conversores/paginacionpdf/PostProcesoCabsPies",
                                           borrador ? "xml_borrador.xtf" : ""};
         esperado.insert(esperado.end(), cola.begin(), cola.end());
-        EXPECT_EQ(ArgumentosPostProceso("-Xmx64M", {}, borrador, "/t/XtempTotal.pdf", "/p/X.pdf",
-                                        "/fonts/"),
+        EXPECT_EQ(ArgumentosPostProceso("-Xmx64M", {}, borrador, "/t", "/t/XtempTotal.pdf",
+                                        "/p/X.pdf", "/fonts/"),
                   esperado);
     }
+    // One run: no "." on the class path (the class archive needs it that way), the archive
+    // when there is one, the output and the fonts.
+    for (bool archivo : {false, true}) {
+        std::vector<std::string> esperado{"-Xmx384M", "-XX:+UseSerialGC"};
+        if (archivo)
+            esperado.insert(esperado.end(), {"-XX:SharedArchiveFile=Conversor.jsa", "-Xlog:cds=off",
+                                             "-Xlog:cds+dynamic=off"});
+        esperado.insert(esperado.end(),
+                        {"-cp", "Conversor.jar", "velmo.conversores.lanzador.LanzadorConversor",
+                         "/p/X.pdf", "2.5", "1", "0", "/fonts/"});
+        EXPECT_EQ(ArgumentosLanzador("-Xmx384M", o, archivo, "/p/X.pdf", "/fonts/"), esperado);
+    }
+    EXPECT_EQ(RegistroLanzador("pagina", "ab\ncd"), "pagina 5\nab\ncd");
+    EXPECT_EQ(RegistroLanzador("fi", ""), "fi 0\n");
 }
 
 TEST(ArgumentosConversor, NombresDePaginaYPeticion) {
@@ -156,27 +211,68 @@ TEST_F(TrabajoConversor, FinalConCodigoDocePaginas) {
     // Code in every occurrence; the final print names no watermark.
     EXPECT_EQ(test::LeerTodo(Log().string() + ".ini"),
               "ini paper [VNT 0000000001] [VNT 0000000001]\n");
+    // The job's files, templates included, lived in a folder of the user's own.
     const std::string log = test::LeerTodo(Log());
-    EXPECT_NE(log.find("PostProcesoCabsPies|||||ini_t.xtf|par_t.xtf|imp_t.xtf|2.5|1|0|"),
-              std::string::npos)
+    EXPECT_TRUE(std::regex_search(
+        log, std::regex(R"(PostProcesoCabsPies\|\|\|\|\|([^|]*/temporals/\.treball-[0-9]+-[^/|]+)/)"
+                        R"(ini_t\.xtf\|\1/par_t\.xtf\|\1/imp_t\.xtf\|2\.5\|1\|0\|)")))
         << log;
+    EXPECT_EQ(test::LeerTodo(Log().string() + ".permisos"), "700\n");
     EXPECT_NE(log.find("-Xmx384M|"), std::string::npos);
     SinRestos();
 }
 
-TEST_F(TrabajoConversor, BorradorYTelematico) {
-    sistema_.memoriaKB = 256ull * 1024;
-    EXPECT_EQ(Generar("ok", "", true), "");
-    EXPECT_EQ(test::LeerTodo(Log().string() + ".ini"), "ini telem []\n");
-    EXPECT_EQ(test::LeerTodo(Log().string() + ".imp"), "imp telem []\n");
-    const std::string log = test::LeerTodo(Log());
-    EXPECT_NE(log.find("PostProcesoCabsPies|xml_borrador.xtf||||ini_t.xtf|"), std::string::npos)
-        << log;
-    EXPECT_NE(log.find("-Xmx256M|"), std::string::npos);
+// One run: the pages and the filled templates travel on the converter's standard input.
+TEST_F(TrabajoConversor, UnaEjecucionSinFicheros) {
+    modo_ = ModoConversor::UnaEjecucion;
+    EXPECT_EQ(Generar("ok", "VNT 0000000001", false, 12), "");
+    EXPECT_EQ(test::LeerTodo(Salida()), "%PDF-1.4 fals");
+    const std::string trabajo = test::LeerTodo(Log().string() + ".trabajo");
+    std::string tipos;
+    for (std::size_t p = 0; p < trabajo.size();) {
+        const auto blanco = trabajo.find(' ', p), fin = trabajo.find('\n', p);
+        ASSERT_NE(fin, std::string::npos) << trabajo.substr(p);
+        const std::string tipo = trabajo.substr(p, blanco - p);
+        const std::size_t largo = std::stoul(trabajo.substr(blanco + 1, fin - blanco - 1));
+        const std::string datos = trabajo.substr(fin + 1, largo);
+        if (tipo == "pagina") {
+            EXPECT_EQ(datos, "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n<html><body>" +
+                                 std::to_string(std::count(tipos.begin(), tipos.end(), 'p')) +
+                                 " \x80</body></html>\r\n");
+        } else if (tipo == "primera") {
+            EXPECT_EQ(datos, "ini paper [VNT 0000000001] [VNT 0000000001]\n");
+        }
+        tipos += tipo.substr(0, 1);
+        p = fin + 1 + largo;
+    }
+    EXPECT_EQ(tipos, "pppppppppppppsdf") << "12 pages, the three templates, the end; no watermark";
+    EXPECT_FALSE(fs::exists(Log().string() + ".comapp"));
     SinRestos();
 }
 
-TEST_F(TrabajoConversor, Resultados) {
+TEST_P(ModosConversor, BorradorYTelematico) {
+    sistema_.memoriaKB = 256ull * 1024;
+    EXPECT_EQ(Generar("ok", "", true), "");
+    const std::string log = test::LeerTodo(Log());
+    EXPECT_NE(log.find("-Xmx256M|"), std::string::npos);
+    if (modo_ == ModoConversor::TresEjecuciones) {
+        EXPECT_EQ(test::LeerTodo(Log().string() + ".ini"), "ini telem []\n");
+        EXPECT_EQ(test::LeerTodo(Log().string() + ".imp"), "imp telem []\n");
+        EXPECT_NE(log.find("PostProcesoCabsPies|xml_borrador.xtf||||"), std::string::npos) << log;
+    } else {
+        const std::string trabajo = test::LeerTodo(Log().string() + ".trabajo");
+        EXPECT_NE(
+            trabajo.find("\nfondo " +
+                         std::to_string(test::LeerTodo(tmp_ / "java" / "xml_borrador.xtf").size()) +
+                         "\n"),
+            std::string::npos);
+        EXPECT_NE(trabajo.find("\nprimera 13\nini telem []\n"), std::string::npos) << trabajo;
+        EXPECT_NE(trabajo.find("\ndarrera 13\nimp telem []\n"), std::string::npos) << trabajo;
+    }
+    SinRestos();
+}
+
+TEST_P(ModosConversor, Resultados) {
     const std::string o = Salida().string();
     struct Caso {
         const char* modo;
@@ -203,10 +299,45 @@ TEST_F(TrabajoConversor, Resultados) {
     EXPECT_EQ(avisos_, std::vector<std::string>{"Avís del conversor"});
 }
 
-TEST_F(TrabajoConversor, PlantillaQueFaltaFallaSinRestos) {
+TEST_P(ModosConversor, PlantillaQueFaltaFallaSinRestos) {
     fs::remove(tmp_ / "java" / "xml_p_par_codigo.xtf");
     const std::string e = Generar("ok", "VNT 1");
     EXPECT_NE(e.find("xml_p_par_codigo.xtf"), std::string::npos) << e;
     EXPECT_EQ(test::ListarCarpeta(tmp_ / "java" / "temporals"), "");
+    EXPECT_FALSE(fs::exists(tmp_ / "java" / "ini_t.xtf"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modos, ModosConversor,
+                         ::testing::Values(ModoConversor::TresEjecuciones,
+                                           ModoConversor::UnaEjecucion));
+
+// Stopped by SIGINT or SIGTERM while the converter runs: the application ends as the signal
+// says, and the job's folder with its pages is gone.
+TEST_F(TrabajoConversor, SenalBorraLaCarpetaDelTrabajo) {
+    GTEST_FLAG_SET(death_test_style, "fast");
+    for (const char* senal : {"INT", "TERM"}) {
+        EXPECT_EXIT(Generar(senal, "VNT 1"),
+                    ::testing::KilledBySignal(std::string(senal) == "INT" ? SIGINT : SIGTERM), "")
+            << senal;
+        ASSERT_TRUE(fs::exists(Log().string() + ".comapp")) << "the signal came during the job";
+        EXPECT_EQ(test::ListarCarpeta(tmp_ / "java" / "temporals"), "") << senal;
+        fs::remove(Log().string() + ".comapp");
+    }
+}
+
+// What killed jobs left is removed before the next job; a job still running is left alone.
+TEST_F(TrabajoConversor, RestosDeTrabajosMuertos) {
+    const fs::path T = tmp_ / "java" / "temporals";
+    const std::string viva = ".treball-" + std::to_string(::getpid()) + "-abc123";
+    for (const std::string c : {".treball-2147483646-x1y2z3", viva.c_str()}) {
+        fs::create_directories(T / c);
+        test::EscribirTodo(T / c / "Sol 1temp00.xml", "dades");
+    }
+    for (const char* f :
+         {"Sol 1temp00.xml", "Sol 1temp03.pdf", "Sol 1comunicacion.xml", "Sol 1tempTotal.pdf"})
+        test::EscribirTodo(T / f, "dades");
+    test::EscribirTodo(tmp_ / "java" / "ini_t.xtf", "x");
+    LimpiarRestosConversor(tmp_ / "java");
+    EXPECT_EQ(test::ListarCarpeta(T), viva + ";");
     EXPECT_FALSE(fs::exists(tmp_ / "java" / "ini_t.xtf"));
 }

@@ -3,6 +3,7 @@
 //
 //   vintara-agency [--host 127.0.0.1] [--port 8766] [--data DIR] [--projects DIR]
 //                  [--min-version 2.3] [--deny VALUE]... [--cert FILE --key FILE]
+//   vintara-agency --help | --version
 //
 // --port 0 picks a free port. The port listened on is printed on stdout as the first line,
 // so that a test can start the server and read where it is.
@@ -21,6 +22,7 @@
 
 #include "CatalogoProyectos.h"
 #include "TAgencia.h"
+#include "shell/IdentidadAplicacion.h"
 #include "storage/Utilidades/Errores.h"
 
 namespace {
@@ -35,9 +37,10 @@ struct Opciones {
     OpcionesAgencia agencia;
 };
 
-void Uso() {
-    std::cerr << "Ús: vintara-agency [--host H] [--port N] [--data DIR] [--projects DIR]\n"
-                 "                    [--min-version V] [--deny VALOR]... [--cert F --key F]\n";
+void Uso(std::ostream& salida) {
+    salida << "Ús: vintara-agency [--host H] [--port N] [--data DIR] [--projects DIR]\n"
+              "                    [--min-version V] [--deny VALOR]... [--cert F --key F]\n"
+              "       vintara-agency --help | --version\n";
 }
 
 bool LeerOpciones(int argc, char** argv, Opciones& o) {
@@ -86,9 +89,17 @@ void Registrar(const httplib::Request& req, int estado, const std::string& nota)
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
+        Uso(std::cout);
+        return 0;
+    }
+    if (argc == 2 && std::string(argv[1]) == "--version") {
+        std::cout << "vintara-agency " << vintara::IdentidadAplicacion::VersionPrograma << "\n";
+        return 0;
+    }
     Opciones o;
     if (!LeerOpciones(argc, argv, o)) {
-        Uso();
+        Uso(std::cerr);
         return 2;
     }
 

@@ -4,6 +4,7 @@ import java.util.List;
 import velmo.conversores.comun.ComunicacionApp;
 import velmo.conversores.comun.ErrorConversion;
 import velmo.conversores.comun.Fuentes;
+import velmo.conversores.comun.VigilanciaPadre;
 import velmo.conversores.render.RenderPagina;
 
 /**
@@ -19,6 +20,7 @@ public final class Brenvo {
             System.err.println("Us: java Brenvo PETICIO.xml [CARPETA_FONTS]");
             System.exit(2);
         }
+        VigilanciaPadre.Iniciar();
         File fichero = new File(args[0]);
         ComunicacionApp peticion;
         try {
@@ -36,9 +38,7 @@ public final class Brenvo {
             if (fuentes.Completas())
                 peticion.Responder("0", null, null);
             else
-                peticion.Responder("1", "0", "No s'han trobat les fonts Liberation a '"
-                    + (args.length > 1 ? args[1] : "") + "': el document s'ha generat amb les "
-                    + "fonts per defecte.");
+                peticion.Responder("1", "0", fuentes.AvisoIncompletas());
         } catch (ErrorConversion e) {
             Respuesta(peticion, e.codigo(), e.getMessage());
         } catch (RuntimeException | LinkageError e) {

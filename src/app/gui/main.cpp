@@ -1,7 +1,9 @@
-// The desktop program: prepares the workspace and runs the start-up sequence.
+// The desktop program: prepares the workspace and runs the start-up sequence; a document
+// named on the command line (as the desktop passes a double-clicked one) opens at once.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QElapsedTimer>
+#include <QIcon>
 #include <QMessageBox>
 #include <QTimer>
 #include <cstdio>
@@ -11,15 +13,35 @@
 #include "form/gui/TFPIC.h"
 #include "help/gui/VentanasAyuda.h"
 #include "shell/EspacioTrabajo.h"
+#include "shell/IdentidadAplicacion.h"
+#include "shell/gui/AbrirDocumentoArgumento.h"
 #include "shell/gui/TArranque.h"
 #include "shell/gui/TFPrincipal.h"
+#include "shell/gui/TraduccionesQt.h"
+
+namespace {
+
+QIcon IconoAplicacion() {
+    QIcon icono;
+    for (int mida : {16, 32, 48, 64, 128, 256})
+        icono.addFile(QStringLiteral(":/icons/%1/org.vintara.Vintara.png").arg(mida),
+                      QSize(mida, mida));
+    return QIcon::fromTheme(QStringLiteral("org.vintara.Vintara"), icono);
+}
+
+void Identificar() {
+    QCoreApplication::setApplicationName(QStringLiteral("vintara"));
+    QCoreApplication::setApplicationVersion(QString::fromUtf8(
+        vintara::IdentidadAplicacion::VersionPrograma.data(),
+        static_cast<qsizetype>(vintara::IdentidadAplicacion::VersionPrograma.size())));
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     QElapsedTimer reloj;
     reloj.start();
-    QApplication app(argc, argv);
-    QCommandLineParser opciones;
-    opciones.addHelpOption();
+
     QCommandLineOption home(QStringLiteral("home"), QStringLiteral("Carpeta de treball."),
                             QStringLiteral("DIR"));
     // Saves a picture of the main window (and of the panel over it) and quits: used to look
@@ -30,10 +52,51 @@ int main(int argc, char** argv) {
     // Prints the milliseconds from launch to the control panel on the screen, and quits.
     QCommandLineOption medir(QStringLiteral("medir-arranque"),
                              QStringLiteral("Mesura el temps fins al panell de control i surt."));
-    opciones.addOption(home);
-    opciones.addOption(captura);
-    opciones.addOption(medir);
-    opciones.process(app);
+    auto configurar = [&](QCommandLineParser& p) {
+        p.setApplicationDescription(QStringLiteral(
+            "Preparació, validació, presentació i impressió de la justificació d'un ajut."));
+        p.addHelpOption();
+        p.addVersionOption();
+        p.addPositionalArgument(QStringLiteral("document"),
+                                QStringLiteral("Sol·licitud (.zef) que s'obre en començar."),
+                                QStringLiteral("[document]"));
+        p.addOption(home);
+        p.addOption(captura);
+        p.addOption(medir);
+    };
+    QCommandLineParser opciones;
+    configurar(opciones);
+
+    // Help, version and usage errors are answered on the terminal before any window system
+    // is needed, so they work without a display too.
+    QStringList argumentos;
+    for (int i = 0; i < argc; ++i)
+        argumentos << QString::fromLocal8Bit(argv[i]);
+    const bool leidas = opciones.parse(argumentos);
+    if (!leidas || opciones.positionalArguments().size() > 1 ||
+        opciones.isSet(QStringLiteral("help")) || opciones.isSet(QStringLiteral("help-all")) ||
+        opciones.isSet(QStringLiteral("version"))) {
+        QCoreApplication texto(argc, argv);
+        Identificar();
+        vintara::InstalarTraduccionesQt(texto);
+        QCommandLineParser traducidas; // Qt's own texts of the help now in Catalan
+        configurar(traducidas);
+        if (leidas && opciones.positionalArguments().size() <= 1)
+            traducidas.process(texto); // prints the help or the version and exits with 0
+        traducidas.parse(argumentos);
+        std::fprintf(stderr, "vintara: %s\n\n%s",
+                     qPrintable(leidas ? QStringLiteral("només s'admet un document")
+                                       : traducidas.errorText()),
+                     qPrintable(traducidas.helpText()));
+        return 2;
+    }
+    const QStringList documentos = opciones.positionalArguments();
+
+    QApplication app(argc, argv);
+    Identificar();
+    QApplication::setDesktopFileName(QStringLiteral("org.vintara.Vintara"));
+    QApplication::setWindowIcon(IconoAplicacion());
+    vintara::InstalarTraduccionesQt(app);
 
     std::optional<std::filesystem::path> carpeta;
     if (opciones.isSet(home))
@@ -50,7 +113,17 @@ int main(int argc, char** argv) {
     vintara::RegistrarVentanasAyuda(arranque);
     vintara::RegistrarVentanaJustificacion(arranque);
     vintara::RegistrarConfiguracion(arranque);
-    auto principal = arranque.Arrancar(espacio);
+    auto principal = arranque.Arrancar(espacio, documentos.isEmpty());
+    if (!documentos.isEmpty()) {
+        // The document takes the place of the panel; the panel still opens when it cannot.
+        principal->OmitirPanelInicial();
+        principal->showMaximized();
+        const std::filesystem::path fichero = documentos.first().toStdString();
+        QTimer::singleShot(0, principal.get(), [&principal, fichero] {
+            if (!vintara::AbrirDocumentoArgumento(*principal, fichero))
+                principal->Panel();
+        });
+    }
     if (opciones.isSet(medir))
         QObject::connect(principal.get(), &vintara::TFPrincipal::PanelMostrado, &app, [&] {
             QTimer::singleShot(0, &app, [&] {

@@ -61,6 +61,8 @@ public:
     // Set by a document window whose close was refused; read and reset by the exit sequence.
     void PonerCierreCancelado() { cierreCancelado_ = true; }
     bool PrimeraActivacionPendiente() const { return primeraActivacion_; }
+    // A document given on the command line opens in place of the panel of the first activation.
+    void OmitirPanelInicial() { primeraActivacion_ = false; }
     QLabel* PanelEstado(int i) const { return i == 0 ? estado0_ : estado1_; }
 
     // Shows the error list docked in the bottom area, or hides it.

@@ -18,9 +18,9 @@
 #include "shell/IdentidadAplicacion.h"
 #include "shell/TextosPanel.h"
 #include "shell/gui/Avisos.h"
+#include "shell/gui/PreguntasImportacionPanel.h"
 #include "shell/gui/TFPrincipal.h"
 #include "shell/gui/TFRenombre.h"
-#include "shell/gui/TForm4.h"
 #include "shell/gui/TNsolicitud.h"
 #include "shell/gui/TSelDir.h"
 #include "shell/gui/TVentanaDocumento.h"
@@ -42,24 +42,6 @@ QDateTime HoraLocal(fs::file_time_type t) {
 QString TextoFecha(const QDateTime& d) {
     return d.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
 }
-
-class PreguntasPanelImportacion : public PreguntasImportacion {
-public:
-    explicit PreguntasPanelImportacion(QWidget* padre) : padre_(padre) {}
-    bool Sobreescribir(const std::string& nombre) override {
-        return Avisos::Actual().Preguntar(padre_, "Ja hi ha una sol·licitud amb el nom '" + nombre +
-                                                      "'. Desitja sobreescriure-la?");
-    }
-    std::optional<std::string> NuevoNombre() override {
-        TForm4 dialogo(padre_);
-        if (Avisos::Actual().Ejecutar(dialogo) != QDialog::Accepted)
-            return std::nullopt;
-        return dialogo.Edit1()->text().toStdString();
-    }
-
-private:
-    QWidget* padre_;
-};
 
 class PreguntasPanelExportacion : public PreguntasExportacion {
 public:

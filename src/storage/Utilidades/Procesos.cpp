@@ -1,10 +1,15 @@
 #include "storage/Utilidades/Procesos.h"
 
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <chrono>
 #include <csignal>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <thread>
 
 #include "storage/Utilidades/Errores.h"
@@ -13,9 +18,80 @@ extern char** environ;
 
 namespace vintara {
 
+namespace {
+
+// A descriptor closed when it goes out of scope.
+class Descriptor {
+public:
+    Descriptor() = default;
+    explicit Descriptor(int fd) : fd_(fd) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() { Cerrar(); }
+    int fd() const { return fd_; }
+    void Poner(int fd) {
+        Cerrar();
+        fd_ = fd;
+    }
+    void Cerrar() {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = -1;
+    }
+
+private:
+    int fd_ = -1;
+};
+
+void NoBloqueante(int fd) {
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+}
+
+// Moves what can move without blocking: input to the program, output from it.
+void Trasvasar(Descriptor& entrada, std::string_view& pendiente, Descriptor& salida,
+               std::string* recogida, int espera) {
+    pollfd fds[2];
+    nfds_t n = 0;
+    if (entrada.fd() >= 0)
+        fds[n++] = {entrada.fd(), POLLOUT, 0};
+    if (salida.fd() >= 0)
+        fds[n++] = {salida.fd(), POLLIN, 0};
+    if (n == 0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(espera));
+        return;
+    }
+    if (::poll(fds, n, espera) <= 0)
+        return;
+    if (entrada.fd() >= 0) {
+        // A socket rather than a pipe: MSG_NOSIGNAL turns a program that stopped reading into
+        // an error here instead of a SIGPIPE for the whole application.
+        const ssize_t w = ::send(entrada.fd(), pendiente.data(), pendiente.size(), MSG_NOSIGNAL);
+        if (w > 0)
+            pendiente.remove_prefix(static_cast<std::size_t>(w));
+        if ((w < 0 && errno != EAGAIN && errno != EINTR) || pendiente.empty())
+            entrada.Cerrar();
+    }
+    if (salida.fd() >= 0) {
+        char b[65536];
+        for (;;) {
+            const ssize_t r = ::read(salida.fd(), b, sizeof b);
+            if (r > 0) {
+                recogida->append(b, static_cast<std::size_t>(r));
+                continue;
+            }
+            if (r == 0 || (errno != EAGAIN && errno != EINTR))
+                salida.Cerrar();
+            break;
+        }
+    }
+}
+
+} // namespace
+
 int EjecutarYEsperar(const std::string& programa, const std::vector<std::string>& argumentos,
                      const std::filesystem::path& carpetaTrabajo,
-                     const std::function<void()>& alEsperar, std::chrono::seconds limite) {
+                     const std::function<void()>& alEsperar, std::chrono::seconds limite,
+                     const CanalesProceso& canales) {
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(programa.c_str()));
     for (const auto& a : argumentos)
@@ -26,6 +102,27 @@ int EjecutarYEsperar(const std::string& programa, const std::vector<std::string>
     posix_spawn_file_actions_init(&acciones);
     if (!carpetaTrabajo.empty())
         posix_spawn_file_actions_addchdir_np(&acciones, carpetaTrabajo.c_str());
+    // Our ends are close-on-exec; the program gets its ends as standard input and output.
+    Descriptor entrada, entradaHijo, salida, salidaHijo;
+    const bool conEntrada = !canales.entrada.empty();
+    if (conEntrada) {
+        int par[2];
+        if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, par) != 0)
+            throw ErrorVintara("Error ejecutando comando.");
+        ::shutdown(par[0], SHUT_RD);
+        ::shutdown(par[1], SHUT_WR);
+        entrada.Poner(par[0]);
+        entradaHijo.Poner(par[1]);
+        posix_spawn_file_actions_adddup2(&acciones, entradaHijo.fd(), STDIN_FILENO);
+    }
+    if (canales.salida) {
+        int tubo[2];
+        if (::pipe2(tubo, O_CLOEXEC) != 0)
+            throw ErrorVintara("Error ejecutando comando.");
+        salida.Poner(tubo[0]);
+        salidaHijo.Poner(tubo[1]);
+        posix_spawn_file_actions_adddup2(&acciones, salidaHijo.fd(), STDOUT_FILENO);
+    }
     // The program gets its own process group, so a time-out stops everything it started
     // (a leftover child would otherwise keep running and hold the caller's output open).
     posix_spawnattr_t atributos;
@@ -39,8 +136,15 @@ int EjecutarYEsperar(const std::string& programa, const std::vector<std::string>
     const int r = posix_spawnp(&pid, programa.c_str(), &acciones, &atributos, argv.data(), environ);
     posix_spawn_file_actions_destroy(&acciones);
     posix_spawnattr_destroy(&atributos);
+    entradaHijo.Cerrar();
+    salidaHijo.Cerrar();
     if (r != 0)
         throw ErrorVintara("Error ejecutando comando.");
+    std::string_view pendiente = canales.entrada;
+    if (entrada.fd() >= 0)
+        NoBloqueante(entrada.fd());
+    if (salida.fd() >= 0)
+        NoBloqueante(salida.fd());
 
     const auto inicio = std::chrono::steady_clock::now();
     int estado = 0;
@@ -57,8 +161,13 @@ int EjecutarYEsperar(const std::string& programa, const std::vector<std::string>
         }
         if (alEsperar)
             alEsperar();
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        Trasvasar(entrada, pendiente, salida, canales.salida, 100);
     }
+    // What the program wrote just before it ended; a child it left behind holding the output
+    // open is not waited for.
+    entrada.Cerrar();
+    if (salida.fd() >= 0)
+        Trasvasar(entrada, pendiente, salida, canales.salida, 0);
     if (WIFEXITED(estado))
         return WEXITSTATUS(estado);
     if (WIFSIGNALED(estado))

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vintara {
@@ -16,10 +17,18 @@ namespace vintara {
 // Returns the exit status (128 + signal when killed by a signal); callers need not look at it.
 // A program still running after `limite` (zero: no limit) is killed and the call throws
 // ErrorVintara(TextoProgramaSinRespuesta), so a hung outside program never hangs its caller.
+// With canales, entrada is written to the program's standard input (closed afterwards, and
+// dropped when the program stops reading), and its standard output is collected in *salida;
+// data reach the program without touching the disk.
+struct CanalesProceso {
+    std::string_view entrada{};
+    std::string* salida = nullptr;
+};
 int EjecutarYEsperar(const std::string& programa, const std::vector<std::string>& argumentos,
                      const std::filesystem::path& carpetaTrabajo,
                      const std::function<void()>& alEsperar = {},
-                     std::chrono::seconds limite = std::chrono::seconds::zero());
+                     std::chrono::seconds limite = std::chrono::seconds::zero(),
+                     const CanalesProceso& canales = {});
 
 inline constexpr const char* TextoProgramaSinRespuesta =
     "El programa extern no ha acabat en el temps previst i s'ha aturat.";

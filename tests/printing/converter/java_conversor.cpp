@@ -38,7 +38,7 @@ constexpr const char* Pagina2 = "<html xmlns=\"http://www.w3.org/1999/xhtml\"><b
                                 "<h2>Declaració d'altres ajuts</h2><p>Niña, àèéíòóú ç</p>"
                                 "</body></html>";
 
-class Conversor : public ::testing::Test {
+class Conversor : public ::testing::TestWithParam<ModoConversor> {
 protected:
     void SetUp() override {
         const char* j = std::getenv("VINTARA_JAVA_BIN");
@@ -46,8 +46,9 @@ protected:
         java_ = j;
         trabajo_ = tmp_ / "java";
         fs::create_directories(trabajo_ / "temporals");
-        for (const char* jar : {"Brenvo.jar", "Trimel.jar", "Sefrud.jar"})
-            fs::copy_file(test::BinDir() / "java" / jar, trabajo_ / jar);
+        for (const auto& e : fs::directory_iterator(test::BinDir() / "java"))
+            if (e.is_regular_file())
+                fs::copy_file(e.path(), trabajo_ / e.path().filename());
         for (const auto& e : fs::directory_iterator(test::Recursos() / "java"))
             fs::copy_file(e.path(), trabajo_ / e.path().filename());
     }
@@ -64,6 +65,12 @@ protected:
         return info.substr(ini, info.find('\n', ini) - ini);
     }
 
+    EntornoConversor Entorno() {
+        EntornoConversor e{sistema_};
+        e.modo = GetParam();
+        return e;
+    }
+
     test::CarpetaTemporal tmp_;
     fs::path java_, trabajo_;
     TSistemaLocal sistema_;
@@ -71,12 +78,18 @@ protected:
 
 } // namespace
 
-TEST_F(Conversor, FinalConCodigoDeBarras) {
+// Both ways of running the converter: the three steps in one process (the default) and one
+// process per step.
+INSTANTIATE_TEST_SUITE_P(Modos, Conversor,
+                         ::testing::Values(ModoConversor::UnaEjecucion,
+                                           ModoConversor::TresEjecuciones));
+
+TEST_P(Conversor, FinalConCodigoDeBarras) {
     TXMLTFORMS t;
     t.AnadirDocumento(Pagina1("0000000001"));
     t.AnadirDocumento(Pagina2);
     const fs::path salida = tmp_ / "Prova.pdf";
-    EntornoConversor e{sistema_};
+    EntornoConversor e = Entorno();
     std::vector<std::string> avisos;
     e.informar = [&](const std::string& s) { avisos.push_back(s); };
     t.GenerarPDF(java_, trabajo_, false, "VNT 0000000001", salida, e);
@@ -104,11 +117,11 @@ TEST_F(Conversor, FinalConCodigoDeBarras) {
     }
 }
 
-TEST_F(Conversor, BorradorElectronico) {
+TEST_P(Conversor, BorradorElectronico) {
     TXMLTFORMS t;
     t.AnadirDocumento(Pagina2);
     const fs::path salida = tmp_ / "Esborrany_Prova.pdf";
-    t.GenerarPDF(java_, trabajo_, true, "", salida, EntornoConversor{sistema_});
+    t.GenerarPDF(java_, trabajo_, true, "", salida, Entorno());
     EXPECT_EQ(Paginas(salida), "1");
     const std::string texto = Texto(salida);
     EXPECT_NE(texto.find("ESBORRANY · SENSE VALIDESA"), std::string::npos) << texto;
@@ -117,13 +130,14 @@ TEST_F(Conversor, BorradorElectronico) {
     EXPECT_EQ(texto.find("VNT"), std::string::npos) << "a draft carries no code\n" << texto;
 }
 
-TEST_F(Conversor, ImagenQueFaltaFallaConSuMotivo) {
+TEST_P(Conversor, ImagenQueFaltaFallaConSuMotivo) {
     TXMLTFORMS t;
     t.AnadirDocumento("<html xmlns=\"http://www.w3.org/1999/xhtml\"><body>"
                       "<img src=\"no-existeix.jpg\"/></body></html>");
     const fs::path salida = tmp_ / "Prova.pdf";
+    EntornoConversor e = Entorno();
     try {
-        t.GenerarPDF(java_, trabajo_, false, "VNT 1", salida, EntornoConversor{sistema_});
+        t.GenerarPDF(java_, trabajo_, false, "VNT 1", salida, e);
         ADD_FAILURE() << "a missing image must fail the job";
     } catch (const ErrorVintara& e) {
         EXPECT_NE(std::string(e.what()).find("no-existeix.jpg"), std::string::npos) << e.what();
@@ -134,13 +148,13 @@ TEST_F(Conversor, ImagenQueFaltaFallaConSuMotivo) {
 
 // An output the post-processing step cannot write (here a folder in its place, which stops
 // root too) ends with the message that names it.
-TEST_F(Conversor, SalidaSinAccesoNombraElFichero) {
+TEST_P(Conversor, SalidaSinAccesoNombraElFichero) {
     TXMLTFORMS t;
     t.AnadirDocumento(Pagina2);
     const fs::path salida = tmp_ / "Prova.pdf";
     fs::create_directories(salida);
     try {
-        t.GenerarPDF(java_, trabajo_, false, "VNT 1", salida, EntornoConversor{sistema_});
+        t.GenerarPDF(java_, trabajo_, false, "VNT 1", salida, Entorno());
         ADD_FAILURE();
     } catch (const ErrorVintara& e) {
         EXPECT_EQ(std::string(e.what()),

@@ -20,3 +20,29 @@ if(TARGET conversor_jar)
   set_tests_properties(java_impreso PROPERTIES LABELS java
     ENVIRONMENT "VINTARA_FIXTURES=${PROJECT_SOURCE_DIR}/tests/fixtures;VINTARA_BIN=${PROJECT_BINARY_DIR};VINTARA_RECURSOS=${PROJECT_SOURCE_DIR}/resources")
 endif()
+
+# Sheets that hold real data: the sample projects and a worst case printed for real, every
+# page's word boxes compared (label "java").
+if(TARGET conversor_jar)
+  add_executable(java_maquetacion ${CMAKE_CURRENT_LIST_DIR}/java_maquetacion.cpp
+                                  ${CMAKE_CURRENT_LIST_DIR}/MaquetacionPdf.cpp)
+  target_include_directories(java_maquetacion PRIVATE ${CMAKE_CURRENT_LIST_DIR})
+  target_link_libraries(java_maquetacion PRIVATE vintara_core vintara_test_support GTest::gtest_main)
+  vintara_warnings(java_maquetacion)
+  add_dependencies(java_maquetacion conversor_jar)
+  add_test(NAME java_maquetacion COMMAND java_maquetacion)
+  set_tests_properties(java_maquetacion PROPERTIES LABELS java TIMEOUT 900
+    ENVIRONMENT "VINTARA_FIXTURES=${PROJECT_SOURCE_DIR}/tests/fixtures;VINTARA_BIN=${PROJECT_BINARY_DIR};VINTARA_RECURSOS=${PROJECT_SOURCE_DIR}/resources;VINTARA_JAVA_BIN=${Java_JAVA_EXECUTABLE}")
+endif()
+
+# A print interrupted by SIGINT, SIGTERM or SIGKILL leaves no filled page anywhere (label
+# "java"): vintara-cli and the real converter, in one Java process and in three.
+if(TARGET conversor_jar)
+  add_executable(java_interrupcion ${CMAKE_CURRENT_LIST_DIR}/java_interrupcion.cpp)
+  target_link_libraries(java_interrupcion PRIVATE vintara_core vintara_test_support GTest::gtest_main)
+  vintara_warnings(java_interrupcion)
+  add_dependencies(java_interrupcion conversor_jar vintara-cli)
+  add_test(NAME java_interrupcion COMMAND java_interrupcion)
+  set_tests_properties(java_interrupcion PROPERTIES LABELS java TIMEOUT 600
+    ENVIRONMENT "VINTARA_FIXTURES=${PROJECT_SOURCE_DIR}/tests/fixtures;VINTARA_BIN=${PROJECT_BINARY_DIR};VINTARA_RECURSOS=${PROJECT_SOURCE_DIR}/resources")
+endif()

@@ -44,6 +44,34 @@ public final class ComunicacionApp {
         }
     }
 
+    /**
+     * A request that lives in memory only (the one-process converter answers on its standard
+     * output): Responder builds the response without writing any file.
+     */
+    public static ComunicacionApp EnMemoria() throws ErrorConversion {
+        try {
+            Document d = XmlSeguro.Leer("<comApp/>".getBytes(java.nio.charset.StandardCharsets.UTF_8),
+                "comApp");
+            return new ComunicacionApp(null, d);
+        } catch (IOException | SAXException e) {
+            throw new ErrorConversion(ErrorConversion.PETICION, e.getMessage(), e);
+        }
+    }
+
+    /** The request with its response as UTF-8 text, declaration first. */
+    public byte[] Texto() throws IOException {
+        try {
+            Transformer t = TransformerFactory.newInstance().newTransformer();
+            t.setOutputProperty(OutputKeys.ENCODING, "UTF-8");
+            t.setOutputProperty(OutputKeys.STANDALONE, "no");
+            java.io.ByteArrayOutputStream o = new java.io.ByteArrayOutputStream();
+            t.transform(new DOMSource(doc), new StreamResult(o));
+            return o.toByteArray();
+        } catch (TransformerException e) {
+            throw new IOException(e.getMessage(), e);
+        }
+    }
+
     /** Full paths of the page files, in request order. */
     public List<File> FicherosEntrada() {
         List<File> r = new ArrayList<>();
@@ -77,7 +105,8 @@ public final class ComunicacionApp {
         }
         // response is the last child of comApp; keep it there whatever the request held.
         raiz.appendChild(resp);
-        Escribir();
+        if (fichero != null)
+            Escribir();
     }
 
     private void Escribir() throws IOException {

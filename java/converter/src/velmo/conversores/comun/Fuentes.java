@@ -28,9 +28,11 @@ public final class Fuentes {
     private static final String[] ESTILOS = {"Regular", "Bold", "Italic", "BoldItalic"};
 
     private final Map<String, File> ficheros = new HashMap<>();
+    private final String carpeta;
 
     /** Looks for the faces below the fonts folder (any depth). */
     public Fuentes(String carpeta) {
+        this.carpeta = carpeta == null ? "" : carpeta;
         if (carpeta == null || carpeta.isEmpty())
             return;
         Path raiz = new File(carpeta).toPath();
@@ -52,6 +54,12 @@ public final class Fuentes {
                 if (!ficheros.containsKey(prefijo + "-" + e + ".ttf"))
                     return false;
         return true;
+    }
+
+    /** The remark a job that printed without every face answers with. */
+    public String AvisoIncompletas() {
+        return "No s'han trobat les fonts Liberation a '" + carpeta + "': el document s'ha "
+            + "generat amb les fonts per defecte.";
     }
 
     /** The face file of a family prefix and style ("LiberationSans", "Bold"), or null. */

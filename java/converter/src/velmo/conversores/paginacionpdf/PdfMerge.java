@@ -12,6 +12,7 @@ import com.lowagie.text.Document;
 import com.lowagie.text.DocumentException;
 import com.lowagie.text.pdf.PdfCopy;
 import com.lowagie.text.pdf.PdfReader;
+import velmo.conversores.comun.VigilanciaPadre;
 
 /**
  * {@code PdfMerge FOLDER TOTAL}: joins the page PDFs of one job into TOTAL. A job's pages are
@@ -27,6 +28,7 @@ public final class PdfMerge {
             System.err.println("Us: PdfMerge CARPETA TOTAL.pdf");
             System.exit(2);
         }
+        VigilanciaPadre.Iniciar();
         try {
             Unir(new File(args[0]), new File(args[1]));
         } catch (IOException | DocumentException | RuntimeException e) {
@@ -61,18 +63,46 @@ public final class PdfMerge {
         List<File> paginas = Paginas(carpeta, total);
         if (paginas.isEmpty())
             throw new IOException("no hi ha cap pàgina a " + carpeta);
-        ByteArrayOutputStream salida = new ByteArrayOutputStream();
-        Document doc = new Document();
-        PdfCopy copia = new PdfCopy(doc, salida);
-        doc.open();
-        for (File f : paginas) {
-            PdfReader r = new PdfReader(f.getPath());
+        List<byte[]> pdfs = new ArrayList<>();
+        for (File f : paginas)
+            pdfs.add(Files.readAllBytes(f.toPath()));
+        Files.write(total.toPath(), Unir(pdfs));
+    }
+
+    /** The pages' PDFs joined in order, in memory. */
+    public static byte[] Unir(List<byte[]> paginas) throws IOException, DocumentException {
+        Union u = new Union();
+        for (byte[] p : paginas)
+            u.Anadir(p);
+        return u.Cerrar();
+    }
+
+    /** A join fed one page PDF at a time, so that no page waits in memory for the others. */
+    public static final class Union {
+        private final ByteArrayOutputStream salida = new ByteArrayOutputStream();
+        private final Document doc = new Document();
+        private final PdfCopy copia;
+        private int paginas;
+
+        public Union() throws DocumentException {
+            copia = new PdfCopy(doc, salida);
+            doc.open();
+        }
+
+        public void Anadir(byte[] pdf) throws IOException, DocumentException {
+            PdfReader r = new PdfReader(pdf);
             for (int i = 1; i <= r.getNumberOfPages(); i++)
                 copia.addPage(copia.getImportedPage(r, i));
+            paginas += r.getNumberOfPages();
             copia.freeReader(r);
             r.close();
         }
-        doc.close();
-        Files.write(total.toPath(), salida.toByteArray());
+
+        public byte[] Cerrar() throws IOException {
+            if (paginas == 0)
+                throw new IOException("no hi ha cap pàgina");
+            doc.close();
+            return salida.toByteArray();
+        }
     }
 }

@@ -19,15 +19,17 @@ import velmo.conversores.comun.XmlSeguro;
  *   &lt;marcaAgua tamano="pt" gris="0..1" angulo="graus"&gt;ESBORRANY&lt;/marcaAgua&gt;
  * &lt;/cabsPies&gt;
  * </pre>
- * x is measured from the left edge; y from the top edge in the header, from the bottom edge
- * in the footer, and when missing it is the middle of the band.
+ * x is measured from the left edge, or from the right edge when negative, so that one template
+ * serves portrait and landscape sheets; a text without x is centred on the page. y is measured
+ * from the top edge in the header, from the bottom edge in the footer, and when missing it is
+ * the middle of the band.
  */
-final class PlantillaCabsPies {
+public final class PlantillaCabsPies {
     enum Zona { CABECERA, PIE }
 
     static final class Texto {
         Zona zona;
-        float x;
+        Float x; // null: the middle of the page
         Float y;
         int alinear; // PdfContentByte.ALIGN_*
         float tamano;
@@ -52,9 +54,15 @@ final class PlantillaCabsPies {
     final List<MarcaAgua> marcas = new ArrayList<>();
 
     static PlantillaCabsPies Leer(File f) throws IOException {
+        return Leer(java.nio.file.Files.readAllBytes(f.toPath()), f.toString());
+    }
+
+    /** A template held in memory; nombre names it in messages. */
+    public static PlantillaCabsPies Leer(byte[] bytes, String nombre) throws IOException {
+        String f = nombre;
         Element raiz;
         try {
-            raiz = XmlSeguro.Leer(f).getDocumentElement();
+            raiz = XmlSeguro.Leer(bytes, "file:///" + nombre).getDocumentElement();
         } catch (SAXException e) {
             throw new IOException("plantilla " + f + " no vàlida: " + e.getMessage(), e);
         }
@@ -70,7 +78,7 @@ final class PlantillaCabsPies {
                 case "texto": {
                     Texto t = new Texto();
                     t.zona = Zona(e);
-                    t.x = Numero(e, "x", 1.5f);
+                    t.x = e.hasAttribute("x") ? Numero(e, "x", 0) : null;
                     t.y = e.hasAttribute("y") ? Numero(e, "y", 0) : null;
                     t.alinear = Alinear(e.getAttribute("alinear"));
                     t.tamano = Numero(e, "tamano", 8);
@@ -83,7 +91,7 @@ final class PlantillaCabsPies {
                     Linea l = new Linea();
                     l.zona = Zona(e);
                     l.x1 = Numero(e, "x1", 1.5f);
-                    l.x2 = Numero(e, "x2", 19.5f);
+                    l.x2 = Numero(e, "x2", -1.5f);
                     l.y = e.hasAttribute("y") ? Numero(e, "y", 0) : null;
                     l.grosor = Numero(e, "grosor", 0.5f);
                     p.lineas.add(l);

@@ -14,6 +14,7 @@ import com.lowagie.text.pdf.PdfGState;
 import com.lowagie.text.pdf.PdfReader;
 import com.lowagie.text.pdf.PdfStamper;
 import velmo.conversores.comun.Fuentes;
+import velmo.conversores.comun.VigilanciaPadre;
 
 /**
  * Stamps headers, footers and the draft watermark on the joined PDF:
@@ -35,6 +36,7 @@ public final class PostProcesoCabsPies {
                 + "BANDA PRIMER_NUM OMESES TOTAL SORTIDA [CARPETA_FONTS]");
             System.exit(2);
         }
+        VigilanciaPadre.Iniciar();
         File salida = new File(args[11]);
         try {
             byte[] pdf = Estampar(args);
@@ -49,18 +51,30 @@ public final class PostProcesoCabsPies {
         PlantillaCabsPies primera = Plantilla(a[4]);
         PlantillaCabsPies siguientes = Plantilla(a[5]);
         PlantillaCabsPies ultima = Plantilla(a[6]);
-        float banda = Float.parseFloat(a[7]) * PUNTOS_CM;
+        float banda = Float.parseFloat(a[7]);
         int primerNumero = Integer.parseInt(a[8]);
         int omitidas = Integer.parseInt(a[9]);
         File total = new File(a[10]);
         if (!total.isFile())
             throw new IOException("No s'ha generat el document " + total.getName()
                 + ": el conversor no ha produït cap pàgina.");
-        Fuentes fuentes = new Fuentes(a.length > 12 ? a[12] : "");
+        return Estampar(Files.readAllBytes(total.toPath()), fondo, primera, siguientes, ultima,
+            banda, primerNumero, omitidas, new Fuentes(a.length > 12 ? a[12] : ""));
+    }
+
+    /**
+     * Stamps the joined PDF held in memory (see the class comment for the arguments; a null
+     * template is none, bandaCm the band height in cm).
+     */
+    public static byte[] Estampar(byte[] total, PlantillaCabsPies fondo, PlantillaCabsPies primera,
+                                  PlantillaCabsPies siguientes, PlantillaCabsPies ultima,
+                                  float bandaCm, int primerNumero, int omitidas, Fuentes fuentes)
+        throws IOException, DocumentException {
+        float banda = bandaCm * PUNTOS_CM;
         BaseFont normal = Fuente(fuentes, "Regular", BaseFont.HELVETICA);
         BaseFont negrita = Fuente(fuentes, "Bold", BaseFont.HELVETICA_BOLD);
 
-        PdfReader lector = new PdfReader(total.getPath());
+        PdfReader lector = new PdfReader(total);
         ByteArrayOutputStream salida = new ByteArrayOutputStream();
         PdfStamper estampa = new PdfStamper(lector, salida);
         int n = lector.getNumberOfPages();
@@ -127,8 +141,8 @@ public final class PostProcesoCabsPies {
             float y = Y(l.zona, l.y, caja, banda);
             cb.saveState();
             cb.setLineWidth(l.grosor);
-            cb.moveTo(caja.getLeft() + l.x1 * PUNTOS_CM, y);
-            cb.lineTo(caja.getLeft() + l.x2 * PUNTOS_CM, y);
+            cb.moveTo(X(l.x1, caja), y);
+            cb.lineTo(X(l.x2, caja), y);
             cb.stroke();
             cb.restoreState();
         }
@@ -136,10 +150,14 @@ public final class PostProcesoCabsPies {
             String s = tx.texto.replace("#pagina#", pagina).replace("#paginas#", paginas);
             cb.beginText();
             cb.setFontAndSize(tx.negrita ? negrita : normal, tx.tamano);
-            cb.showTextAligned(tx.alinear, s, caja.getLeft() + tx.x * PUNTOS_CM,
-                Y(tx.zona, tx.y, caja, banda), 0);
+            float x = tx.x == null ? (caja.getLeft() + caja.getRight()) / 2 : X(tx.x, caja);
+            cb.showTextAligned(tx.alinear, s, x, Y(tx.zona, tx.y, caja, banda), 0);
             cb.endText();
         }
+    }
+
+    private static float X(float cm, Rectangle caja) {
+        return cm < 0 ? caja.getRight() + cm * PUNTOS_CM : caja.getLeft() + cm * PUNTOS_CM;
     }
 
     private static float Y(PlantillaCabsPies.Zona zona, Float cm, Rectangle caja, float banda) {
@@ -147,7 +165,8 @@ public final class PostProcesoCabsPies {
         return zona == PlantillaCabsPies.Zona.CABECERA ? caja.getTop() - d : caja.getBottom() + d;
     }
 
-    private static void Escribir(File salida, byte[] pdf) {
+    /** Writes the result, or SORTIDA.txt with the reason the application reads. */
+    public static void Escribir(File salida, byte[] pdf) {
         try (FileOutputStream o = new FileOutputStream(salida)) {
             o.write(pdf);
         } catch (IOException e) {
@@ -157,7 +176,7 @@ public final class PostProcesoCabsPies {
         }
     }
 
-    private static void Fallo(File salida, String texto) {
+    public static void Fallo(File salida, String texto) {
         try {
             Files.write(new File(salida.getPath() + ".txt").toPath(),
                 texto.getBytes(StandardCharsets.UTF_8));

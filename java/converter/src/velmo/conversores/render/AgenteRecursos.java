@@ -134,7 +134,8 @@ final class AgenteRecursos extends ITextUserAgent {
         return Base64.getMimeDecoder().decode(datos);
     }
 
+    // The end of an address names the resource; a long folder in front of it says little.
     private static String Abreviar(String uri) {
-        return uri.length() > 80 ? uri.substring(0, 80) + "…" : uri;
+        return uri.length() > 80 ? "…" + uri.substring(uri.length() - 80) : uri;
     }
 }

@@ -25,54 +25,121 @@ import velmo.conversores.comun.XmlSeguro;
  */
 public final class RenderPagina {
     private final Fuentes fuentes;
+    // One renderer for the whole job: creating it and registering every font file costs more
+    // than laying out a page.
+    private ITextRenderer render;
 
     public RenderPagina(Fuentes fuentes) {
         this.fuentes = fuentes;
     }
 
     public void Convertir(File pagina, File pdf) throws ErrorConversion {
-        Document origen;
+        byte[] bytes;
         try {
-            origen = XmlSeguro.Leer(pagina);
-        } catch (IOException | SAXException e) {
+            bytes = Files.readAllBytes(pagina.toPath());
+        } catch (IOException e) {
             throw new ErrorConversion(ErrorConversion.PAGINA,
                 "No s'ha pogut llegir la pàgina " + pagina + ": " + e.getMessage(), e);
+        }
+        byte[] salida = Convertir(bytes, pagina.toString(), pagina.toURI().toString());
+        try {
+            Files.write(pdf.toPath(), salida);
+        } catch (IOException e) {
+            throw new ErrorConversion(ErrorConversion.ESCRITURA,
+                "No s'ha pogut escriure " + pdf + ": " + e.getMessage(), e);
+        }
+    }
+
+    /**
+     * The PDF of one page held in memory. nombre names the page in messages; base is the
+     * address its relative references resolve against.
+     */
+    public byte[] Convertir(byte[] pagina, String nombre, String base) throws ErrorConversion {
+        ByteArrayOutputStream salida = new ByteArrayOutputStream();
+        Escribir(pagina, nombre, base, r -> r.createPDF(salida));
+        return salida.toByteArray();
+    }
+
+    /**
+     * Renders pages one after the other into one PDF (see Anadir, Cerrar): the fonts are
+     * embedded once for the whole document rather than once per page, and no join is needed.
+     */
+    public final class Continuo {
+        private final ByteArrayOutputStream salida = new ByteArrayOutputStream();
+        private boolean abierto;
+
+        public void Anadir(byte[] pagina, String nombre, String base) throws ErrorConversion {
+            Escribir(pagina, nombre, base, r -> {
+                if (abierto) {
+                    r.writeNextDocument();
+                } else {
+                    r.createPDF(salida, false);
+                    abierto = true;
+                }
+            });
+        }
+
+        public byte[] Cerrar() throws ErrorConversion {
+            if (!abierto)
+                throw new ErrorConversion(ErrorConversion.PETICION,
+                    "La petició no conté cap pàgina.");
+            render.finishPDF();
+            return salida.toByteArray();
+        }
+    }
+
+    private interface Salida {
+        void Escribir(ITextRenderer r) throws Exception;
+    }
+
+    private void Escribir(byte[] pagina, String nombre, String base, Salida salida)
+        throws ErrorConversion {
+        Document origen;
+        try {
+            origen = XmlSeguro.Leer(pagina, base);
+        } catch (IOException | SAXException e) {
+            throw new ErrorConversion(ErrorConversion.PAGINA,
+                "No s'ha pogut llegir la pàgina " + nombre + ": " + e.getMessage(), e);
         }
         Element html = BuscarHtml(origen.getDocumentElement());
         if (html == null)
             throw new ErrorConversion(ErrorConversion.PAGINA,
-                "La pàgina " + pagina + " no conté cap document XHTML.");
+                "La pàgina " + nombre + " no conté cap document XHTML.");
         Map<String, String> imagenes = new HashMap<>();
         RecogerImagenes(origen.getDocumentElement(), imagenes);
 
         Document doc = Aislar(html);
         EstiloBase(doc);
+        PartirPalabrasLargas(doc.getDocumentElement(), false);
 
-        ByteArrayOutputStream salida = new ByteArrayOutputStream();
         AgenteRecursos agente;
         try {
-            ITextRenderer r = new ITextRenderer();
-            fuentes.Registrar(r.getFontResolver());
+            ITextRenderer r = Render();
             agente = new AgenteRecursos(r.getOutputDevice(), imagenes);
             agente.setSharedContext(r.getSharedContext());
             r.getSharedContext().setUserAgentCallback(agente);
-            r.setDocument(doc, pagina.toURI().toString());
+            r.setDocument(doc, base);
             r.layout();
-            r.createPDF(salida);
+            salida.Escribir(r);
         } catch (Exception e) {
+            // A renderer that failed half-way may hold that page's state: start afresh.
+            render = null;
             throw new ErrorConversion(ErrorConversion.RENDER,
-                "No s'ha pogut generar la pàgina " + pagina + ": " + e, e);
+                "No s'ha pogut generar la pàgina " + nombre + ": " + e, e);
         }
         if (!agente.Fallos().isEmpty())
-            throw new ErrorConversion(ErrorConversion.RECURSO, "La pàgina " + pagina
+            throw new ErrorConversion(ErrorConversion.RECURSO, "La pàgina " + nombre
                 + " fa referència a recursos que no s'han pogut carregar: "
                 + String.join("; ", agente.Fallos()));
-        try {
-            Files.write(pdf.toPath(), salida.toByteArray());
-        } catch (IOException e) {
-            throw new ErrorConversion(ErrorConversion.ESCRITURA,
-                "No s'ha pogut escriure " + pdf + ": " + e.getMessage(), e);
+    }
+
+    private ITextRenderer Render() throws IOException {
+        if (render == null) {
+            ITextRenderer r = new ITextRenderer();
+            fuentes.Registrar(r.getFontResolver());
+            render = r;
         }
+        return render;
     }
 
     private static Element BuscarHtml(Element e) {
@@ -113,6 +180,49 @@ public final class RenderPagina {
         } catch (ParserConfigurationException e) {
             throw new ErrorConversion(ErrorConversion.RENDER, e.getMessage(), e);
         }
+    }
+
+    // The renderer breaks a line only at a blank, so a long text typed without any (a reference,
+    // an address) would widen its column until the list runs off the sheet. In the cells of a
+    // list, such a word is printed in pieces; the page's own text is not changed.
+    private static final int PALABRA_MAXIMA = 20;
+
+    private static void PartirPalabrasLargas(Element e, boolean enLista) {
+        String nombre = e.getLocalName() == null ? e.getNodeName() : e.getLocalName();
+        if ("table".equalsIgnoreCase(nombre))
+            enLista = (" " + e.getAttribute("class") + " ").contains(" llista ");
+        boolean celda = enLista && "td".equalsIgnoreCase(nombre);
+        for (Node n = e.getFirstChild(); n != null; n = n.getNextSibling()) {
+            if (n instanceof Element)
+                PartirPalabrasLargas((Element) n, enLista);
+            else if (celda && n.getNodeType() == Node.TEXT_NODE)
+                n.setNodeValue(Partir(n.getNodeValue()));
+        }
+    }
+
+    static String Partir(String texto) {
+        StringBuilder r = new StringBuilder(texto.length() + 8);
+        int inicio = 0;
+        for (int i = 0; i <= texto.length(); i++) {
+            if (i < texto.length() && !Character.isWhitespace(texto.charAt(i)))
+                continue;
+            int largo = i - inicio;
+            if (largo > PALABRA_MAXIMA) {
+                // Pieces of equal length, so that no stub is left alone on a line.
+                int trozos = (largo + PALABRA_MAXIMA - 1) / PALABRA_MAXIMA;
+                for (int t = 0; t < trozos; t++) {
+                    if (t > 0)
+                        r.append(' ');
+                    r.append(texto, inicio + largo * t / trozos, inicio + largo * (t + 1) / trozos);
+                }
+            } else {
+                r.append(texto, inicio, i);
+            }
+            if (i < texto.length())
+                r.append(texto.charAt(i));
+            inicio = i + 1;
+        }
+        return r.toString();
     }
 
     // A4 and bands for the stamped header and footer unless the page says otherwise: this rule
