@@ -9,6 +9,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libcpp-httplib-dev
+  libminizip-dev libxlsxwriter-dev python3-openpyxl python3-odf
   default-jdk-headless libcore-renderer-java libitext-java libpdfbox2-java
   fonts-liberation2 xvfb xauth poppler-utils zbar-tools ca-certificates xdg-utils
   qt6-translations-l10n locales file desktop-file-utils appstream shared-mime-info help2man

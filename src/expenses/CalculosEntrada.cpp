@@ -17,6 +17,16 @@ double NumeroOCero(std::string_view t) {
     }
 }
 
+// A text still being typed ("," alone, "1.") has no value yet: the computed fields stay
+// empty until the field's own check on leaving has accepted it.
+std::optional<double> Numero(std::string_view t) {
+    try {
+        return TextoANumero(t);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 std::string CampoVacio(std::string_view nombre) {
     return "El camp \"" + std::string(nombre) + "\" no pot estar buit.";
 }
@@ -27,23 +37,25 @@ std::string CosteHoraNomina(std::string_view s, std::string_view c, std::string_
                             std::string_view q, std::string_view h) {
     if (s.empty() || c.empty() || b.empty() || q.empty() || h.empty())
         return {};
-    const double horas = TextoANumero(h);
-    if (horas == 0)
+    const auto horas = Numero(h), sn = Numero(s), cn = Numero(c), bn = Numero(b), qn = Numero(q);
+    if (!horas || !sn || !cn || !bn || !qn || *horas == 0)
         return {};
-    const double v =
-        (TextoANumero(c) * TextoANumero(q) / 100 - TextoANumero(b) + TextoANumero(s)) / horas;
+    const double v = (*cn * *qn / 100 - *bn + *sn) / *horas;
     return NumeroAImporte(Redondear(2, v));
 }
 
 std::string CostePresentadoNomina(std::string_view costeHora, std::string_view horasImputadas) {
     if (costeHora.empty() || horasImputadas.empty())
         return {};
-    return NumeroAImporte(Redondear(2, TextoANumero(horasImputadas) * TextoANumero(costeHora)));
+    const auto horas = Numero(horasImputadas), coste = Numero(costeHora);
+    if (!horas || !coste)
+        return {};
+    return NumeroAImporte(Redondear(2, *horas * *coste));
 }
 
 std::optional<TRechazo> ComprobarHorasNomina(std::string_view trabajadas,
                                              std::string_view imputadas) {
-    if (TextoANumero(imputadas) > TextoANumero(trabajadas))
+    if (NumeroOCero(imputadas) > NumeroOCero(trabajadas))
         return TRechazo{
             "Les hores treballades han de ser més grans o iguals que les hores imputades.",
             "horest"};
@@ -69,8 +81,8 @@ std::optional<std::string> ForaTerminiFactura(std::string_view fecha, std::strin
 std::optional<TRechazo> ComprobarImportesFactura(std::string_view base, std::string_view imputado,
                                                  std::string_view iva,
                                                  std::string_view imputadoIva) {
-    const double b = std::fabs(TextoANumero(base)), i = std::fabs(TextoANumero(imputado)),
-                 v = std::fabs(TextoANumero(iva)), vi = std::fabs(TextoANumero(imputadoIva));
+    const double b = std::fabs(NumeroOCero(base)), i = std::fabs(NumeroOCero(imputado)),
+                 v = std::fabs(NumeroOCero(iva)), vi = std::fabs(NumeroOCero(imputadoIva));
     if (i > b)
         return TRechazo{"L'import base de la factura ha ser més gran o igual que l'import imputat",
                         "importbase"};
@@ -101,7 +113,7 @@ std::optional<std::string> ValidarUnidadesPais(std::string& texto) {
 std::optional<TRechazo> ComprobarPais(std::string_view unidades, std::string_view documentacion) {
     if (unidades.empty())
         return TRechazo{CampoVacio("Unitats presentades"), "uni_pre"};
-    if (documentacion.empty() && TextoANumero(unidades) != 0)
+    if (documentacion.empty() && NumeroOCero(unidades) != 0)
         return TRechazo{CampoVacio("Documentació que presenta"), "documentacio"};
     return std::nullopt;
 }

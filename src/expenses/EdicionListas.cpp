@@ -38,6 +38,20 @@ bool AnadirALista(TLineaGasto& l, ListaGasto lista, const std::vector<std::strin
     return true;
 }
 
+bool AnadirFilasALista(TLineaGasto& l, ListaGasto lista,
+                       const std::vector<std::vector<std::string>>& filas) {
+    if (lista == ListaGasto::Paises)
+        return false;
+    TTabla& t = Tabla(l, lista);
+    for (const auto& f : filas)
+        if (static_cast<int>(f.size()) > t.NumColumnas())
+            return false;
+    for (const auto& f : filas)
+        AnadirFila(t, f);
+    Recalcular(l, lista);
+    return true;
+}
+
 bool ModificarEnLista(TLineaGasto& l, ListaGasto lista, int fila,
                       const std::vector<std::string>& valores) {
     if (fila < 1 || ModificarFila(Tabla(l, lista), fila, valores))

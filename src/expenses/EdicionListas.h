@@ -12,6 +12,10 @@ enum class ListaGasto { Facturas, Nominas, Paises };
 
 // Fills the empty first data row or appends a row. False when the values do not fit.
 bool AnadirALista(TLineaGasto& linea, ListaGasto lista, const std::vector<std::string>& valores);
+// Appends several rows in one pass and recomputes the totals once (an import). False, with
+// the list unchanged, when any row does not fit.
+bool AnadirFilasALista(TLineaGasto& linea, ListaGasto lista,
+                       const std::vector<std::vector<std::string>>& filas);
 // Overwrites a data row. False when there is no such row or the values do not fit.
 bool ModificarEnLista(TLineaGasto& linea, ListaGasto lista, int fila,
                       const std::vector<std::string>& valores);

@@ -246,12 +246,21 @@ void TLineaGasto::GuardarEnFormulario(TFParticipant participant, std::string_vie
 }
 
 double TLineaGasto::TotalPresentado() const {
+    // The cost field is read while it is being typed ("," alone): until its check on
+    // leaving accepts it, it adds nothing.
+    auto valor = [](const std::string& t) {
+        try {
+            return TextoANumero(t);
+        } catch (const std::exception&) {
+            return 0.0;
+        }
+    };
     if (facturasVisible)
-        return TextoANumero(t_importpres) + (nominasVisible ? TextoANumero(t_costpresentat) : 0);
+        return valor(t_importpres) + (nominasVisible ? valor(t_costpresentat) : 0);
     if (nominasVisible)
-        return TextoANumero(t_costpresentat);
+        return valor(t_costpresentat);
     if (!panelCostVisible)
-        return TextoANumero(xmlCostPresentat);
+        return valor(xmlCostPresentat);
     return 0;
 }
 

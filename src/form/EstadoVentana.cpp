@@ -24,6 +24,10 @@ bool TEstadoVentana::GrupoObligado(std::string_view grupo) const {
 
 TEstadoVentana EstadoInicial() {
     TEstadoVentana v;
+    // The total and partial justification panels show only for projects that admit
+    // partial justifications.
+    v.Campo("PanelTotal").visible = false;
+    v.Campo("PanelParcial").visible = false;
     for (const TDescripcionCampo* c : CamposJustificacion()) {
         TEstadoCampo e;
         e.obligado = c->obligado;

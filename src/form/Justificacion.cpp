@@ -73,7 +73,7 @@ int TJustificacion::NumParticipantes() const {
 TJustificacion TJustificacion::Nueva(std::string nombre, const TXml& proyecto, bool telematico) {
     TFProjecte pr(BuscarHijo(proyecto.Raiz(), "projecte"));
     TSolicitud doc = TSolicitud::Nueva(pr.Leer("codiproj"));
-    doc.AsegurarDatos(false);
+    doc.AsegurarDatos(true);
     TJustificacion j(std::move(nombre), std::move(doc), telematico);
     j.ConstruirParticipantes(proyecto);
     return j;
@@ -84,6 +84,8 @@ void TJustificacion::ConstruirParticipantes(const TXml& proyecto) {
     PonerCampo("solproject", pr.Leer("titolproj"));
     PonerCampo("xmlDescripcio", pr.Leer("descripcio"));
     PonerCampo("xmlCodiproj", pr.Leer("codiproj"));
+    // The project's number as the agency knows it: its code.
+    PonerCampo("nproject", pr.Leer("codiproj"));
     PonerCampo("admetparcials", pr.Leer("admetparcials"));
     PonerCampo("justpresentada", pr.Leer("justpresentada"));
     PonerCampo("feder", pr.Leer("feder"));
@@ -139,7 +141,7 @@ void TJustificacion::ConstruirParticipantes(const TXml& proyecto) {
 TJustificacion TJustificacion::Abrir(std::string nombre, const std::filesystem::path& fichero,
                                      bool telematico) {
     TSolicitud doc = TSolicitud::Cargar(fichero);
-    doc.AsegurarDatos(false);
+    doc.AsegurarDatos(true);
     TJustificacion j(std::move(nombre), std::move(doc), telematico);
     j.LeerDocumento();
     return j;

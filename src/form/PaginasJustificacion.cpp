@@ -210,7 +210,7 @@ std::vector<TDescripcionPagina> Construir() {
                  "sc8",
                  {
                      Muestra("dgtipus", "Tipus de document:"),
-                     Muestra("ruta", "Fitxer adjunt:"),
+                     Muestra("ruta", "Arxiu:"),
                      Oculto("rutacodificada"),
                      Muestra("codZEFOR_S_7", "Codi TOLVI:"),
                  }});

@@ -4,6 +4,7 @@
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -16,6 +17,8 @@
 #include "form/Validadores.h"
 #include "form/gui/ComandoSeguro.h"
 #include "form/gui/ControlesCampo.h"
+#include "help/gui/VentanasAyuda.h"
+#include "shell/IdentidadAplicacion.h"
 #include "shell/Mensajes.h"
 #include "shell/gui/Avisos.h"
 #include "storage/Utilidades/Numeros.h"
@@ -35,22 +38,30 @@ TDialogoEntrada::TDialogoEntrada(const QString& titulo, const QString& grupo,
     for (const TCampoEntrada& c : campos_) {
         auto* e = new TPBEditEx(caja);
         e->setObjectName(QString::fromLatin1(c.nombre));
-        if (c.longitud > 0)
+        // A computed field shows whatever its computation gives, never cut.
+        if (c.longitud > 0 && c.tipo != TipoEntrada::Calculado)
             e->setMaxLength(c.longitud);
         e->caracteres = c.caracteres;
         switch (c.tipo) {
         case TipoEntrada::Importe:
         case TipoEntrada::Horas:
+            e->teclasImporte = true;
+            e->LimitarImporte(c.longitud);
+            break;
         case TipoEntrada::Porcentaje:
             e->teclasImporte = true;
             break;
         case TipoEntrada::ImporteSigno:
             e->teclasImporte = true;
             e->conSigno = true;
+            e->LimitarImporte(c.longitud);
             break;
         case TipoEntrada::Anyo:
         case TipoEntrada::Unidades:
             e->soloDigitos = true;
+            break;
+        case TipoEntrada::Fecha:
+            e->teclasFecha = true;
             break;
         case TipoEntrada::Calculado:
             e->setReadOnly(true);
@@ -63,9 +74,11 @@ TDialogoEntrada::TDialogoEntrada(const QString& titulo, const QString& grupo,
         edits_[c.nombre] = e;
         etiquetas_[c.nombre] = new QLabel(QTexto(c.etiqueta), caja);
         connect(e, &TPBEditEx::Salida, this, &TDialogoEntrada::SalirCampo);
-        connect(e, &TPBEditEx::Cambiado, this,
-                [this, n = std::string(c.nombre)](TPBEditEx*) { AlCambiar(n); });
+        connect(e, &TPBEditEx::Cambiado, this, [this, n = std::string(c.nombre)](TPBEditEx*) {
+            ComandoSeguro(this, raiz_, [&] { AlCambiar(n); });
+        });
     }
+    pie_ = new QHBoxLayout;
     auto* botones = new QDialogButtonBox(this);
     aceptar_ = botones->addButton(fila_ == 0 ? QStringLiteral("Afegir") : QStringLiteral("Accepta"),
                                   QDialogButtonBox::ActionRole);
@@ -74,7 +87,86 @@ TDialogoEntrada::TDialogoEntrada(const QString& titulo, const QString& grupo,
     cancelar->setObjectName(QStringLiteral("BtnCancelar"));
     connect(aceptar_, &QPushButton::clicked, this, &TDialogoEntrada::Aceptar);
     connect(botones, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    l->addWidget(botones);
+    // Enter in a field moves on; it never presses a button the user is not on.
+    aceptar_->setAutoDefault(false);
+    cancelar->setAutoDefault(false);
+    pie_->addStretch(1);
+    pie_->addWidget(botones);
+    l->addLayout(pie_);
+}
+
+TDialogoEntrada::~TDialogoEntrada() {
+    cerrando_ = true;
+    for (auto& [n, e] : edits_)
+        e->disconnect(this);
+}
+
+void TDialogoEntrada::done(int r) {
+    cerrando_ = true;
+    QDialog::done(r);
+    cerrando_ = false;
+}
+
+void TDialogoEntrada::BotonAyuda(std::string fichero, int alto, int ancho) {
+    auto* ayuda = new QPushButton(QStringLiteral("AJUDA"), this);
+    ayuda->setObjectName(QStringLiteral("BtnAjuda"));
+    ayuda->setAutoDefault(false);
+    pie_->insertWidget(0, ayuda);
+    connect(ayuda, &QPushButton::clicked, this, [this, fichero, alto, ancho] {
+        ComandoSeguro(this, raiz_, [&] { MostrarAyudaDialogo(fichero, alto, ancho); });
+    });
+}
+
+void TDialogoEntrada::MostrarAyudaDialogo(const std::string& fichero, int alto, int ancho) {
+    const auto carpeta = raiz_ / std::string(IdentidadAplicacion::CarpetaAyuda);
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(carpeta / fichero, ec))
+        MostrarAyudaTexto(this, carpeta, alto, ancho, fichero);
+}
+
+void TDialogoEntrada::AyudaAlEntrar(QComboBox* d, std::string fichero, int alto, int ancho) {
+    ayudasEntrada_[d] = {std::move(fichero), alto, ancho};
+    d->installEventFilter(this);
+}
+
+bool TDialogoEntrada::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::FocusIn && !cerrando_) {
+        auto it = ayudasEntrada_.find(o);
+        auto* d = qobject_cast<QComboBox*>(o);
+        if (it != ayudasEntrada_.end() && d && d->currentIndex() < 0) {
+            const TAyudaEntrada a = it->second;
+            QPointer<QComboBox> p = d;
+            QTimer::singleShot(0, this, [this, p, a] {
+                if (p && p->hasFocus())
+                    ComandoSeguro(this, raiz_,
+                                  [&] { MostrarAyudaDialogo(a.fichero, a.alto, a.ancho); });
+            });
+        }
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void TDialogoEntrada::keyPressEvent(QKeyEvent* e) {
+    const int k = e->key();
+    if (k != Qt::Key_Return && k != Qt::Key_Enter) {
+        QDialog::keyPressEvent(e);
+        return;
+    }
+    e->accept();
+    auto* campo = qobject_cast<TPBEditEx*>(focusWidget());
+    if (!campo || !edits_.count(campo->objectName().toStdString()))
+        return; // drop-downs and buttons keep Enter to themselves
+    switch (AlPulsarEnter(campo->objectName().toStdString())) {
+    case TeclaEnter::Siguiente:
+        // Leaving runs the field's check; a refusal brings the focus back to it.
+        focusNextChild();
+        break;
+    case TeclaEnter::Aceptar:
+        Aceptar();
+        break;
+    case TeclaEnter::Nada:
+        break;
+    }
 }
 
 QComboBox* TDialogoEntrada::CrearDesplegable(const char* nombre, const char* etiqueta,
@@ -141,9 +233,10 @@ void TDialogoEntrada::Rechazar(const std::string& mensaje, const std::string& ca
     });
 }
 
-void TDialogoEntrada::SalirCampo(TPBEditEx* campo) {
-    ComandoSeguro(this, [&] {
-        if (comprobando_)
+bool TDialogoEntrada::SalirCampo(TPBEditEx* campo) {
+    bool aceptado = true;
+    const bool sinFallo = ComandoSeguro(this, raiz_, [&] {
+        if (comprobando_ || cerrando_)
             return;
         const std::string nombre = campo->objectName().toStdString();
         const TCampoEntrada* c = nullptr;
@@ -200,6 +293,8 @@ void TDialogoEntrada::SalirCampo(TPBEditEx* campo) {
             }
         }
         comprobando_ = true;
+        aceptado = mensajes.empty();
+        rechazoPendiente_ = !aceptado;
         if (!mensajes.empty()) {
             for (const auto& m : mensajes)
                 Avisos::Actual().Informar(this, m);
@@ -217,28 +312,45 @@ void TDialogoEntrada::SalirCampo(TPBEditEx* campo) {
         }
         comprobando_ = false;
     });
+    comprobando_ = false;
+    return aceptado && sinFallo;
 }
 
 void TDialogoEntrada::Aceptar() {
-    ComandoSeguro(this, [&] {
-        // The field being left runs its check first.
-        if (auto* e = qobject_cast<TPBEditEx*>(focusWidget()))
-            SalirCampo(e);
+    ComandoSeguro(this, raiz_, [&] {
+        // The field being left runs its check first; a value it refuses stops the accept
+        // (the message was shown and the focus goes back to the field).
+        if (auto* e = qobject_cast<TPBEditEx*>(focusWidget());
+            e && edits_.count(e->objectName().toStdString())) {
+            if (!SalirCampo(e))
+                return;
+        } else if (rechazoPendiente_) {
+            return;
+        }
         if (auto r = ComprobarAntes()) {
             Rechazar(r->mensaje, r->campo);
             return;
         }
-        for (const TCampoEntrada& c : campos_) {
-            TPBEditEx* e = edits_[c.nombre];
-            if (Obligado(c) && !e->isHidden() && e->text().trimmed().isEmpty()) {
-                Rechazar(MensajeObligatorio(c.nombreCampo, "cat"), c.nombre);
-                return;
-            }
+        std::vector<std::string> orden = ordenCreacion_;
+        if (orden.empty()) {
+            for (const TCampoEntrada& c : campos_)
+                orden.emplace_back(c.nombre);
+            for (const auto& [nombre, d] : desplegables_)
+                orden.push_back(nombre);
         }
-        for (const auto& [nombre, d] : desplegables_) {
-            if (!d->isHidden() && d->currentIndex() < 0 && nombresDesplegables_[nombre].first) {
-                Rechazar(MensajeObligatorio(nombresDesplegables_[nombre].first, "cat"), nombre);
-                return;
+        for (const std::string& nombre : orden) {
+            if (TPBEditEx* e = Campo(nombre)) {
+                for (const TCampoEntrada& c : campos_)
+                    if (c.nombre == nombre && Obligado(c) && !e->isHidden() &&
+                        e->text().trimmed().isEmpty()) {
+                        Rechazar(MensajeObligatorio(c.nombreCampo, "cat"), c.nombre);
+                        return;
+                    }
+            } else if (QComboBox* d = Desplegable(nombre)) {
+                if (!d->isHidden() && d->currentIndex() < 0 && nombresDesplegables_[nombre].first) {
+                    Rechazar(MensajeObligatorio(nombresDesplegables_[nombre].first, "cat"), nombre);
+                    return;
+                }
             }
         }
         if (auto r = ComprobarDespues()) {

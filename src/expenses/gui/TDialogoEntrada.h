@@ -14,6 +14,8 @@
 
 class QComboBox;
 class QGridLayout;
+class QHBoxLayout;
+class QKeyEvent;
 class QPushButton;
 
 namespace vintara {
@@ -49,6 +51,9 @@ public:
     // fila 0: add mode; otherwise the list row being edited.
     TDialogoEntrada(const QString& titulo, const QString& grupo, std::vector<TCampoEntrada> campos,
                     int fila, std::filesystem::path raiz, QWidget* padre);
+    ~TDialogoEntrada() override;
+    // Closing (Accept, Cancel, Escape) hides the focused field: its check must not run then.
+    void done(int r) override;
 
     TPBEditEx* Campo(const std::string& nombre) const;
     QComboBox* Desplegable(const std::string& nombre) const;
@@ -56,14 +61,27 @@ public:
     bool Anadiendo() const { return fila_ == 0; }
     // "Accepta" / "Afegir".
     void Aceptar();
+    // What Enter does in a field.
+    enum class TeclaEnter { Siguiente, Aceptar, Nada };
 
 signals:
     // A row was written into the list.
     void Escrito();
 
 protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    virtual TeclaEnter AlPulsarEnter(const std::string&) const { return TeclaEnter::Siguiente; }
     // Lays the fields out in this order (names of fields and drop-downs).
     void Disponer(const std::vector<std::string>& orden);
+    // The order in which the fields were created, drop-downs included: the first empty
+    // mandatory field in it is the one reported. Without it, fields before drop-downs.
+    void OrdenCreacion(std::vector<std::string> orden) { ordenCreacion_ = std::move(orden); }
+    // The "AJUDA" button: the help folder's file at the given size, when it exists.
+    void BotonAyuda(std::string fichero, int alto, int ancho);
+    // Entering the drop-down while it has no choice shows the help file.
+    void AyudaAlEntrar(QComboBox* d, std::string fichero, int alto, int ancho);
+    void MostrarAyudaDialogo(const std::string& fichero, int alto, int ancho);
+    bool eventFilter(QObject* o, QEvent* e) override;
     QComboBox* CrearDesplegable(const char* nombre, const char* etiqueta, const char* nombreCampo,
                                 const QStringList& elementos);
     std::string Texto(const std::string& nombre) const;
@@ -87,7 +105,8 @@ protected:
     int fila_ = 0;
 
 private:
-    void SalirCampo(TPBEditEx* campo);
+    // The field's check on leaving; false when it refused the value.
+    bool SalirCampo(TPBEditEx* campo);
     void Vaciar();
 
     std::vector<TCampoEntrada> campos_;
@@ -98,6 +117,17 @@ private:
     QGridLayout* rejilla_ = nullptr;
     QPushButton* aceptar_ = nullptr;
     bool comprobando_ = false;
+    bool cerrando_ = false;
+    // A field's check refused its value and the focus is on its way back to it: accepting
+    // now would store the emptied field.
+    bool rechazoPendiente_ = false;
+    std::vector<std::string> ordenCreacion_;
+    QHBoxLayout* pie_ = nullptr;
+    struct TAyudaEntrada {
+        std::string fichero;
+        int alto, ancho;
+    };
+    std::map<QObject*, TAyudaEntrada> ayudasEntrada_;
 };
 
 } // namespace vintara

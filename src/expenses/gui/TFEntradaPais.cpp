@@ -28,6 +28,10 @@ TFEntradaPais::TFEntradaPais(TLineaGasto& linea, int fila, std::filesystem::path
     resize(420, 220);
 }
 
+TDialogoEntrada::TeclaEnter TFEntradaPais::AlPulsarEnter(const std::string& campo) const {
+    return campo == "uni_pre" ? TeclaEnter::Aceptar : TeclaEnter::Siguiente;
+}
+
 std::optional<TRechazo> TFEntradaPais::ComprobarDespues() {
     return ComprobarPais(Texto("uni_pre"), Texto("documentacio"));
 }

@@ -8,6 +8,7 @@
 #include "expenses/gui/TFSelectorLista.h"
 #include "form/ComprobarObligatorios.h"
 #include "form/Validadores.h"
+#include "form/gui/ComandoSeguro.h"
 #include "form/gui/ControlesCampo.h"
 #include "shell/Mensajes.h"
 #include "shell/gui/Avisos.h"
@@ -60,8 +61,14 @@ TFFactura::TFFactura(TLineaGasto& linea, int fila, std::filesystem::path raiz, Q
     Disponer({"pais", "numfac", "datafactura", "tipusdoc", "nifproveidor", "proveidor", "detallfac",
               "importbase", "importimp", "importiva", "importdezere", "importpres", "datapagament",
               "pagat", "paltres", "forat", "observacions"});
+    OrdenCreacion({"pais", "numfac", "proveidor", "datafactura", "detallfac", "importbase",
+                   "importimp", "importiva", "importdezere", "importpres", "paltres", "forat",
+                   "observacions", "pagat", "datapagament", "nifproveidor", "tipusdoc"});
+    BotonAyuda("Ajuda_factures.rvf", 450, 700);
+    AyudaAlEntrar(pagat, "Ajuda_fac0.rvf", 260, 328);
     PonerTexto("importpres", "0,00");
-    connect(tipo, &QComboBox::activated, this, [this] { ComprobarDocumento(); });
+    connect(tipo, &QComboBox::activated, this,
+            [this] { ComandoSeguro(this, raiz_, [&] { ComprobarDocumento(); }); });
 
     // The country button, beside its field, only on lines detailed by country.
     auto* boton = new QPushButton(QStringLiteral("V"), Campo("pais")->parentWidget());
@@ -69,7 +76,9 @@ TFFactura::TFFactura(TLineaGasto& linea, int fila, std::filesystem::path raiz, Q
     boton->setMaximumWidth(30);
     if (auto* g = qobject_cast<QGridLayout*>(Campo("pais")->parentWidget()->layout()))
         g->addWidget(boton, 0, 2);
-    connect(boton, &QPushButton::clicked, this, &TFFactura::ElegirPais);
+    boton->setAutoDefault(false);
+    connect(boton, &QPushButton::clicked, this,
+            [this] { ComandoSeguro(this, raiz_, [&] { ElegirPais(); }); });
     if (!linea_.paisesVisible) {
         boton->hide();
         Campo("pais")->hide();
@@ -94,8 +103,8 @@ void TFFactura::ElegirPais() {
     std::vector<TElementoLista> paises;
     for (const std::string& p : NombresPaises(linea_))
         paises.push_back({p, p});
-    TFSelectorLista selector(QStringLiteral("Seleccioni un país"), paises, this);
-    selector.setWindowTitle(QStringLiteral("Seleccioni un país"));
+    TFSelectorLista selector(QStringLiteral("Seleccioni un país"), QStringLiteral("Nom País"),
+                             paises, true, this);
     if (Avisos::Actual().Ejecutar(selector) != QDialog::Accepted)
         return;
     std::string r = selector.Resultado();

@@ -5,6 +5,7 @@
 #include "expenses/ColumnasGasto.h"
 #include "expenses/EdicionListas.h"
 #include "form/Validadores.h"
+#include "form/gui/ComandoSeguro.h"
 #include "form/gui/ControlesCampo.h"
 #include "shell/Mensajes.h"
 
@@ -53,7 +54,9 @@ TFNomina::TFNomina(TLineaGasto& linea, int fila, std::filesystem::path raiz, QWi
                                        {QStringLiteral("DNI/NIE"), QStringLiteral("Altres")});
     Disponer({"tipusdoc", "dni", "nom", "any", "salaribrut", "contcom", "bonificacions", "quotap",
               "horest", "horesi", "costh", "cost_total", "inici", "fi", "paltres", "observacions"});
-    connect(tipo, &QComboBox::activated, this, [this] { ComprobarDocumento(); });
+    connect(tipo, &QComboBox::activated, this,
+            [this] { ComandoSeguro(this, raiz_, [&] { ComprobarDocumento(); }); });
+    BotonAyuda("Ajuda_nomines.rvf", 525, 700);
     if (fila > 0) {
         for (int c = 0; c < 15; ++c)
             PonerTexto(kColumnas[c], linea_.nominas.Celda(fila, c));
@@ -87,6 +90,10 @@ void TFNomina::AlCambiar(const std::string& campo) {
                    CosteHoraNomina(Texto("salaribrut"), Texto("contcom"), Texto("bonificacions"),
                                    Texto("quotap"), Texto("horest")));
     PonerTexto("cost_total", CostePresentadoNomina(Texto("costh"), Texto("horesi")));
+}
+
+TDialogoEntrada::TeclaEnter TFNomina::AlPulsarEnter(const std::string& campo) const {
+    return campo == "dni" ? TeclaEnter::Nada : TeclaEnter::Siguiente;
 }
 
 std::optional<TRechazo> TFNomina::ComprobarDespues() {

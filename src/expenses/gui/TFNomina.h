@@ -14,6 +14,7 @@ public:
 
 protected:
     std::optional<TRechazo> ComprobarDespues() override;
+    TeclaEnter AlPulsarEnter(const std::string& campo) const override;
     std::vector<std::string> Valores() const override;
     bool Escribir(const std::vector<std::string>& valores) override;
     void AlCambiar(const std::string& campo) override;

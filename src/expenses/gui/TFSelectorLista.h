@@ -1,6 +1,7 @@
 #pragma once
-// The month and year pickers: a one-column list read from an encrypted code list of the
-// lists folder ("mesos.bd", "anyos.bd"); the result is the chosen label followed by a blank.
+// The one-column pickers: the month and year lists read from an encrypted code list of the
+// lists folder ("mesos.bd", "anyos.bd") and the country picker of the invoice dialog. The
+// result is the chosen label followed by a blank.
 #include <QDialog>
 #include <filesystem>
 #include <optional>
@@ -16,23 +17,29 @@ struct TElementoLista {
     std::string etiqueta;
 };
 
-// Lines after the header, each "code<TAB>label". A missing or unreadable file gives none.
+// Lines after the header, each "code<TAB>label", in the lists' Windows-1252 converted to the
+// program's text. A missing or unreadable file gives none.
 std::vector<TElementoLista> CargarListaCodigos(const std::filesystem::path& fichero);
 
 class TFSelectorLista : public QDialog {
     Q_OBJECT
 public:
-    TFSelectorLista(const QString& titulo, const std::vector<TElementoLista>& elementos,
+    // ajustarFilas: each row's height follows its text wrapped at 400 pixels (country names).
+    TFSelectorLista(const QString& titulo, const QString& columna,
+                    const std::vector<TElementoLista>& elementos, bool ajustarFilas = false,
                     QWidget* padre = nullptr);
     // The visible cell of the selected row: label + " ".
     std::string Resultado() const;
     QTableWidget* Lista() const { return lista_; }
 
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
 private:
     QTableWidget* lista_ = nullptr;
 };
 
-// Opens the picker through the dialog layer; nothing when cancelled.
+// Opens a month or year picker through the dialog layer; nothing when cancelled.
 std::optional<std::string> ElegirDeLista(QWidget* padre, const QString& titulo,
                                          const std::filesystem::path& fichero);
 

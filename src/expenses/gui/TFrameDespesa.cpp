@@ -134,6 +134,7 @@ TFrameDespesa::TFrameDespesa(TLineaGasto& linea, const TEstadoVentana& estado,
 
     // Inputs: what the company presents.
     auto* dades = new QGroupBox(QStringLiteral("Dades presentades"), this);
+    dades_ = dades;
     dades->setObjectName(QStringLiteral("Panel_dades"));
     auto* dl = new QVBoxLayout(dades);
     panelIncremento_ = Fila(dades, "Panel_incocupacio",
@@ -151,10 +152,10 @@ TFrameDespesa::TFrameDespesa(TLineaGasto& linea, const TEstadoVentana& estado,
     dl->addWidget(panelUnidades_);
     dl->addWidget(panelCoste_);
     l->addWidget(dades);
-    campos_["xml2Incocupacio"]->setMaxLength(13);
+    campos_["xml2Incocupacio"]->LimitarImporte(13);
     campos_["xml2Unitatspresent"]->setMaxLength(11);
     campos_["xml2Unitatspresent"]->soloDigitos = true;
-    campos_["xmlCostPresentat"]->setMaxLength(15);
+    campos_["xmlCostPresentat"]->LimitarImporte(15);
     campos_["xmlCostPresentat"]->teclasImporte = true;
     campos_["xml2Incocupacio"]->teclasImporte = true;
     campos_["documentacio"]->setMaxLength(70);
@@ -222,6 +223,9 @@ TFrameDespesa::TFrameDespesa(TLineaGasto& linea, const TEstadoVentana& estado,
     auto* peu = new QHBoxLayout;
     logoFeder_ = new QLabel(QStringLiteral("FEDER"), this);
     logoFeder_->setObjectName(QStringLiteral("logo_federdes"));
+    if (const QPixmap marca(QString::fromStdString((raiz_ / "PNG" / "feder.png").string()));
+        !marca.isNull())
+        logoFeder_->setPixmap(marca);
     pie_ = new QLabel(this);
     pie_->setObjectName(QStringLiteral("imagen_pie"));
     peu->addWidget(new QLabel(QStringLiteral("Codi TOLVI:"), this));
@@ -239,7 +243,7 @@ TFrameDespesa::TFrameDespesa(TLineaGasto& linea, const TEstadoVentana& estado,
         if (!EsEntrada(nombre))
             continue;
         connect(campo, &TPBEditEx::Cambiado, this, [this, n = nombre](TPBEditEx* f) {
-            if (mostrando_)
+            if (mostrando_ || suelto_)
                 return;
             if (std::string* v = ValorCabecera(linea_, n))
                 *v = f->text().toStdString();
@@ -248,6 +252,21 @@ TFrameDespesa::TFrameDespesa(TLineaGasto& linea, const TEstadoVentana& estado,
         connect(campo, &TPBEditEx::Salida, this, &TFrameDespesa::SalirCampo);
     }
     Refrescar();
+    if (estado_.desbloqueadoPorEditar && !estado_.bloqueado)
+        for (const auto& [nombre, campo] : campos_)
+            if (EsEntrada(nombre))
+                fijados_[nombre] = EstadoCampoLinea(linea_, nombre, estado_);
+}
+
+TFrameDespesa::~TFrameDespesa() {
+    Soltar();
+}
+
+void TFrameDespesa::Soltar() {
+    suelto_ = true;
+    // Deleting a focused field makes it lose the focus: its check must not reach the line.
+    for (auto& [n, e] : campos_)
+        e->disconnect(this);
 }
 
 TPBEditEx* TFrameDespesa::CrearCampo(const char* nombre, QWidget* padre) {
@@ -331,7 +350,11 @@ void TFrameDespesa::LlenarTabla(QTableWidget* t, const TTabla& tabla) {
 }
 
 void TFrameDespesa::Refrescar() {
+    if (suelto_)
+        return;
     mostrando_ = true;
+    TEstadoVentana segun = estado_;
+    segun.desbloqueadoPorEditar = false;
     for (auto& [nombre, campo] : campos_) {
         if (nombre == "codZEFOR_S_2") {
             campo->PonerTexto(QTexto(estado_.codigoFrames));
@@ -340,7 +363,9 @@ void TFrameDespesa::Refrescar() {
         if (std::string* v = ValorCabecera(linea_, nombre))
             campo->PonerTexto(QTexto(*v));
         if (EsEntrada(nombre)) {
-            const TEstadoCampo e = EstadoCampoLinea(linea_, nombre, estado_);
+            TEstadoCampo e = EstadoCampoLinea(linea_, nombre, segun);
+            if (auto it = fijados_.find(nombre); it != fijados_.end() && !estado_.bloqueado)
+                e = it->second;
             campo->setEnabled(e.habilitado);
             PonerFondo(campo, e.color);
         }
@@ -350,6 +375,9 @@ void TFrameDespesa::Refrescar() {
     panelUnidades_->setVisible(linea_.unidadesHabilitadas);
     panelCoste_->setVisible(!linea_.panelCostVisible);
     filaCoste_->setVisible(!linea_.panelCost2Visible);
+    // A line that takes no presented value directly shows no empty box for them.
+    dades_->setVisible(linea_.incrementoHabilitado || linea_.unidadesHabilitadas ||
+                       !linea_.panelCostVisible);
     paises_->setVisible(linea_.paisesVisible);
     facturas_->setVisible(linea_.facturasVisible);
     nominas_->setVisible(linea_.nominasVisible);
@@ -368,9 +396,10 @@ void TFrameDespesa::Refrescar() {
     mostrando_ = false;
 }
 
-void TFrameDespesa::SalirCampo(TPBEditEx* campo) {
-    ComandoSeguro(this, [&] {
-        if (mostrando_ || !campo->isEnabled())
+bool TFrameDespesa::SalirCampo(TPBEditEx* campo) {
+    bool aceptado = true;
+    ComandoSeguro(this, raiz_, [&] {
+        if (mostrando_ || suelto_ || !campo->isEnabled())
             return;
         const std::string nombre = campo->objectName().toStdString();
         std::string texto = campo->text().toStdString();
@@ -398,6 +427,8 @@ void TFrameDespesa::SalirCampo(TPBEditEx* campo) {
         *ValorCabecera(linea_, nombre) = texto;
         campo->PonerTexto(QTexto(texto));
         if (!mensajes.empty()) {
+            aceptado = false;
+            emit CampoRechazado();
             QPointer<TPBEditEx> p = campo;
             QTimer::singleShot(0, this, [p] {
                 if (p)
@@ -409,6 +440,7 @@ void TFrameDespesa::SalirCampo(TPBEditEx* campo) {
         if (nombre == "xml2Incocupacio" && mensajes.empty() && !texto.empty())
             emit IncrementoCambiado(QTexto(texto));
     });
+    return aceptado;
 }
 
 int TFrameDespesa::FilaSeleccionada(ListaGasto lista) const {
@@ -417,8 +449,8 @@ int TFrameDespesa::FilaSeleccionada(ListaGasto lista) const {
 }
 
 void TFrameDespesa::Afegir(ListaGasto lista) {
-    ComandoSeguro(this, [&] {
-        if (!estado_.botonesHabilitados)
+    ComandoSeguro(this, raiz_, [&] {
+        if (suelto_ || !estado_.botonesHabilitados)
             return;
         if (lista == ListaGasto::Facturas) {
             TFFactura d(linea_, 0, raiz_, this);
@@ -439,8 +471,8 @@ void TFrameDespesa::Afegir(ListaGasto lista) {
 }
 
 void TFrameDespesa::Editar(ListaGasto lista) {
-    ComandoSeguro(this, [&] {
-        if (!estado_.botonesHabilitados)
+    ComandoSeguro(this, raiz_, [&] {
+        if (suelto_ || !estado_.botonesHabilitados)
             return;
         const int fila = FilaSeleccionada(lista);
         auto escrito = [this] {
@@ -470,8 +502,8 @@ void TFrameDespesa::Editar(ListaGasto lista) {
 }
 
 void TFrameDespesa::Eliminar(ListaGasto lista) {
-    ComandoSeguro(this, [&] {
-        if (!estado_.botonesHabilitados || lista == ListaGasto::Paises)
+    ComandoSeguro(this, raiz_, [&] {
+        if (suelto_ || !estado_.botonesHabilitados || lista == ListaGasto::Paises)
             return;
         EliminarDeLista(linea_, lista, FilaSeleccionada(lista));
         Refrescar();

@@ -38,12 +38,19 @@ public:
     void Afegir(ListaGasto lista);
     void Editar(ListaGasto lista);
     void Eliminar(ListaGasto lista);
+    // The line is about to be built again elsewhere: from now on the frame touches nothing.
+    void Soltar();
+    ~TFrameDespesa() override;
+    // The field's check on leaving; false when it refused the value.
+    bool SalirCampo(TPBEditEx* campo);
 
 signals:
     // The user changed a value of the line (not while it is being shown).
     void Cambiado();
     // A valid employment increment was entered: it belongs to every line of the phase.
     void IncrementoCambiado(const QString& valor);
+    // A field's check refused the value typed.
+    void CampoRechazado();
 
 private:
     TPBEditEx* CrearCampo(const char* nombre, QWidget* padre);
@@ -51,18 +58,21 @@ private:
     QWidget* Fila(QWidget* padre, const char* nombrePanel,
                   std::initializer_list<std::pair<const char*, const char*>> campos);
     void LlenarTabla(QTableWidget* t, const TTabla& tabla);
-    void SalirCampo(TPBEditEx* campo);
     int FilaSeleccionada(ListaGasto lista) const;
 
     TLineaGasto& linea_;
     const TEstadoVentana& estado_;
     std::filesystem::path raiz_;
     bool mostrando_ = false;
+    bool suelto_ = false;
+    // Inputs whose state the unlocking of the document decided when the frame was built.
+    std::map<std::string, TEstadoCampo> fijados_;
     std::map<std::string, TPBEditEx*> campos_;
     QWidget* panelIncremento_ = nullptr;
     QWidget* panelUnidades_ = nullptr;
     QWidget* panelCoste_ = nullptr;
     QWidget* filaCoste_ = nullptr;
+    QGroupBox* dades_ = nullptr;
     QGroupBox* paises_ = nullptr;
     QGroupBox* facturas_ = nullptr;
     QGroupBox* nominas_ = nullptr;

@@ -66,6 +66,12 @@ TPBEditEx::TPBEditEx(QWidget* padre) : QLineEdit(padre) {
     connect(this, &QLineEdit::textEdited, this, &TPBEditEx::AlEditar);
 }
 
+void TPBEditEx::LimitarImporte(int longitud) {
+    longitudTecleo_ = longitud;
+    const int enteros = std::max(longitud - 3, 1);
+    setMaxLength(longitud + (enteros - 1) / 3 + 1);
+}
+
 void TPBEditEx::PonerTexto(const QString& t) {
     if (text() == t)
         return;
@@ -91,6 +97,7 @@ void TPBEditEx::AlEditar(const QString& t) {
 
 void TPBEditEx::focusInEvent(QFocusEvent* e) {
     enFoco_ = true;
+    razonEntrada = e->reason();
     EntrarFoco(this, colorActivo, colorEdit, fondoPrevio_);
     if (teclasImporte && !isReadOnly() && !text().isEmpty())
         PonerTexto(QTexto(PrepararEdicion(text().toStdString())));
@@ -135,6 +142,15 @@ void TPBEditEx::keyPressEvent(QKeyEvent* e) {
             return;
         }
         if (soloDigitos && !t.at(0).isDigit()) {
+            QApplication::beep();
+            return;
+        }
+        if (longitudTecleo_ > 0 && text().size() - selectedText().size() + 1 > longitudTecleo_) {
+            QApplication::beep();
+            return;
+        }
+        if (teclasFecha && !t.at(0).isDigit() && t.at(0) != QLatin1Char('/') &&
+            t.at(0) != QLatin1Char('-')) {
             QApplication::beep();
             return;
         }

@@ -32,7 +32,16 @@ public:
     // number without thousands separators. conSigno also lets a leading "-" in.
     bool teclasImporte = false;
     bool conSigno = false;
+    // Date keys: digits, "/" and "-".
+    bool teclasFecha = false;
     bool autoSelect = true;
+    // Why the field last got the focus (a closed dialog gives it back: not the user entering).
+    Qt::FocusReason razonEntrada = Qt::OtherFocusReason;
+
+    // An amount field: `longitud` characters may be typed (the number as edited, without
+    // thousands separators), while the field holds the longest formatted amount of that
+    // length ("9999,99" is shown as "9.999,99").
+    void LimitarImporte(int longitud);
 
     // Sets the text without raising the change notification.
     void PonerTexto(const QString& t);
@@ -55,6 +64,7 @@ private:
     void AlEditar(const QString& t);
     bool TeclaImporteAdmitida(QChar c) const;
     int fondoPrevio_ = -1;
+    int longitudTecleo_ = 0;
     bool enFoco_ = false;
     bool seleccionarAlClic_ = false;
 };

@@ -1,5 +1,9 @@
 #include "form/gui/TFErrores.h"
 
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QTextDocument>
+
 #include <QHeaderView>
 #include <QResizeEvent>
 #include <QTableWidget>
@@ -97,14 +101,24 @@ void TFErrores::IrAError(int fila) {
 }
 
 void TFErrores::Imprimir() {
-    // Any failure while printing is ignored: the list stays on the screen.
+    // The list is kept as "errores.html" and printed from the same page, through the
+    // print preview (which offers the printer dialog). A failure to keep the file does not
+    // stop the printing; any other failure leaves the list on the screen as it was.
     try {
+        const std::string html = HtmlErrores(lista_);
         const auto ruta = principal_.Espacio().Raiz() / "errores.html";
         std::ofstream f(ruta, std::ios::binary | std::ios::trunc);
-        f << HtmlErrores(lista_);
-        f.close();
-        if (f)
-            Avisos::Actual().AbrirUrl(QUrl::fromLocalFile(QString::fromStdString(ruta.string())));
+        f << html;
+        QTextDocument documento;
+        documento.setHtml(QString::fromUtf8(html.data(), static_cast<qsizetype>(html.size())));
+        QPrinter impresora(QPrinter::HighResolution);
+        impresora.setDocName(QStringLiteral("errores"));
+        QPrintPreviewDialog vista(&impresora, this);
+        vista.setObjectName(QStringLiteral("VistaErrores"));
+        vista.setWindowTitle(QStringLiteral("Imprimir Errors"));
+        connect(&vista, &QPrintPreviewDialog::paintRequested, &vista,
+                [&documento](QPrinter* p) { documento.print(p); });
+        Avisos::Actual().Ejecutar(vista);
     } catch (const std::exception&) {
     }
 }

@@ -1,16 +1,25 @@
 #include "form/gui/TFPIC.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -26,6 +35,7 @@
 #include "form/OtrasAyudas.h"
 #include "form/PaginasJustificacion.h"
 #include "form/TablasJustificacion.h"
+#include "form/TextosVentana.h"
 #include "form/ValidacionJustificacion.h"
 #include "form/gui/ComandoSeguro.h"
 #include "form/gui/ControlesCampo.h"
@@ -33,6 +43,7 @@
 #include "form/gui/TFmem2_5.h"
 #include "help/gui/VentanasAyuda.h"
 #include "model/NormalizarProyecto.h"
+#include "model/XmlEnvio.h"
 #include "printing/CodBarras/Code128.h"
 #include "printing/CodBarras/DibujarCodigoBarras.h"
 #include "printing/CodBarras/ImagenJpeg.h"
@@ -45,6 +56,7 @@
 #include "shell/gui/Avisos.h"
 #include "shell/gui/TArranque.h"
 #include "shell/gui/TFPrincipal.h"
+#include "storage/EscrituraAtomica.h"
 #include "storage/Utilidades/SistemaLocal.h"
 
 namespace vintara {
@@ -83,9 +95,110 @@ TFPIC::TFPIC(TFPrincipal& principal, QWidget* padre) : QWidget(padre), principal
         return ConsultarTelematica(principal_.Espacio(), convocatoria, EjecutorVentana(this));
     };
     Construir();
+    // A focused text field would take Ctrl+A (select all) and Ctrl+D before the window's
+    // participant commands see them.
+    qApp->installEventFilter(this);
 }
 
-TFPIC::~TFPIC() = default;
+TFPIC::~TFPIC() {
+    // The children go after the model: a field losing the focus then must not reach it.
+    for (TPBEditEx* e : findChildren<TPBEditEx*>())
+        e->disconnect(this);
+    for (TFrameDespesa* f : frames_)
+        f->Soltar();
+}
+
+std::filesystem::path TFPIC::Raiz() const {
+    return principal_.Espacio().Raiz();
+}
+
+bool TFPIC::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::FocusIn && j_ && !volcando_ && !cargando_) {
+        // Check boxes and drop-downs that carry a help number show it when entered with
+        // nothing chosen yet, as the empty text fields do.
+        auto* w = qobject_cast<QWidget*>(o);
+        const int ayuda = w ? w->property("ayuda").toInt() : 0;
+        if (ayuda > 0 && isAncestorOf(w) && SinElegir(w) &&
+            static_cast<QFocusEvent*>(e)->reason() != Qt::ActiveWindowFocusReason) {
+            QPointer<QWidget> destino = w;
+            QTimer::singleShot(0, this, [this, destino, ayuda] {
+                if (destino && destino->hasFocus())
+                    ComandoSeguro(this, Raiz(), [&] { MostrarAyuda(ayuda); });
+            });
+        }
+    }
+    if (e->type() == QEvent::ShortcutOverride) {
+        auto* w = qobject_cast<QWidget*>(o);
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (w && isAncestorOf(w) && k->modifiers() == Qt::ControlModifier &&
+            (k->key() == Qt::Key_A || k->key() == Qt::Key_D)) {
+            e->ignore();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+bool TFPIC::SinElegir(QWidget* w) const {
+    if (auto* d = qobject_cast<QComboBox*>(w))
+        return d->currentIndex() < 0;
+    if (!qobject_cast<QCheckBox*>(w) || !j_)
+        return false;
+    const std::string nombre = w->objectName().toStdString();
+    std::string_view grupo;
+    for (const TDescripcionCampo* c : CamposJustificacion())
+        if (c->nombre == nombre)
+            grupo = c->grupo;
+    for (const TDescripcionCampo* c : CamposJustificacion())
+        if ((c->nombre == nombre || (!grupo.empty() && c->grupo == grupo)) &&
+            j_->Marcada(std::string(c->nombre)))
+            return false;
+    return true;
+}
+
+void TFPIC::keyPressEvent(QKeyEvent* e) {
+    // Enter in a field of a page moves on to the next one, as Tab does: long forms are
+    // filled by keyboard.
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        QWidget* foco = QApplication::focusWidget();
+        if (foco && isAncestorOf(foco) &&
+            (qobject_cast<QLineEdit*>(foco) || qobject_cast<QComboBox*>(foco) ||
+             qobject_cast<QCheckBox*>(foco))) {
+            focusNextChild();
+            e->accept();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(e);
+}
+
+template <typename F> void TFPIC::ConLineasNuevas(F&& f) {
+    // The frames refer to the participant's expense lines, which the operation may build
+    // again: they are let go first and built again afterwards, also when it fails.
+    for (TFrameDespesa* frame : frames_)
+        frame->Soltar();
+    struct Reconstruir {
+        TFPIC* v;
+        ~Reconstruir() {
+            v->ReconstruirDetalle();
+            v->Volcar();
+        }
+    } alFinal{this};
+    f();
+}
+
+void TFPIC::DesaParticipant() {
+    if (!j_)
+        return;
+    if (EstadoDocumento() == EstadoPresentada) {
+        Informar(std::string(TextoDocumentoBloqueado));
+        return;
+    }
+    if (!SalirDelCampo())
+        return;
+    GuardarParticipantActual();
+    GuardarSolicitud();
+}
 
 std::filesystem::path TFPIC::Fichero() const {
     return principal_.Espacio().Documento(nombre_);
@@ -124,6 +237,28 @@ QWidget* TFPIC::ConstruirPagina(const TDescripcionPagina& p) {
     pagina->setObjectName(QTexto(p.nombre));
     auto* l = new QVBoxLayout(pagina);
     l->setContentsMargins(0, 0, 0, 0);
+    // The page's picture (its title and the texts it declares) with the FEDER mark beside.
+    static const std::map<std::string_view, const char*> logos = {
+        {"pagina1", "logo_feder1"},      {"participants", "logo_feder2"},
+        {"declaracions", "logo_feder3"}, {"pagina6", "logo_feder4"},
+        {"pagina6p", "logo_feder5"},     {"memoria", "logo_feder6"}};
+    if (auto it = logos.find(p.nombre); it != logos.end()) {
+        auto* cabecera = new QHBoxLayout;
+        cabecera->setContentsMargins(4, 4, 4, 0);
+        auto* imagen = new QLabel(pagina);
+        imagen->setObjectName(QStringLiteral("imagen_") + QTexto(p.nombre));
+        imagen->setScaledContents(false);
+        imagenes_[std::string(p.nombre)] = imagen;
+        cabecera->addWidget(imagen, 1, Qt::AlignLeft);
+        auto* feder = new QLabel(pagina);
+        feder->setObjectName(QString::fromLatin1(it->second));
+        feder->setPixmap(QPixmap(QString::fromStdString(
+            (principal_.Espacio().Carpeta(IdentidadAplicacion::CarpetaImagenes) / "feder.png")
+                .string())));
+        controles_[it->second] = feder;
+        cabecera->addWidget(feder, 0, Qt::AlignRight | Qt::AlignTop);
+        l->addLayout(cabecera);
+    }
     if (p.nombre == "detall_despeses") {
         detalle_ = new QTabWidget(pagina);
         detalle_->setObjectName(QStringLiteral("AdvPageControl2"));
@@ -140,21 +275,20 @@ QWidget* TFPIC::ConstruirPagina(const TDescripcionPagina& p) {
         guardar->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
         guardar->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         addAction(guardar);
-        connect(guardar, &QAction::triggered, this, [this] {
-            try {
-                GuardarParticipantActual();
-                GuardarSolicitud();
-            } catch (const std::exception& e) {
-                Avisos::Actual().Informar(this, e.what(), IconoAviso::Error);
-            }
-        });
+        accionGuardar_ = guardar;
+        connect(guardar, &QAction::triggered, this,
+                [this] { ComandoSeguro(this, Raiz(), [&] { DesaParticipant(); }); });
         auto* validar = new QAction(QStringLiteral("Valida participant"), this);
         validar->setObjectName(QStringLiteral("Validar"));
         validar->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
         validar->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         addAction(validar);
-        connect(validar, &QAction::triggered, this,
-                [this] { ComandoSeguro(this, [&] { ValidarParticipanteActual(); }); });
+        connect(validar, &QAction::triggered, this, [this] {
+            ComandoSeguro(this, Raiz(), [&] {
+                if (SalirDelCampo())
+                    ValidarParticipanteActual();
+            });
+        });
         l->addWidget(barra);
     }
     auto* contenido = new QWidget;
@@ -196,15 +330,25 @@ void TFPIC::ConstruirCampo(const TDescripcionCampo& c, QGridLayout* rejilla, int
         }
         e->caracteres = c.caracteres;
         e->soloDigitos = c.nombre == "soldiaf";
-        connect(e, &TPBEditEx::Cambiado, this,
-                [this, nombre](TPBEditEx* f) { AlCambiarCampo(nombre, f->text().toStdString()); });
+        connect(e, &TPBEditEx::Cambiado, this, [this, nombre](TPBEditEx* f) {
+            ComandoSeguro(this, Raiz(), [&] { AlCambiarCampo(nombre, f->text().toStdString()); });
+        });
         connect(e, &TPBEditEx::Salida, this, &TFPIC::AlSalirCampo);
         if (c.ayuda > 0)
             connect(e, &TPBEditEx::Entrada, this, [this, n = c.ayuda](TPBEditEx* f) {
-                if (f->text().isEmpty() && !volcando_)
-                    MostrarAyuda(n);
+                // The focus coming back when a dialog (this help) closes is not an entry.
+                if (f->text().isEmpty() && !volcando_ &&
+                    f->razonEntrada != Qt::ActiveWindowFocusReason)
+                    ComandoSeguro(this, Raiz(), [&] { MostrarAyuda(n); });
             });
         w = e;
+        if (c.nombre == "ruta") {
+            e->setObjectName(qnombre);
+            controles_[nombre] = e;
+            rejilla->addWidget(etiqueta, fila, 0, Qt::AlignBottom);
+            rejilla->addWidget(ConstruirAdjunto(e, padre), fila++, 1);
+            return;
+        }
         if (!c.compoFoco.empty()) {
             // The picker of a read-only field (month, year).
             auto* caja = new QWidget(padre);
@@ -218,8 +362,9 @@ void TFPIC::ConstruirCampo(const TDescripcionCampo& c, QGridLayout* rejilla, int
             h->addWidget(boton);
             h->addStretch(1);
             controles_[std::string(c.compoFoco)] = boton;
-            connect(boton, &QToolButton::clicked, this,
-                    [this, nombre] { ComandoSeguro(this, [&] { ElegirFecha(nombre); }); });
+            connect(boton, &QToolButton::clicked, this, [this, nombre] {
+                ComandoSeguro(this, principal_.Espacio().Raiz(), [&] { ElegirFecha(nombre); });
+            });
             e->setObjectName(qnombre);
             controles_[nombre] = e;
             rejilla->addWidget(etiqueta, fila, 0);
@@ -233,7 +378,8 @@ void TFPIC::ConstruirCampo(const TDescripcionCampo& c, QGridLayout* rejilla, int
         m->setMaximumHeight(80);
         connect(m, &QPlainTextEdit::textChanged, this, [this, nombre, m] {
             if (!volcando_)
-                AlCambiarCampo(nombre, m->toPlainText().toStdString());
+                ComandoSeguro(this, Raiz(),
+                              [&] { AlCambiarCampo(nombre, m->toPlainText().toStdString()); });
         });
         w = m;
         break;
@@ -259,16 +405,19 @@ void TFPIC::ConstruirCampo(const TDescripcionCampo& c, QGridLayout* rejilla, int
             }
         }
         auto* b = new TCheckBoxEx(QTexto(c.etiqueta), padre);
+        b->setProperty("ayuda", c.ayuda);
         connect(b, &QCheckBox::clicked, this, [this, nombre](bool m) { AlMarcar(nombre, m); });
         w = b;
         break;
     }
     case TipoCampo::Desplegable: {
         auto* d = new TComboBoxExt(padre);
+        d->setProperty("ayuda", c.ayuda);
         for (auto e : c.elementos)
             d->addItem(QTexto(e));
-        connect(d, &QComboBox::activated, this,
-                [this, nombre](int i) { AlCambiarCampo(nombre, std::to_string(i)); });
+        connect(d, &QComboBox::activated, this, [this, nombre](int i) {
+            ComandoSeguro(this, Raiz(), [&] { AlCambiarCampo(nombre, std::to_string(i)); });
+        });
         w = d;
         break;
     }
@@ -301,14 +450,22 @@ void TFPIC::ConstruirCampo(const TDescripcionCampo& c, QGridLayout* rejilla, int
                 b->setObjectName(qnombre + "_" + QString::fromLatin1(texto).toLower());
                 h->addWidget(b);
                 connect(b, &QPushButton::clicked, this, [this, nombre, cmd = comando] {
-                    ComandoSeguro(this, [&] { ComandoAyudas(nombre, cmd); });
+                    ComandoSeguro(this, principal_.Espacio().Raiz(),
+                                  [&] { ComandoAyudas(nombre, cmd); });
                 });
             }
             h->addStretch(1);
+            auto* ayuda = new QPushButton(QStringLiteral("AJUDA"), barra);
+            ayuda->setObjectName(qnombre + "_ajuda");
+            h->addWidget(ayuda);
+            connect(ayuda, &QPushButton::clicked, this, [this] {
+                ComandoSeguro(this, Raiz(), [&] { MostrarAyudaFichero("Ajuda34.rvf", 370, 420); });
+            });
             rejilla->addWidget(barra, fila++, 0, 1, 2);
             botonesAyudas_.push_back(barra);
             connect(t, &QTableWidget::cellDoubleClicked, this, [this, nombre] {
-                ComandoSeguro(this, [&] { ComandoAyudas(nombre, ComandoAyuda::Editar); });
+                ComandoSeguro(this, principal_.Espacio().Raiz(),
+                              [&] { ComandoAyudas(nombre, ComandoAyuda::Editar); });
             });
         }
         w = t;
@@ -322,6 +479,21 @@ void TFPIC::ConstruirCampo(const TDescripcionCampo& c, QGridLayout* rejilla, int
     }
     w->setObjectName(qnombre);
     controles_[nombre] = w;
+    if (c.nombre == "sol6") {
+        // The explanations of the total and partial justification, after their boxes.
+        rejilla->addWidget(w, fila++, 0, 1, 2);
+        for (const auto& [panel, texto] : {std::pair{"PanelTotal", TextoPanelTotal},
+                                           std::pair{"PanelParcial", TextoPanelParcial}}) {
+            auto* e = new QLabel(QTexto(texto), padre);
+            e->setObjectName(QString::fromLatin1(panel));
+            e->setWordWrap(true);
+            e->setFrameShape(QFrame::StyledPanel);
+            e->setMargin(4);
+            controles_[panel] = e;
+            rejilla->addWidget(e, fila++, 0, 1, 2);
+        }
+        return;
+    }
     if (c.tipo == TipoCampo::Rejilla || c.tipo == TipoCampo::Casilla ||
         c.tipo == TipoCampo::Imagen) {
         if (etiqueta)
@@ -356,14 +528,16 @@ void TFPIC::ElegirFecha(const std::string& nombre) {
 }
 
 void TFPIC::MostrarAyuda(int numero) {
-    // Only when the help text exists and has a window size.
+    // Only when the help text has a window size.
+    if (const auto dim = DimensionesAyuda(numero))
+        MostrarAyudaFichero(FicheroAyuda(numero), dim->alto, dim->ancho);
+}
+
+void TFPIC::MostrarAyudaFichero(const std::string& fichero, int alto, int ancho) {
     const auto carpeta = principal_.Espacio().Fichero(IdentidadAplicacion::CarpetaAyuda);
-    const std::string fichero = FicheroAyuda(numero);
-    const auto dim = DimensionesAyuda(numero);
     std::error_code ec;
-    if (!dim || !std::filesystem::is_regular_file(carpeta / fichero, ec))
-        return;
-    MostrarAyudaTexto(this, carpeta, dim->alto, dim->ancho, fichero);
+    if (std::filesystem::is_regular_file(carpeta / fichero, ec))
+        MostrarAyudaTexto(this, carpeta, alto, ancho, fichero);
 }
 
 void TFPIC::ComandoAyudas(const std::string& grid, ComandoAyuda comando) {
@@ -452,6 +626,14 @@ void TFPIC::VolcarParticipantes() {
             }
         }
     }
+    // The bold row of the participant shown needs its own width.
+    for (int c = 0; c < t.NumColumnas(); ++c) {
+        if (grid_->isColumnHidden(c))
+            continue;
+        const int ancho = grid_->columnWidth(c);
+        grid_->resizeColumnToContents(c);
+        grid_->setColumnWidth(c, std::max(ancho, grid_->columnWidth(c)));
+    }
     if (auto* e = qobject_cast<TPBEditEx*>(Control(QStringLiteral("totalcostparti"))))
         e->PonerTexto(QTexto(j_->Campo("totalcostparti")));
 }
@@ -512,11 +694,24 @@ void TFPIC::Volcar() {
                 alguna = true;
         it->second->setVisible(alguna);
     }
+    for (const auto& [pagina, etiqueta] : imagenes_) {
+        auto it = estado_.imagenes.find(pagina);
+        std::string ruta = it == estado_.imagenes.end() ? std::string() : it->second;
+        std::replace(ruta.begin(), ruta.end(), '\\', '/');
+        const QPixmap dibujo(
+            ruta.empty() ? QString()
+                         : QString::fromStdString((principal_.Espacio().Raiz() / ruta).string()));
+        etiqueta->setPixmap(dibujo);
+        etiqueta->setVisible(!dibujo.isNull());
+    }
     const auto& paginas = PaginasJustificacion();
     for (int i = 0; i < static_cast<int>(paginas.size()); ++i)
         paginas_->setTabVisible(i, j_->PaginaVisible(paginas[static_cast<std::size_t>(i)].nombre));
     for (QWidget* b : botonesAyudas_)
         b->setEnabled(estado_.botonesHabilitados);
+    // Viewing the report stays possible on a locked document.
+    for (QWidget* b : botonesAdjunto_)
+        b->setEnabled(b->objectName() == QLatin1String("bt_visor") || estado_.botonesHabilitados);
     VolcarParticipantes();
     VolcarTabla(ajuts_, j_->AjutsProyecto());
     VolcarTabla(ajutsPart_, j_->AjutsParticipante());
@@ -551,6 +746,8 @@ void TFPIC::MostrarCodigoBarras() {
 }
 
 void TFPIC::ReconstruirDetalle() {
+    for (TFrameDespesa* f : frames_)
+        f->Soltar();
     while (detalle_->count() > 0) {
         QWidget* w = detalle_->widget(0);
         detalle_->removeTab(0);
@@ -571,9 +768,12 @@ void TFPIC::ReconstruirDetalle() {
         frames_.push_back(frame);
         connect(frame, &TFrameDespesa::Cambiado, this, &TFPIC::AlCambiarGasto);
         connect(frame, &TFrameDespesa::IncrementoCambiado, this, [this](const QString& v) {
-            j_->PonerIncrementoOcupacion(v.toStdString());
-            RefrescarFrames();
+            ComandoSeguro(this, Raiz(), [&] {
+                j_->PonerIncrementoOcupacion(v.toStdString());
+                RefrescarFrames();
+            });
         });
+        connect(frame, &TFrameDespesa::CampoRechazado, this, [this] { rechazo_ = true; });
         l->addWidget(CrearScroll(QTexto(c.nombre) + "_sc", frame));
         return pagina;
     };
@@ -611,7 +811,7 @@ void TFPIC::AlCambiarCampo(const std::string& nombre, const std::string& valor) 
 }
 
 void TFPIC::AlSalirCampo(TPBEditEx* campo) {
-    ComandoSeguro(this, [&] {
+    ComandoSeguro(this, principal_.Espacio().Raiz(), [&] {
         if (!j_ || volcando_)
             return;
         const std::string nombre = campo->objectName().toStdString();
@@ -634,7 +834,7 @@ void TFPIC::AlSalirCampo(TPBEditEx* campo) {
 }
 
 void TFPIC::AlMarcar(const std::string& nombre, bool marcada) {
-    ComandoSeguro(this, [&] {
+    ComandoSeguro(this, principal_.Espacio().Raiz(), [&] {
         if (!j_ || volcando_)
             return;
         MarcarCasilla(estado_, *j_, nombre, marcada);
@@ -646,6 +846,11 @@ void TFPIC::AlMarcar(const std::string& nombre, bool marcada) {
                 ResponderDeclaracion(*j_, nombre,
                                      Avisos::Actual().Preguntar(this, PreguntaDeclaracionAyudas,
                                                                 IconoAviso::Pregunta));
+            if (efecto.ayuda > 0) {
+                j_->MarcarModificada();
+                Volcar();
+                MostrarAyuda(efecto.ayuda);
+            }
         }
         j_->MarcarModificada();
         Volcar();
@@ -653,7 +858,7 @@ void TFPIC::AlMarcar(const std::string& nombre, bool marcada) {
 }
 
 void TFPIC::AlCambiarGasto() {
-    ComandoSeguro(this, [&] {
+    ComandoSeguro(this, principal_.Espacio().Raiz(), [&] {
         if (!j_)
             return;
         CambioEnGasto(*j_, cargando_);
@@ -665,7 +870,7 @@ void TFPIC::AlCambiarGasto() {
 // ---------------------------------------------------------------- participants
 
 void TFPIC::SeleccionarParticipante(int fila) {
-    ComandoSeguro(this, [&] {
+    ComandoSeguro(this, principal_.Espacio().Raiz(), [&] {
         if (!j_ || fila < 1 || fila > j_->NumParticipantes())
             return;
         const int actual = j_->ParticipanteActual();
@@ -675,18 +880,21 @@ void TFPIC::SeleccionarParticipante(int fila) {
                                          "\" han canviat. ¿Desitja guardar els canvis?";
             if (Avisos::Actual().Mensaje(this, QTexto(pregunta), IconoAviso::Informacion,
                                          BotonesAviso::SiNo) == RespuestaAviso::Si) {
-                if (Estado e = j_->GuardarParticipant(actual, false); !e)
+                Estado e;
+                ConLineasNuevas([&] { e = j_->GuardarParticipant(actual, false); });
+                if (!e)
                     Avisos::Actual().Informar(this, e.error(), IconoAviso::Error);
                 else
                     GuardarSolicitud();
             }
         }
-        cargando_ = true;
-        j_->CargarParticipante(fila);
-        cargando_ = false;
-        ReconstruirDetalle();
-        Volcar();
+        ConLineasNuevas([&] {
+            cargando_ = true;
+            j_->CargarParticipante(fila);
+            cargando_ = false;
+        });
     });
+    cargando_ = false;
 }
 
 void TFPIC::ValidarParticipanteActual() {
@@ -707,10 +915,10 @@ void TFPIC::GuardarParticipantActual() {
     const int actual = j_->ParticipanteActual();
     if (actual < 1)
         return;
-    if (Estado e = j_->GuardarParticipant(actual); !e)
+    Estado e;
+    ConLineasNuevas([&] { e = j_->GuardarParticipant(actual); });
+    if (!e)
         throw ErrorVintara(e.error());
-    ReconstruirDetalle();
-    Volcar();
 }
 
 // ---------------------------------------------------------------- document
@@ -802,6 +1010,7 @@ void TFPIC::GuardarSolicitud() {
         return;
     }
     j_->MarcarModificada(false);
+    principal_.statusBar()->showMessage(QTexto("Document \"" + nombre_ + "\" desat."), 5000);
     if (autoguardado_)
         autoguardado_->Olvidar();
 }
@@ -833,9 +1042,10 @@ bool TFPIC::SalirDelCampo() {
     QWidget* foco = QApplication::focusWidget();
     if (foco && isAncestorOf(foco)) {
         paginas_->setFocus(Qt::OtherFocusReason);
-        // Without an active window the focus does not move: the field's check runs here.
+        // Without an active window the focus does not move: the field's check (the page's or
+        // the expense frame's) runs here.
         if (auto* e = qobject_cast<TPBEditEx*>(foco); e && QApplication::focusWidget() == foco)
-            AlSalirCampo(e);
+            emit e->Salida(e);
     }
     return !rechazo_;
 }
@@ -844,13 +1054,14 @@ void TFPIC::ValidarSolicitud() {
     TFErrores* lista = ListaErrores();
     if (!j_ || !lista)
         return;
-    cargando_ = true;
-    const TResultadoValidacion r =
-        vintara::ValidarSolicitud(*j_, estado_, principal_.RutaSolicitudes(), lista->Lista());
+    TResultadoValidacion r;
+    ConLineasNuevas([&] {
+        cargando_ = true;
+        r = vintara::ValidarSolicitud(*j_, estado_, principal_.RutaSolicitudes(), lista->Lista());
+        cargando_ = false;
+    });
     cargando_ = false;
     lista->Mostrar();
-    ReconstruirDetalle();
-    Volcar();
     if (r.avisoSinJustificar)
         Avisos::Actual().Mensaje(this, QTexto(TextoSinJustificar), IconoAviso::Informacion,
                                  BotonesAviso::OkCancelar);
@@ -874,12 +1085,20 @@ void TFPIC::Imprimir(bool borrador, bool manual) {
     e.conversor.alEsperar = [] { QApplication::processEvents(); };
     e.conversor.informar = e.informar;
     const TCarpetasImpresion carpetas = CarpetasImpresion(principal_.Espacio().Raiz());
-    if (manual)
-        vintara::ImprimirSolicitudManual(*j_, carpetas, e);
-    else
-        vintara::ImprimirSolicitud(*j_, borrador, carpetas, e);
-    ReconstruirDetalle();
-    Volcar();
+    ConLineasNuevas([&] {
+        if (manual)
+            vintara::ImprimirSolicitudManual(*j_, carpetas, e);
+        else
+            vintara::ImprimirSolicitud(*j_, borrador, carpetas, e);
+        GuardarFormularioEnvio();
+    });
+}
+
+void TFPIC::GuardarFormularioEnvio() {
+    // The send form the print carries is left in the workspace, as the agency's copy.
+    if (j_)
+        EscribirFicheroAtomico(principal_.Espacio().Fichero("xml_envio.xml"),
+                               GenerarXmlEnvio(j_->DatosEnvio()));
 }
 
 void TFPIC::ImprimirSolicitud(bool borrador) {
@@ -918,11 +1137,15 @@ void TFPIC::EditarSolicitud() {
         Avisos::Actual().Informar(this, TextoSoloLectura, IconoAviso::Advertencia);
         return;
     }
-    cargando_ = true;
-    j_.emplace(EditarJustificacion(Fichero(), nombre_, estado_));
+    ConLineasNuevas([&] {
+        cargando_ = true;
+        j_.emplace(EditarJustificacion(Fichero(), nombre_, estado_));
+        cargando_ = false;
+    });
     cargando_ = false;
-    ReconstruirDetalle();
-    Volcar();
+    // The unlocking decided the inputs of the frames shown now; frames built later (another
+    // participant) follow the rules of their lines.
+    estado_.desbloqueadoPorEditar = false;
 }
 
 // ---------------------------------------------------------------- navigation
@@ -979,6 +1202,12 @@ void TFPIC::IrAlCampo(const std::string& control, const std::string& contenedor,
 
 void TFPIC::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
+    if (!mostrada_) {
+        // A document window fills the main window's document area.
+        mostrada_ = true;
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            QTimer::singleShot(0, sub, [sub] { sub->showMaximized(); });
+    }
     // A window is shown with its first page and scroll boxes at the top.
     for (int i = 0; i < paginas_->count(); ++i)
         if (paginas_->isTabVisible(i)) {

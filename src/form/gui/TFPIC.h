@@ -16,7 +16,9 @@
 #include "form/gui/Autoguardado.h"
 #include "shell/gui/TVentanaDocumento.h"
 
+class QAction;
 class QGridLayout;
+class QKeyEvent;
 class QLabel;
 class QTabWidget;
 class QTableWidget;
@@ -72,12 +74,25 @@ public:
     std::vector<TFrameDespesa*> Frames() const { return frames_; }
 
 protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
     bool event(QEvent* e) override;
 
 private:
     std::filesystem::path Fichero() const;
+    std::filesystem::path Raiz() const;
+    // The attachment of the report: its panel around the field `ruta`, and its commands.
+    QWidget* ConstruirAdjunto(TPBEditEx* ruta, QWidget* padre);
+    std::filesystem::path CarpetaDelAdjunto() const;
+    void AdjuntarArchivo();
+    void VerAdjunto();
+    void SuprimirAdjunto();
+    // Runs a model operation that may build the expense lines again.
+    template <typename F> void ConLineasNuevas(F&& f);
+    // "Desa participant" (Ctrl+D): as the main window's save, refused on a locked document.
+    void DesaParticipant();
     void Construir();
     QWidget* ConstruirPagina(const TDescripcionPagina& p);
     void ConstruirCampo(const TDescripcionCampo& c, QGridLayout* rejilla, int& fila,
@@ -97,12 +112,17 @@ private:
     void ValidarParticipanteActual();
     // The help text of an empty field that is entered.
     void MostrarAyuda(int numero);
+    void MostrarAyudaFichero(const std::string& fichero, int alto, int ancho);
+    // A check box of a group none of whose boxes is checked, or a drop-down without choice.
+    bool SinElegir(QWidget* w) const;
     // The month and year pickers.
     void ElegirFecha(const std::string& nombre);
     void MostrarControl(QWidget* w);
     void Informar(const std::string& texto);
     void MostrarCodigoBarras();
     void Imprimir(bool borrador, bool manual);
+    // "xml_envio.xml" in the workspace: the send form of the document as it stands.
+    void GuardarFormularioEnvio();
     TFErrores* ListaErrores() const;
     void ResolverCambioEnDisco(const std::string& motivo);
 
@@ -117,6 +137,8 @@ private:
     bool volcando_ = false;
     bool cargando_ = false;
     bool rechazo_ = false; // an exit check refused the field being left
+    bool mostrada_ = false;
+    QAction* accionGuardar_ = nullptr;
     ConsultaTelematica consulta_;
     QTabWidget* paginas_ = nullptr;
     QTabWidget* detalle_ = nullptr;
@@ -128,6 +150,8 @@ private:
     std::map<std::string, QWidget*, std::less<>> etiquetas_;
     std::vector<TFrameDespesa*> frames_;
     std::vector<QWidget*> botonesAyudas_;
+    std::vector<QWidget*> botonesAdjunto_;
+    std::map<std::string, QLabel*, std::less<>> imagenes_; // page pictures, by page
 };
 
 // The error list (created, shown once and hidden) and the justification window factory.

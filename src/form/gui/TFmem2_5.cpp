@@ -58,6 +58,10 @@ TValoresAyuda TFmem2_5::Leidos() const {
     return v;
 }
 
+TDialogoEntrada::TeclaEnter TFmem2_5::AlPulsarEnter(const std::string& campo) const {
+    return campo == "observacions" ? TeclaEnter::Aceptar : TeclaEnter::Siguiente;
+}
+
 std::optional<TRechazo> TFmem2_5::ComprobarDespues() {
     if (auto r = ComprobarAyuda(Leidos()))
         return TRechazo{r->mensaje, r->campo};

@@ -1,0 +1,234 @@
+// The entry dialogs and pickers as a keyboard user meets them: partial amounts while
+// typing, Enter moving on, a refused value stopping the accept, the mandatory fields in
+// creation order, the date keys of the aid dialog and the month and year lists.
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include "Soporte.h"
+#include "expenses/LineaGasto.h"
+#include "expenses/gui/TFFactura.h"
+#include "expenses/gui/TFNomina.h"
+#include "expenses/gui/TFSelectorLista.h"
+#include "form/TablasJustificacion.h"
+#include "form/gui/ControlesCampo.h"
+#include "form/gui/TFmem2_5.h"
+#include "shell/EspacioTrabajo.h"
+#include "shell/IdentidadAplicacion.h"
+#include "shell/gui/AvisosGuion.h"
+
+using namespace vintara;
+
+namespace {
+
+// Shows the dialog as the active window, so that the focus moves as on the screen.
+void Mostrar(QDialog& d) {
+    d.show();
+    d.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+}
+
+void Teclear(TPBEditEx* e, const QString& texto) {
+    e->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    QTest::keyClicks(e, texto);
+}
+
+} // namespace
+
+class TstDialogosEntrada : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::CarpetaTemporal> tmp;
+    std::unique_ptr<EspacioTrabajo> espacio;
+
+private slots:
+    void init() {
+        tmp = std::make_unique<test::CarpetaTemporal>();
+        espacio = std::make_unique<EspacioTrabajo>(tmp->ruta());
+        espacio->Preparar();
+    }
+
+    // A lone "," or "." while typing an amount is not a number yet: nothing is computed
+    // from it and nothing is reported until the field is left, then with the catalogue's
+    // text, never a bare code.
+    void importeAMedioEscribirNoRompe() {
+        AvisosGuion avisos;
+        TLineaGasto linea;
+        TFNomina d(linea, 0, espacio->Raiz(), nullptr);
+        Mostrar(d);
+        for (auto [campo, valor] : {std::pair{"salaribrut", "30000"},
+                                    {"contcom", "30000"},
+                                    {"bonificacions", "0"},
+                                    {"quotap", "30"}})
+            Teclear(d.Campo(campo), QString::fromLatin1(valor));
+        Teclear(d.Campo("horest"), QStringLiteral(","));
+        QCOMPARE(d.Campo("costh")->text(), QString());
+        QCOMPARE(avisos.Textos(), QStringList{});
+        // Leaving "," in hours worked: refused with a readable text, the field emptied.
+        d.Campo("horesi")->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        QVERIFY(!avisos.Textos().isEmpty());
+        for (const QString& t : avisos.Textos())
+            QVERIFY2(t.size() > 10, qPrintable(t));
+        Teclear(d.Campo("horest"), QStringLiteral("1000"));
+        QCOMPARE(d.Campo("costh")->text(), QStringLiteral("39,00"));
+        Teclear(d.Campo("horesi"), QStringLiteral(","));
+        QCOMPARE(d.Campo("cost_total")->text(), QString());
+        // Hours are shown whole once formatted, thousands separator included.
+        QCOMPARE(d.Campo("horest")->text(), QStringLiteral("1.000,00"));
+        // Ten characters may be typed in the salary, no more.
+        d.Campo("salaribrut")->PonerTexto(QString());
+        Teclear(d.Campo("salaribrut"), QStringLiteral("123456789012"));
+        QCOMPARE(d.Campo("salaribrut")->text(), QStringLiteral("1234567890"));
+    }
+
+    void enterPasaAlCampoSiguienteSinEscribir() {
+        AvisosGuion avisos;
+        TLineaGasto linea;
+        TFNomina d(linea, 0, espacio->Raiz(), nullptr);
+        Mostrar(d);
+        Teclear(d.Campo("nom"), QStringLiteral("Anna"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), d.Campo("any"));
+        Teclear(d.Campo("any"), QStringLiteral("2012"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+        QCOMPARE(QApplication::focusWidget(), d.Campo("salaribrut"));
+        // No box, nothing written, the dialog still open.
+        QCOMPARE(avisos.Textos(), QStringList{});
+        QCOMPARE(linea.nominas.Celda(1, 1), std::string());
+        QVERIFY(d.isVisible());
+        // Enter in a wrong date: its check refuses it and the focus stays there.
+        Teclear(d.Campo("inici"), QStringLiteral("31/02/2012"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+        QCOMPARE(avisos.Textos().size(), 1);
+        QCOMPARE(d.Campo("inici")->text(), QString());
+        QCOMPARE(QApplication::focusWidget(), d.Campo("inici"));
+    }
+
+    void aceptarSeDetieneSiElCampoConFocoRechaza() {
+        AvisosGuion avisos;
+        TLineaGasto linea;
+        TFNomina d(linea, 0, espacio->Raiz(), nullptr);
+        Mostrar(d);
+        for (auto [campo, valor] : {std::pair{"nom", "Anna"},
+                                    {"any", "2012"},
+                                    {"salaribrut", "30000"},
+                                    {"contcom", "30000"},
+                                    {"bonificacions", "0"},
+                                    {"quotap", "30"},
+                                    {"paltres", "0"},
+                                    {"horest", "1000"},
+                                    {"horesi", "500"},
+                                    {"dni", "X"}})
+            Teclear(d.Campo(campo), QString::fromLatin1(valor));
+        // The end date is not optional in meaning once typed: a wrong one is never stored.
+        Teclear(d.Campo("fi"), QStringLiteral("99/99/2012"));
+        d.Aceptar();
+        QCOMPARE(avisos.Textos().size(), 1);
+        QCOMPARE(linea.nominas.Celda(1, 1), std::string());
+        // Fixed, the same accept stores the row.
+        Teclear(d.Campo("fi"), QStringLiteral("31/12/2012"));
+        d.Aceptar();
+        QCOMPARE(avisos.Textos().size(), 1);
+        QCOMPARE(linea.nominas.Celda(1, 1), std::string("Anna"));
+        QCOMPARE(linea.nominas.Celda(1, 12), std::string("31/12/2012"));
+    }
+
+    // The first empty mandatory field is the first one created: "Pagat" comes before the
+    // payment date and the supplier's document type after the supplier's document.
+    void facturaObligatoriosEnOrdenDeCreacion() {
+        AvisosGuion avisos;
+        TLineaGasto linea;
+        TFFactura d(linea, 0, espacio->Raiz(), nullptr);
+        Mostrar(d);
+        for (auto [campo, valor] : {std::pair{"numfac", "F-1"},
+                                    {"proveidor", "P"},
+                                    {"datafactura", "10/05/2012"},
+                                    {"detallfac", "D"},
+                                    {"importbase", "100"},
+                                    {"importimp", "100"},
+                                    {"importiva", "21"},
+                                    {"importdezere", "21"},
+                                    {"paltres", "0"}})
+            Teclear(d.Campo(campo), QString::fromLatin1(valor));
+        const std::pair<const char*, const char*> pasos[] = {{"", "Pagat"},
+                                                             {"pagat", "Data pagament"},
+                                                             {"datapagament", "NIF Proveïdor"},
+                                                             {"nifproveidor", "Tipus document"}};
+        for (const auto& [rellenar, falta] : pasos) {
+            const std::string r = rellenar;
+            if (r == "pagat")
+                d.Desplegable("pagat")->setCurrentIndex(0);
+            else if (r == "datapagament")
+                Teclear(d.Campo(r), QStringLiteral("20/05/2012"));
+            else if (r == "nifproveidor")
+                Teclear(d.Campo(r), QStringLiteral("B12345678"));
+            avisos.mensajes.clear();
+            d.Aceptar();
+            QCOMPARE(avisos.Textos(),
+                     QStringList{QStringLiteral("El camp \"%1\" no pot estar buit.")
+                                     .arg(QString::fromUtf8(falta))});
+        }
+        d.Desplegable("tipusdoc")->setCurrentIndex(2);
+        avisos.mensajes.clear();
+        d.Aceptar();
+        QCOMPARE(avisos.Textos(), QStringList{});
+        QCOMPARE(linea.facturas.Celda(1, 1), std::string("F-1"));
+        QCOMPARE(linea.facturas.Celda(1, 10), std::string("121,00"));
+    }
+
+    void ayudaFechasSoloAdmitenTeclasDeFecha() {
+        AvisosGuion avisos;
+        TTabla tabla = NuevaTablaAjuts();
+        TFmem2_5 d(TDialogoAyuda::Afegir(tabla), espacio->Raiz(), nullptr);
+        Mostrar(d);
+        for (const char* campo : {"datasol", "datacon"}) {
+            Teclear(d.Campo(campo), QStringLiteral("1a2/b0-3,x"));
+            QCOMPARE(d.Campo(campo)->text(), QStringLiteral("12/0-3"));
+        }
+    }
+
+    // Every month of the shipped list is shown and returned with its accents; every year too.
+    void selectoresDeMesYAnyo() {
+        const QStringList meses = {"Gener",    "Febrer",  "Març",     "Abril",
+                                   "Maig",     "Juny",    "Juliol",   "Agost",
+                                   "Setembre", "Octubre", "Novembre", "Desembre"};
+        const auto listas = espacio->Raiz() / std::string(IdentidadAplicacion::CarpetaListados);
+        for (int i = 0; i < meses.size(); ++i) {
+            AvisosGuion avisos;
+            avisos.dialogos.push_back([&](QDialog& d) {
+                auto& s = dynamic_cast<TFSelectorLista&>(d);
+                if (s.Lista()->rowCount() != meses.size())
+                    return static_cast<int>(QDialog::Rejected);
+                s.Lista()->selectRow(i);
+                return static_cast<int>(QDialog::Accepted);
+            });
+            const auto r = ElegirDeLista(nullptr, QStringLiteral("Mesos"), listas / "mesos.bd");
+            QVERIFY(r);
+            QCOMPARE(QString::fromStdString(*r), meses[i] + " ");
+        }
+        // Years: the list shows each line of the file, and the title names the list.
+        const auto anyos = CargarListaCodigos(listas / "anyos.bd");
+        QVERIFY(anyos.size() >= 30);
+        TFSelectorLista s(QStringLiteral("Anys"), QStringLiteral("Anys"), anyos);
+        QCOMPARE(s.Lista()->rowCount(), static_cast<int>(anyos.size()));
+        QCOMPARE(s.Lista()->horizontalHeaderItem(0)->text(), QStringLiteral("Anys"));
+        for (int i = 0; i < s.Lista()->rowCount(); ++i)
+            QCOMPARE(s.Lista()->item(i, 0)->text(),
+                     QString::fromStdString(anyos[static_cast<std::size_t>(i)].etiqueta + " "));
+        // Enter in the list accepts the selected row.
+        Mostrar(s);
+        s.Lista()->setFocus();
+        s.Lista()->selectRow(2);
+        QTest::keyClick(s.Lista(), Qt::Key_Return);
+        QCOMPARE(s.result(), static_cast<int>(QDialog::Accepted));
+        QCOMPARE(s.Resultado(), anyos[2].etiqueta + " ");
+    }
+};
+
+QTEST_MAIN(TstDialogosEntrada)
+#include "tst_dialogos_entrada.moc"
