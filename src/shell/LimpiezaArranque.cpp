@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "printing/AdjuntoMemoria.h"
+#include "printing/CarpetaPrivadaTrabajo.h"
 #include "shell/EspacioTrabajo.h"
 #include "shell/IdentidadAplicacion.h"
 #include "storage/BloqueoFichero.h"
@@ -138,6 +139,12 @@ void LimpiarRestos(const EspacioTrabajo& espacio) {
         if (fs::is_directory(fs::symlink_status(it->path(), ec)))
             LimpiarCarpeta(it->path());
     LimpiarAdjuntos(espacio);
+    try {
+        // A print killed outright leaves its pages in the converter's private folder.
+        LimpiarRestosConversor(espacio.Carpeta(IdentidadAplicacion::CarpetaJava));
+    } catch (const std::exception&) {
+        // An unreadable java/ folder: the next print reports it.
+    }
     try {
         LimpiarRestosTemporales();
     } catch (const std::exception&) {

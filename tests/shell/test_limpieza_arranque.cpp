@@ -78,3 +78,18 @@ TEST(LimpiezaArranque, CarpetesPrivadesDeLaComprovacioDAdjunts) {
     EXPECT_EQ(test::ListarCarpeta(tmp.ruta()),
               "un-altre-programa;vintara-adjunto-" + viu + "-Qw12er;");
 }
+
+// A print killed outright leaves its filled pages in the converter's private folder; the next
+// start removes them, while a job of a living process keeps its folder.
+TEST(LimpiezaArranque, PaginesDUnaImpressioMorta) {
+    test::CarpetaTemporal dir;
+    const EspacioTrabajo espacio(dir / "ws");
+    const fs::path temporales = espacio.Raiz() / "java" / "temporals";
+    const std::string mort = std::to_string(PidMuerto());
+    const std::string viu = std::to_string(::getpid());
+    Crear(temporales / (".treball-" + mort + "-a1b2c3") / "pagina1.xhtml");
+    Crear(temporales / (".treball-" + viu + "-d4e5f6") / "pagina1.xhtml");
+
+    LimpiarRestos(espacio);
+    EXPECT_EQ(test::ListarCarpeta(temporales), ".treball-" + viu + "-d4e5f6;");
+}

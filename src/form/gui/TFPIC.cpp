@@ -1122,12 +1122,15 @@ void TFPIC::ObtenerYEnviarCodigo() {
         Volcar();
         return;
     }
-    ObtenerCodigoVentana({this, principal_, Fichero(), *j_, estado_, telematico_,
-                          [this] {
-                              ReconstruirDetalle();
-                              Volcar();
-                          },
-                          [this] { ImprimirSolicitudManual(); }});
+    const bool presentada =
+        ObtenerCodigoVentana({this, principal_, Fichero(), *j_, estado_, telematico_,
+                              [this] {
+                                  ReconstruirDetalle();
+                                  Volcar();
+                              },
+                              [this] { ImprimirSolicitudManual(); }});
+    if (presentada)
+        GuardarFormularioEnvio();
 }
 
 void TFPIC::EditarSolicitud() {

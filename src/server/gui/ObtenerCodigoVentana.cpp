@@ -14,10 +14,10 @@
 namespace vintara {
 namespace tx = TextosServidor;
 
-void ObtenerCodigoVentana(const TDocumentoAbierto& d) {
+bool ObtenerCodigoVentana(const TDocumentoAbierto& d) {
     TFConfirmacion confirmacion(d.ventana);
     if (Avisos::Actual().Ejecutar(confirmacion) != QDialog::Accepted)
-        return;
+        return false;
     TPresentacion p;
     try {
         p = ObtenerYEnviarCodigo(d.principal.Espacio(), d.fichero, d.j, d.estado, d.telematico,
@@ -33,22 +33,23 @@ void ObtenerCodigoVentana(const TDocumentoAbierto& d) {
     d.refrescar();
     if (p.presentada) {
         Avisos::Actual().Informar(d.ventana, p.mensaje);
-        return;
+        return true;
     }
     TFPresentar aviso(p.mensaje, d.principal.Espacio().Carpeta(IdentidadAplicacion::CarpetaAyuda),
                       d.ventana);
     if (Avisos::Actual().Ejecutar(aviso) != TFPresentar::ImprimirSinCodigo)
-        return;
+        return false;
     const Resultado<std::string> local = PresentarSinCodigo(d.fichero, d.j, d.estado);
     d.refrescar();
     if (!local) {
         Avisos::Actual().Informar(d.ventana, local.error(), IconoAviso::Error);
-        return;
+        return false;
     }
     Avisos::Actual().Informar(d.ventana, tx::CodigoLocalObtenido);
     d.principal.EjecutarManejador(QStringLiteral("Privacidad"));
     d.principal.EjecutarManejador(QStringLiteral("InformacionImportante"));
     d.imprimirManual();
+    return false;
 }
 
 } // namespace vintara

@@ -25,6 +25,7 @@ struct TDocumentoAbierto {
     std::function<void()> imprimirManual; // the print of a "PresentadaM" document
 };
 
-void ObtenerCodigoVentana(const TDocumentoAbierto& d);
+// True when the agency accepted the data under its code.
+bool ObtenerCodigoVentana(const TDocumentoAbierto& d);
 
 } // namespace vintara

@@ -1,5 +1,7 @@
 // "Obtenir Codi TOLVI" from the justification window: the confirmation, the requests
 // through the connection window, the warning window and printing without a code.
+#include <filesystem>
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
@@ -127,6 +129,8 @@ private slots:
         TSolicitud d = TSolicitud::Cargar(espacio->Documento("Prova"));
         QCOMPARE(d.Estado(), std::string(EstadoPresentada));
         QVERIFY(!d.CodigoZEFOR().empty());
+        // The agency's copy of what was sent stays in the workspace.
+        QVERIFY(std::filesystem::exists(espacio->Fichero("xml_envio.xml")));
     }
 
     // "Sortir" while the server says nothing: back within a second, the warning tells why,
