@@ -1,12 +1,11 @@
 #include "server/gui/TFConfirmacion.h"
 
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "server/TextosServidor.h"
+#include "server/gui/BotonesAcceptarCancelar.h"
 #include "shell/gui/Avisos.h"
 
 namespace vintara {
@@ -24,17 +23,7 @@ TFConfirmacion::TFConfirmacion(QWidget* padre) : QDialog(padre) {
     texto_->setPlainText(t);
     texto_->installEventFilter(this);
 
-    auto* acceptar = new QPushButton(QTexto(tx::BotonAcceptar), this);
-    acceptar->setObjectName(QStringLiteral("Acceptar"));
-    auto* cancelar = new QPushButton(QTexto(tx::BotonCancelar), this);
-    cancelar->setObjectName(QStringLiteral("Cancelar"));
-    acceptar->setDefault(true);
-    connect(acceptar, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(acceptar);
-    botones->addWidget(cancelar);
+    auto* botones = BotonesAcceptarCancelar(this);
     auto* l = new QVBoxLayout(this);
     l->addWidget(texto_, 1);
     l->addLayout(botones);

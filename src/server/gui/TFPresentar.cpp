@@ -8,6 +8,7 @@
 
 #include "help/gui/VentanasAyuda.h"
 #include "server/TextosServidor.h"
+#include "server/gui/BotonesAcceptarCancelar.h"
 #include "shell/gui/Avisos.h"
 
 namespace vintara {
@@ -80,16 +81,7 @@ TFInformacionSinCodigo::TFInformacionSinCodigo(QWidget* padre) : QDialog(padre) 
     setWindowTitle(QTexto(tx::CaptionInformacionSinCodigo));
     auto* texto = new QLabel(QTexto(tx::ConfirmarSinCodigo), this);
     texto->setWordWrap(true);
-    auto* acceptar = new QPushButton(QTexto(tx::BotonAcceptar), this);
-    acceptar->setObjectName(QStringLiteral("Acceptar"));
-    auto* cancelar = new QPushButton(QTexto(tx::BotonCancelar), this);
-    acceptar->setDefault(true);
-    connect(acceptar, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(acceptar);
-    botones->addWidget(cancelar);
+    auto* botones = BotonesAcceptarCancelar(this);
     auto* l = new QVBoxLayout(this);
     l->addWidget(texto);
     l->addLayout(botones);
