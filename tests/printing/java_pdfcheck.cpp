@@ -121,8 +121,9 @@ TEST(ComprobadorJava, AdjuntarConLaHerramientaReal) {
     for (const auto& caso : casos) {
         const auto r = AdjuntarMemoria(dir / "adjunts", Pdf(caso.fichero), c);
         EXPECT_EQ(r.cambiado, caso.adjunta) << caso.fichero << ": " << r.mensaje;
-        if (!caso.adjunta)
+        if (!caso.adjunta) {
             EXPECT_EQ(r.mensaje, "El fitxer PDF seleccionat no és vàlid");
+        }
     }
     EXPECT_EQ(test::ListarCarpeta(dir / "adjunts"), "itextcomprimit.pdf;javascript.pdf;");
 }
