@@ -75,7 +75,10 @@ int Importar(Contexto& ctx) {
                 perfil.columnas = std::move(m.valor());
             }
         }
-        for (const auto& [opcion, valor] : opciones) {
+        for (const auto& par : opciones) {
+            // Plain references: clang 14 cannot capture a structured binding in a lambda.
+            const auto& opcion = par.first;
+            const auto& valor = par.second;
             const auto o = std::find_if(std::begin(kOpciones), std::end(kOpciones),
                                         [&](const auto& x) { return x.first == opcion; });
             if (!AplicarOpcionPerfil(perfil, o->second, valor)) {
