@@ -147,12 +147,29 @@ Resultado<std::string> TAlmacenSolicitudes::Duplicar(const std::string& nombre) 
     return copia;
 }
 
+// A document another program has open for writing is not renamed or removed under it.
+Estado TAlmacenSolicitudes::TomarDocumento(const std::string& nombre, std::string_view siFalla,
+                                           std::optional<TBloqueo>& bloqueo) const {
+    std::string titular;
+    try {
+        bloqueo = TBloqueo::Intentar(Fichero(nombre), &titular);
+    } catch (const std::exception&) {
+        return Fallo(siFalla);
+    }
+    if (!bloqueo)
+        return Fallo(TextoBloqueado("La sol·licitud " + nombre, titular));
+    return {};
+}
+
 Estado TAlmacenSolicitudes::Renombrar(const std::string& nombre, const std::string& nuevo) const {
     auto n = NormalizarNombreSolicitud(nuevo);
     if (!n)
         return Fallo(n.error());
     if (Existe(n.valor()))
         return Fallo(tx::YaExisteRenombre);
+    std::optional<TBloqueo> bloqueo;
+    if (Estado libre = TomarDocumento(nombre, tx::ErrorRenombrar, bloqueo); !libre)
+        return libre;
     const fs::path anexos = CarpetaAnexos(nombre);
     const fs::path anexosNuevos = CarpetaAnexos(n.valor());
     std::error_code ec;
@@ -178,17 +195,10 @@ Estado TAlmacenSolicitudes::Renombrar(const std::string& nombre, const std::stri
 
 Estado TAlmacenSolicitudes::Eliminar(const std::string& nombre) const {
     std::error_code ec;
-    // A document another program has open for writing is not pulled from under it.
-    std::string titular;
     std::optional<TBloqueo> bloqueo;
-    try {
-        if (!nombre.empty())
-            bloqueo = TBloqueo::Intentar(Fichero(nombre), &titular);
-    } catch (const std::exception&) {
-        return Fallo(tx::NoEliminadas);
-    }
-    if (!nombre.empty() && !bloqueo)
-        return Fallo(TextoBloqueado("La sol·licitud " + nombre, titular));
+    if (!nombre.empty())
+        if (Estado libre = TomarDocumento(nombre, tx::NoEliminadas, bloqueo); !libre)
+            return libre;
     if (nombre.empty() || !fs::remove(Fichero(nombre), ec) || ec)
         return Fallo(tx::NoEliminadas);
     if (EsCarpeta(CarpetaAnexos(nombre)))

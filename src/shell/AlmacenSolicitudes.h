@@ -5,8 +5,10 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "storage/BloqueoFichero.h"
 #include "storage/Documento.h"
 #include "storage/Utilidades/Errores.h"
 
@@ -78,6 +80,10 @@ public:
                     PreguntasExportacion& preguntas) const;
 
 private:
+    // Takes the document's lock into bloqueo; the refusal names who holds it.
+    Estado TomarDocumento(const std::string& nombre, std::string_view siFalla,
+                          std::optional<TBloqueo>& bloqueo) const;
+
     std::filesystem::path carpeta_;
 };
 

@@ -5,6 +5,7 @@
 #include "Soporte.h"
 #include "shell/AlmacenSolicitudes.h"
 #include "shell/TextosPanel.h"
+#include "storage/BloqueoFichero.h"
 #include "storage/ClaveCifrado.h"
 #include "storage/TCrypto.h"
 
@@ -162,6 +163,23 @@ TEST_F(Almacen, EliminarBorraFicheroYAnexos) {
     Anexo("B", "f.pdf", "1");
     EXPECT_FALSE(almacen.Eliminar("B"));
     EXPECT_TRUE(fs::exists(almacen.CarpetaAnexos("B") / "f.pdf"));
+}
+
+// A document another window or command holds is neither renamed nor deleted under it; the
+// refusal says who holds it, and once released both go through.
+TEST_F(Almacen, DocumentoObertNoEsReanomenaNiSuprimeix) {
+    Crear("A");
+    {
+        const TBloqueo obert = TBloqueo::Tomar(almacen.Fichero("A"), "La sol·licitud A");
+        for (const Estado& e : {almacen.Renombrar("A", "B"), almacen.Eliminar("A")}) {
+            ASSERT_FALSE(e);
+            EXPECT_NE(e.error().find("obert"), std::string::npos) << e.error();
+        }
+        EXPECT_TRUE(fs::exists(almacen.Fichero("A")));
+        EXPECT_FALSE(fs::exists(almacen.Fichero("B")));
+    }
+    ASSERT_TRUE(almacen.Renombrar("A", "B"));
+    ASSERT_TRUE(almacen.Eliminar("B"));
 }
 
 TEST_F(Almacen, ExportarEImportarRestauranDocumentoYAnexos) {
