@@ -16,6 +16,7 @@
 #include <QTest>
 
 #include "Soporte.h"
+#include "VentanaPrueba.h"
 #include "expenses/gui/TDialogoEntrada.h"
 #include "expenses/gui/TFFactura.h"
 #include "expenses/gui/TFNomina.h"
@@ -67,16 +68,7 @@ class TstFPIC : public QObject {
         j.GuardarSolicitud(espacio->Documento(nombre));
     }
 
-    TFPIC* Abrir(const std::string& nombre) {
-        auto* v = new TFPIC(*principal);
-        v->PonerConsultaTelematica([](const std::string&) { return false; });
-        if (!v->AbrirSolicitud(nombre)) {
-            delete v;
-            return nullptr;
-        }
-        principal->MostrarVentanaDocumento(v);
-        return v;
-    }
+    TFPIC* Abrir(const std::string& nombre) { return test::AbrirVentanaPrueba(*principal, nombre); }
 
     TFErrores* Lista() { return dynamic_cast<TFErrores*>(principal->ListaErrores()); }
 

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "Soporte.h"
+#include "VentanaPrueba.h"
 #include "form/Justificacion.h"
 #include "form/gui/Autoguardado.h"
 #include "form/gui/TFPIC.h"
@@ -33,23 +34,9 @@ class TstRecuperacion : public QObject {
     std::unique_ptr<TFPrincipal> principal;
 
     fs::path Crear(const std::string& nombre) {
-        const TXml datos =
-            TXml::Leer(LeerFichero(test::Fixtures() / "proyectos" / "IND12-0001.xml"));
-        TJustificacion j = TJustificacion::Nueva(nombre, NormalizarProyecto(datos), false);
-        j.PonerCampo("solnif", "B12345674");
-        j.GuardarSolicitud(espacio->Documento(nombre));
-        return espacio->Documento(nombre);
+        return test::CrearJustificacionPrueba(*espacio, nombre, "B12345674");
     }
-    TFPIC* Abrir(const std::string& nombre) {
-        auto* v = new TFPIC(*principal);
-        v->PonerConsultaTelematica([](const std::string&) { return false; });
-        if (!v->AbrirSolicitud(nombre)) {
-            delete v;
-            return nullptr;
-        }
-        principal->MostrarVentanaDocumento(v);
-        return v;
-    }
+    TFPIC* Abrir(const std::string& nombre) { return test::AbrirVentanaPrueba(*principal, nombre); }
 
 private slots:
     void init() {

@@ -11,6 +11,7 @@
 
 #include "AgenciaPrueba.h"
 #include "Soporte.h"
+#include "VentanaPrueba.h"
 #include "form/Justificacion.h"
 #include "form/gui/TFPIC.h"
 #include "model/NormalizarProyecto.h"
@@ -47,18 +48,8 @@ class TstObtenerCodigoVentana : public QObject {
     std::unique_ptr<TFPrincipal> principal;
 
     TFPIC* Abrir(const std::string& nombre) {
-        const TXml datos =
-            TXml::Leer(LeerFichero(test::Fixtures() / "proyectos" / "IND12-0001.xml"));
-        TJustificacion::Nueva(nombre, NormalizarProyecto(datos), false)
-            .GuardarSolicitud(espacio->Documento(nombre));
-        auto* v = new TFPIC(*principal);
-        v->PonerConsultaTelematica([](const std::string&) { return false; });
-        if (!v->AbrirSolicitud(nombre)) {
-            delete v;
-            return nullptr;
-        }
-        principal->MostrarVentanaDocumento(v);
-        return v;
+        test::CrearJustificacionPrueba(*espacio, nombre);
+        return test::AbrirVentanaPrueba(*principal, nombre);
     }
     void ApuntarA(int puerto) {
         ModificarConfiguracion(espacio->Fichero("conf.bd"), [&](TConfiguracion& c) {

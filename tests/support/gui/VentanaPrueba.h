@@ -1,0 +1,25 @@
+#pragma once
+// Document windows as the Qt tests open them: a justification of the sample project
+// IND12-0001 saved in the workspace, shown in the main window with the submission mode
+// answered locally instead of by the server.
+#include <filesystem>
+#include <string>
+
+namespace vintara {
+class EspacioTrabajo;
+class TFPrincipal;
+class TFPIC;
+} // namespace vintara
+
+namespace vintara::test {
+
+// The document's path; nif, when given, fills the applicant's NIF.
+std::filesystem::path CrearJustificacionPrueba(const vintara::EspacioTrabajo& espacio,
+                                               const std::string& nombre,
+                                               const std::string& nif = "");
+
+// Null when the window refuses to open the document.
+vintara::TFPIC* AbrirVentanaPrueba(vintara::TFPrincipal& principal, const std::string& nombre,
+                                   bool telematico = false);
+
+} // namespace vintara::test
