@@ -32,9 +32,16 @@ void Recalcular(TLineaGasto& l, ListaGasto lista) {
 } // namespace
 
 bool AnadirALista(TLineaGasto& l, ListaGasto lista, const std::vector<std::string>& valores) {
-    if (lista == ListaGasto::Paises || AnadirFila(Tabla(l, lista), valores))
+    if (lista == ListaGasto::Paises)
         return false;
-    Recalcular(l, lista);
+    TTabla& t = Tabla(l, lista);
+    const std::uint64_t antes = t.Version();
+    if (AnadirFila(t, valores))
+        return false;
+    if (lista == ListaGasto::Facturas)
+        l.RecalcularFacturasTrasAnadir(antes);
+    else
+        l.RecalcularNominasTrasAnadir(antes);
     return true;
 }
 

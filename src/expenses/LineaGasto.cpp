@@ -270,21 +270,54 @@ void TLineaGasto::RecalcularPaises() {
     AjustarAlturaFilas(paises);
 }
 
+void TLineaGasto::Sumar(const TTabla& lista, int primeraColumna,
+                        const std::vector<std::string*>& totales, TSumas& sumas,
+                        std::uint64_t versionAntes) {
+    const int columnas = static_cast<int>(totales.size());
+    const bool soloUltima = versionAntes != 0 && sumas.version == versionAntes &&
+                            static_cast<int>(sumas.valores.size()) == columnas;
+    // Until the totals are written in full they belong to no version of the list.
+    sumas.version = 0;
+    sumas.valores.resize(static_cast<std::size_t>(columnas));
+    const int ultima = lista.NumFilas() - 1;
+    for (int i = 0; i < columnas; ++i) {
+        double& suma = sumas.valores[static_cast<std::size_t>(i)];
+        // Added in row order, as the full sum does: the running total is that very number.
+        if (!soloUltima)
+            suma = SumaColumnaImporte(lista, primeraColumna + i);
+        else if (!lista.Celda(ultima, primeraColumna + i).empty())
+            suma += ImporteCelda(lista, ultima, primeraColumna + i);
+        *totales[static_cast<std::size_t>(i)] = NumeroAImporte(suma);
+    }
+    sumas.version = lista.Version();
+}
+
 void TLineaGasto::RecalcularFacturas() {
-    t_importbase = SumarColumnaImporte(facturas, cfBase);
-    t_importimp = SumarColumnaImporte(facturas, cfImputado);
-    t_importiva = SumarColumnaImporte(facturas, cfIva);
-    t_importdezere = SumarColumnaImporte(facturas, cfImputadoIva);
-    t_importpres = SumarColumnaImporte(facturas, cfPresentado);
-    AjustarAlturaFilas(facturas);
+    RecalcularFacturasTrasAnadir(0);
+}
+
+void TLineaGasto::RecalcularFacturasTrasAnadir(std::uint64_t versionAntes) {
+    const bool completo = versionAntes == 0 || sumasFacturas_.version != versionAntes;
+    Sumar(facturas, cfBase,
+          {&t_importbase, &t_importimp, &t_importiva, &t_importdezere, &t_importpres},
+          sumasFacturas_, versionAntes);
+    // An appended row was fitted by AnadirFila; the rows above kept their heights.
+    if (completo)
+        AjustarAlturaFilas(facturas);
 }
 
 void TLineaGasto::RecalcularNominas() {
-    std::string* t[] = {&t_salari,       &t_contingencies, &t_bonificacions, &t_quotap,
-                        &t_horestreball, &t_horesimput,    &t_costhora,      &t_costpresentat};
-    for (int i = 0; i < 8; ++i)
-        *t[i] = SumarColumnaImporte(nominas, cnSalario + i);
-    AjustarAlturaFilas(nominas);
+    RecalcularNominasTrasAnadir(0);
+}
+
+void TLineaGasto::RecalcularNominasTrasAnadir(std::uint64_t versionAntes) {
+    const bool completo = versionAntes == 0 || sumasNominas_.version != versionAntes;
+    Sumar(nominas, cnSalario,
+          {&t_salari, &t_contingencies, &t_bonificacions, &t_quotap, &t_horestreball, &t_horesimput,
+           &t_costhora, &t_costpresentat},
+          sumasNominas_, versionAntes);
+    if (completo)
+        AjustarAlturaFilas(nominas);
 }
 
 } // namespace vintara

@@ -3,7 +3,11 @@
 // inputs apply, and what the company presents. Every display state of the frame (which
 // panels are shown, which inputs are enabled or covered, the totals) is computed here, so
 // the GUI only shows it; saving writes the line into both per-participant texts.
+#include <cstdint>
 #include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "model/XmlFormulario.h"
 #include "model/XmlJustificacion.h"
@@ -75,6 +79,27 @@ public:
     void RecalcularPaises();
     void RecalcularFacturas();
     void RecalcularNominas();
+    // Totals after one row was appended to the list (or its only, empty data row filled),
+    // versionAntes being the list's Version() just before: when the totals were those of
+    // the list then, only the new row is added to them, so that entering the 200th invoice
+    // costs what the first did. Else the whole list is summed again.
+    void RecalcularFacturasTrasAnadir(std::uint64_t versionAntes);
+    void RecalcularNominasTrasAnadir(std::uint64_t versionAntes);
+
+    // Everything saving the line reads, its lists by their Version(): equal between two
+    // moments means the line would be saved the same. A field added to the line belongs here.
+    auto Huella() const {
+        return std::make_tuple(
+            numero, xmlCodiPart, xmlNom, xmlNomfase, xmlCategoria, xmlConcepte, xmlIniciinv,
+            xmlFiinv, xmlCostsunven, xmlCostgestionat, xmlIncocupacio, xmlIncocupjustif,
+            xmlUnitatsaprov, tipusdetall, xml2Incocupacio, xml2Unitatspresent, xmlCostPresentat,
+            documentacio, incrementoHabilitado, unidadesHabilitadas, paisesVisible, facturasVisible,
+            nominasVisible, panelCostVisible, costHabilitado, panelCost2Visible, colorCoste,
+            logoFeder, imagenPie, paises.Version(), facturas.Version(), nominas.Version(),
+            totalunitatsaprov, totalunitatspresent, t_importbase, t_importimp, t_importiva,
+            t_importdezere, t_importpres, t_salari, t_contingencies, t_bonificacions, t_quotap,
+            t_horestreball, t_horesimput, t_costhora, t_costpresentat);
+    }
 
     // A line whose detail type is none of the three known ones shows both lists; when
     // both hold rows, both are kept and both count towards the presented cost.
@@ -86,6 +111,18 @@ public:
 
     std::string NombreFrame() const { return "FrameDespesa" + std::to_string(numero); }
     std::string NombrePestana() const { return NombreFrame() + "_tab"; }
+
+private:
+    // Column sums behind a list's totals, and the list's Version() they belong to.
+    struct TSumas {
+        std::uint64_t version = 0;
+        std::vector<double> valores;
+    };
+    void Sumar(const TTabla& lista, int primeraColumna, const std::vector<std::string*>& totales,
+               TSumas& sumas, std::uint64_t versionAntes);
+    TSumas sumasFacturas_, sumasNominas_;
 };
+
+using THuellaLinea = decltype(std::declval<const TLineaGasto&>().Huella());
 
 } // namespace vintara

@@ -1,5 +1,8 @@
 #include "form/Justificacion.h"
 
+#include <algorithm>
+#include <set>
+
 #include "form/PaginasJustificacion.h"
 #include "form/TablaDocumento.h"
 #include "form/TablasJustificacion.h"
@@ -26,6 +29,46 @@ std::string ValorInicial(const TDescripcionCampo& c) {
     return {};
 }
 
+// The fields a save writes, in their order: the document's fields but the participant's
+// ("a_") ones.
+const std::vector<std::string_view>& NombresAGuardar() {
+    static const std::vector<std::string_view> v = [] {
+        std::vector<std::string_view> r;
+        for (const TDescripcionCampo* c : CamposJustificacion())
+            if (EsCampoDocumento(*c) && c->nombre.find("a_") == std::string_view::npos)
+                r.push_back(c->nombre);
+        return r;
+    }();
+    return v;
+}
+
+bool SeGuarda(std::string_view nombre) {
+    static const std::set<std::string_view> s(NombresAGuardar().begin(), NombresAGuardar().end());
+    return s.count(nombre) > 0;
+}
+
+// The fields saving a participant reads (besides its lines, its row and its other aids).
+constexpr std::string_view CamposParticipante[] = {"flopd",  "a_sol1", "a_sol2",     "a_sol7",
+                                                   "a_sol8", "sol2",   "xmlCodiproj"};
+
+// The cells of the participant's row that saving it reads or writes.
+constexpr int ColumnasParticipante[] = {cpaCodigo, cpaNif, cpaFormulario, cpaJustificacion};
+
+// True when the grid holds exactly the rows a document tabla encodes (CodificarTabla).
+bool MismaTabla(const FilasTabla& filas, const TTabla& t) {
+    if (static_cast<int>(filas.size()) != t.NumFilas())
+        return false;
+    for (int i = 0; i < t.NumFilas(); ++i) {
+        const FilaTabla& f = filas[static_cast<std::size_t>(i)];
+        if (static_cast<int>(f.size()) != t.NumColumnas() + 1)
+            return false;
+        for (int k = 0; k <= t.NumColumnas(); ++k)
+            if (f[static_cast<std::size_t>(k)] != t.Celda(i + 1, k))
+                return false;
+    }
+    return true;
+}
+
 const std::string& JustificacionVacia() {
     static const std::string texto = CodificarTextoParticipante(TXmlJustificacion::Nueva().Xml());
     return texto;
@@ -50,14 +93,21 @@ std::string TJustificacion::Campo(std::string_view nombre) const {
 }
 
 void TJustificacion::PonerCampo(std::string_view nombre, std::string_view valor) {
-    campos_[std::string(nombre)] = std::string(valor);
+    auto it = campos_.find(nombre);
+    if (it == campos_.end())
+        it = campos_.emplace(std::string(nombre), std::string()).first;
+    else if (it->second == valor)
+        return;
+    it->second = std::string(valor);
+    if (SeGuarda(nombre))
+        ++cambiosCampos_;
 }
 
 void TJustificacion::Marcar(std::string_view nombre, bool marcada) {
     const TDescripcionCampo* c = BuscarCampo(nombre);
     if (marcada && c != nullptr && !c->grupo.empty())
         for (const TDescripcionCampo* otro : CamposJustificacion())
-            if (otro->grupo == c->grupo)
+            if (otro->grupo == c->grupo && otro->nombre != nombre)
                 PonerCampo(otro->nombre, "N");
     PonerCampo(nombre, marcada ? "S" : "N");
 }
@@ -162,10 +212,21 @@ void TJustificacion::LeerDocumento() {
         }
         PonerCampo(nombre, valor);
     }
-    if (doc_.TieneTabla("grid_participants"))
-        DecodificarTabla(doc_.Tabla("grid_participants"), participantes_);
-    if (doc_.TieneTabla("mem2_5"))
-        DecodificarTabla(doc_.Tabla("mem2_5"), ajutsProyecto_);
+    bool comoSeGuardaria = doc_.Campos() == CamposAGuardar();
+    for (auto [id, tabla] :
+         {std::pair{"grid_participants", &participantes_}, std::pair{"mem2_5", &ajutsProyecto_}}) {
+        if (!doc_.TieneTabla(id)) {
+            comoSeGuardaria = false;
+            continue;
+        }
+        const FilasTabla filas = doc_.Tabla(id);
+        DecodificarTabla(filas, *tabla);
+        comoSeGuardaria = comoSeGuardaria && MismaTabla(filas, *tabla);
+    }
+    // The document is unchanged from here on only when saving it as read would rewrite it
+    // as it is; what the loading below recomputes differently then counts as a change.
+    if (comoSeGuardaria && !doc_.Cabecera("hash").empty())
+        guardado_ = EstadoDocumento();
     RecalcularTotalesAjuts();
     AjustarAlturaFilas(participantes_);
     abriendo_ = true;
@@ -174,11 +235,24 @@ void TJustificacion::LeerDocumento() {
     abriendo_ = false;
 }
 
+std::vector<std::pair<std::string, std::string>> TJustificacion::CamposAGuardar() const {
+    std::vector<std::pair<std::string, std::string>> v;
+    for (std::string_view nombre : NombresAGuardar()) {
+        // A name given twice is written once, where it first comes.
+        const auto repetido =
+            std::find_if(v.begin(), v.end(), [&](const auto& c) { return c.first == nombre; });
+        if (repetido != v.end())
+            repetido->second = Campo(nombre);
+        else
+            v.emplace_back(std::string(nombre), Campo(nombre));
+    }
+    return v;
+}
+
 void TJustificacion::EscribirCampos(TSolicitud& doc) const {
     doc.VaciarCampos();
-    for (const TDescripcionCampo* c : CamposJustificacion())
-        if (EsCampoDocumento(*c) && c->nombre.find("a_") == std::string_view::npos)
-            doc.PonerCampo(c->nombre, Campo(c->nombre));
+    for (const auto& [nombre, valor] : CamposAGuardar())
+        doc.PonerCampo(nombre, valor);
 }
 
 void TJustificacion::EscribirTablas(TSolicitud& doc) const {
@@ -190,7 +264,46 @@ void TJustificacion::GuardarSolicitud(const std::filesystem::path& fichero) {
     EscribirCampos(doc_);
     EscribirTablas(doc_);
     doc_.Guardar(fichero);
+    guardado_ = EstadoDocumento();
     LimpiarAdjuntos(fichero);
+}
+
+TJustificacion::TEstadoDocumento TJustificacion::EstadoDocumento() const {
+    return {cambiosCampos_, participantes_.Version(), ajutsProyecto_.Version(), doc_.Cambios()};
+}
+
+TJustificacion::TEstadoParticipante TJustificacion::EstadoParticipante() const {
+    TEstadoParticipante e;
+    e.fila = actual_;
+    e.participantes = NumParticipantes();
+    e.declaraciones = declaracionesVisible_;
+    e.ajuts = ajutsParticipante_.Version();
+    for (std::string_view c : CamposParticipante)
+        e.campos.push_back(Campo(c));
+    for (int col : ColumnasParticipante)
+        e.celdas.push_back(participantes_.Celda(actual_, col));
+    e.lineas.reserve(lineas_.size());
+    for (const auto& l : lineas_)
+        e.lineas.push_back(l.Huella());
+    return e;
+}
+
+bool TJustificacion::ComoEstaba(const TEstadoParticipante& e) const {
+    if (e.fila != actual_ || e.participantes != NumParticipantes() ||
+        e.declaraciones != declaracionesVisible_ || e.ajuts != ajutsParticipante_.Version() ||
+        e.lineas.size() != lineas_.size())
+        return false;
+    for (std::size_t i = 0; i < std::size(CamposParticipante); ++i)
+        if (Campo(CamposParticipante[i]) != e.campos[i])
+            return false;
+    // The kept texts are compared in place: they are the participant's megabytes.
+    for (std::size_t i = 0; i < std::size(ColumnasParticipante); ++i)
+        if (participantes_.Celda(actual_, ColumnasParticipante[i]) != e.celdas[i])
+            return false;
+    for (std::size_t i = 0; i < lineas_.size(); ++i)
+        if (lineas_[i].Huella() != e.lineas[i])
+            return false;
+    return true;
 }
 
 void TJustificacion::LimpiarAdjuntos(const std::filesystem::path& fichero) const {
@@ -210,17 +323,7 @@ std::string TJustificacion::XmlActual() const {
 }
 
 bool TJustificacion::SinCambios() {
-    // The fresh document is the open one with its campos and tablas rewritten; a copy is
-    // taken so that the open document stays as loaded.
-    try {
-        TSolicitud copia = TSolicitud::DesdeXml(doc_.Serializar());
-        const std::string almacenada = copia.Cabecera("hash");
-        EscribirCampos(copia);
-        EscribirTablas(copia);
-        return !almacenada.empty() && copia.CalcularHuella() == almacenada;
-    } catch (const std::exception&) {
-        return false;
-    }
+    return guardado_ && *guardado_ == EstadoDocumento();
 }
 
 bool TJustificacion::PaginaVisible(std::string_view pagina) const {
@@ -354,6 +457,7 @@ void TJustificacion::CargarParticipante(int fila) {
     actual_ = fila;
     if (!abriendo_)
         CostePresentado(fila);
+    participante_ = EstadoParticipante();
 }
 
 Estado TJustificacion::GuardarParticipant(int fila, bool recargar) {
@@ -403,23 +507,18 @@ Estado TJustificacion::GuardarParticipant(int fila, bool recargar) {
 
     if (recargar && fila == actual_)
         CargarParticipante(fila);
+    else
+        participante_ = EstadoParticipante(); // the texts now hold what is shown
     return {};
 }
 
 bool TJustificacion::ParticipanteSinCambios(int fila) {
     if (fila < 1 || fila > NumParticipantes())
         return true;
-    const std::string t4 = participantes_.Celda(fila, cpaFormulario);
-    const std::string t5 = participantes_.Celda(fila, cpaJustificacion);
-    const std::string antes = TextoPlanoParticipante(t4) + TextoPlanoParticipante(t5);
-    if (!GuardarParticipant(fila, false))
+    // Another row than the one shown, or damaged texts, cannot be stored: as before, "changed".
+    if (fila != actual_ || danado_)
         return false;
-    const std::string despues =
-        TextoPlanoParticipante(participantes_.Celda(fila, cpaFormulario)) +
-        TextoPlanoParticipante(participantes_.Celda(fila, cpaJustificacion));
-    participantes_.FijarCelda(fila, cpaFormulario, t4);
-    participantes_.FijarCelda(fila, cpaJustificacion, t5);
-    return antes == despues;
+    return participante_ && ComoEstaba(*participante_);
 }
 
 void TJustificacion::CostePresentado(int fila) {

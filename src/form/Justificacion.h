@@ -4,6 +4,7 @@
 // participant shown (its expense lines, declarations and other aids). Building a new
 // justification, loading, saving and comparing participants, and the document's save and
 // unchanged test all happen here; the GUI is a view of it and so is vintara-cli.
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -39,7 +40,10 @@ public:
     // Removes the files of the document's attachment folder other than the one `ruta` names
     // (after a save, and when the document is closed). Failures to delete are not fatal.
     void LimpiarAdjuntos(const std::filesystem::path& fichero) const;
-    // True when saving now would give the stored stamp.
+    // True when saving now would give the stored stamp: nothing that is saved changed since
+    // the document was read or last saved. Read from change stamps, never by rebuilding the
+    // document, so that closing a large justification answers at once; a value changed and
+    // then changed back counts as a change.
     bool SinCambios();
     // The document as saving now would write it (fields and tables as the window holds
     // them), without writing anything: what a recovery copy keeps.
@@ -65,6 +69,8 @@ public:
     // row is not the participant shown, or when its kept texts could not be read at
     // loading, since saving would overwrite them with empty data.
     Estado GuardarParticipant(int fila, bool recargar = true);
+    // True when saving the participant now would give its kept texts: the participant is the
+    // one shown and nothing saving it reads changed since it was loaded or saved.
     bool ParticipanteSinCambios(int fila);
     void CostePresentado(int fila);
 
@@ -94,6 +100,25 @@ public:
     bool Telematico() const { return telematico_; }
 
 private:
+    // What saving the document reads, by change stamps.
+    struct TEstadoDocumento {
+        std::uint64_t campos = 0, participantes = 0, ajuts = 0, documento = 0;
+        bool operator==(const TEstadoDocumento&) const = default;
+    };
+    // What saving the shown participant reads. Its row's cells are kept as they were, so
+    // that other columns (state, cost) may change without making it look edited.
+    struct TEstadoParticipante {
+        int fila = 0, participantes = 0;
+        bool declaraciones = false;
+        std::uint64_t ajuts = 0;
+        std::vector<std::string> campos, celdas;
+        std::vector<THuellaLinea> lineas;
+    };
+    TEstadoDocumento EstadoDocumento() const;
+    TEstadoParticipante EstadoParticipante() const;
+    bool ComoEstaba(const TEstadoParticipante& e) const;
+    std::vector<std::pair<std::string, std::string>> CamposAGuardar() const;
+
     TJustificacion(std::string nombre, TSolicitud doc, bool telematico);
     void ConstruirParticipantes(const TXml& proyecto);
     void EscribirCampos(TSolicitud& doc) const;
@@ -106,6 +131,9 @@ private:
     TSolicitud doc_;
     bool telematico_ = false;
     std::map<std::string, std::string, std::less<>> campos_;
+    std::uint64_t cambiosCampos_ = 0;                 // changes of the fields a save writes
+    std::optional<TEstadoDocumento> guardado_;        // as read or last saved
+    std::optional<TEstadoParticipante> participante_; // as loaded or last stored
     TTabla participantes_, ajutsProyecto_, ajutsParticipante_;
 
     int actual_ = 0;

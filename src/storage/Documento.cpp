@@ -15,11 +15,29 @@ namespace id = IdentidadAplicacion;
 constexpr std::string_view kCabecera[] = {"versionform", "versionproy", "version",
                                           "hash",        "estado",      "codigoZEFOR"};
 
-NodoXml Cab(TXml& xml) {
-    return Hijo(xml.Raiz(), "cabecera");
+} // namespace
+
+NodoXml TSolicitud::Hijo_(NodoXml padre, std::string_view nombre) {
+    if (NodoXml n = BuscarHijo(padre, nombre))
+        return n;
+    ++cambios_;
+    return AnadirHijo(padre, nombre);
 }
 
-} // namespace
+void TSolicitud::PonerTexto_(NodoXml nodo, std::string_view texto) {
+    const bool igual = texto.empty()
+                           ? nodo->children == nullptr
+                           : nodo->children != nullptr && nodo->children->next == nullptr &&
+                                 TextoNodo(nodo) == texto;
+    if (igual)
+        return;
+    ++cambios_;
+    PonerTexto(nodo, texto);
+}
+
+NodoXml TSolicitud::Cab() {
+    return Hijo_(xml_.Raiz(), "cabecera");
+}
 
 std::string_view NombreResultado(ResultadoComprobacion r) {
     switch (r) {
@@ -35,7 +53,7 @@ std::string_view NombreResultado(ResultadoComprobacion r) {
 
 TSolicitud TSolicitud::Nueva(const std::string& codigoProyecto) {
     TSolicitud s(TXml::Nuevo("solicitud"));
-    NodoXml cab = Cab(s.xml_);
+    NodoXml cab = s.Cab();
     for (auto e : kCabecera)
         AnadirHijo(cab, e);
     s.PonerCabecera("versionform", VersionFormularioProyecto(codigoProyecto));
@@ -89,18 +107,18 @@ void TSolicitud::Guardar(const std::filesystem::path& fichero) {
 }
 
 std::string TSolicitud::Cabecera(std::string_view elemento) {
-    return TextoNodo(Hijo(Cab(xml_), elemento));
+    return TextoNodo(Hijo_(Cab(), elemento));
 }
 
 void TSolicitud::PonerCabecera(std::string_view elemento, std::string_view valor) {
-    PonerTexto(Hijo(Cab(xml_), elemento), valor);
+    PonerTexto_(Hijo_(Cab(), elemento), valor);
 }
 
 NodoXml TSolicitud::Campos_() {
-    return Hijo(Hijo(xml_.Raiz(), "datos"), "campos");
+    return Hijo_(Hijo_(xml_.Raiz(), "datos"), "campos");
 }
 NodoXml TSolicitud::Tablas_() {
-    return Hijo(Hijo(xml_.Raiz(), "datos"), "tablas");
+    return Hijo_(Hijo_(xml_.Raiz(), "datos"), "tablas");
 }
 
 bool TSolicitud::TieneDatos() const {
@@ -111,7 +129,7 @@ void TSolicitud::AsegurarDatos(bool conAnexos) {
     Campos_();
     Tablas_();
     if (conAnexos)
-        Hijo(Hijo(xml_.Raiz(), "datos"), "anexos");
+        Hijo_(Hijo_(xml_.Raiz(), "datos"), "anexos");
 }
 
 std::string TSolicitud::Campo(std::string_view nombre) {
@@ -125,9 +143,10 @@ void TSolicitud::PonerCampo(std::string_view nombre, std::string_view valor) {
     NodoXml campos = Campos_();
     for (NodoXml c : Hijos(campos, "campo"))
         if (TextoNodo(BuscarHijo(c, "nombre")) == nombre) {
-            PonerTexto(Hijo(c, "valor"), valor);
+            PonerTexto_(Hijo_(c, "valor"), valor);
             return;
         }
+    ++cambios_;
     NodoXml c = AnadirHijo(campos, "campo");
     AnadirHijo(c, "nombre", nombre);
     AnadirHijo(c, "valor", valor);
@@ -141,6 +160,7 @@ std::vector<std::pair<std::string, std::string>> TSolicitud::Campos() {
 }
 
 void TSolicitud::VaciarCampos() {
+    ++cambios_;
     QuitarHijos(Campos_());
 }
 
@@ -170,6 +190,7 @@ FilasTabla TSolicitud::Tabla(std::string_view id) {
 }
 
 void TSolicitud::PonerTabla(std::string_view id, const FilasTabla& filas) {
+    ++cambios_;
     NodoXml tablas = Tablas_();
     NodoXml t = BuscarTabla(tablas, id);
     if (t == nullptr) {
@@ -193,11 +214,13 @@ std::vector<std::string> TSolicitud::IdsTablas() {
 }
 
 void TSolicitud::VaciarTablas() {
+    ++cambios_;
     QuitarHijos(Tablas_());
 }
 
 std::string TSolicitud::CalcularHuella() {
-    NodoXml hash = Hijo(Cab(xml_), "hash");
+    // The stamp is written back as it was: no change.
+    NodoXml hash = Hijo_(Cab(), "hash");
     const std::string previo = TextoNodo(hash);
     PonerTexto(hash, "");
     std::string huella;
@@ -226,7 +249,7 @@ void TSolicitud::DesbloquearParaEditar() {
     NodoXml datos = BuscarHijo(xml_.Raiz(), "datos");
     for (NodoXml c : Hijos(BuscarHijo(datos, "campos"), "campo"))
         if (TextoNodo(BuscarHijo(c, "nombre")).find("codZEFOR_S_") != std::string::npos)
-            PonerTexto(Hijo(c, "valor"), "");
+            PonerTexto_(Hijo_(c, "valor"), "");
 }
 
 ResultadoComprobacion ComprobarSolicitud(TSolicitud& doc) {

@@ -92,13 +92,25 @@ public:
     void LimpiarParaDuplicar();
 
     std::string Serializar() const { return xml_.Serializar("UTF-8"); }
-    TXml& xml() { return xml_; }
+    // Direct access to the tree counts as a change.
+    TXml& xml() {
+        ++cambios_;
+        return xml_;
+    }
+    // Grows with every change of the tree (a value written over with itself is none): equal
+    // between two moments means the document is the same.
+    std::uint64_t Cambios() const { return cambios_; }
 
 private:
     explicit TSolicitud(TXml xml) : xml_(std::move(xml)) {}
     NodoXml Campos_();
     NodoXml Tablas_();
+    NodoXml Cab();
+    // The child, created (a change) when missing.
+    NodoXml Hijo_(NodoXml padre, std::string_view nombre);
+    void PonerTexto_(NodoXml nodo, std::string_view texto);
     TXml xml_;
+    std::uint64_t cambios_ = 0;
     std::filesystem::path origen_;  // the file read or last saved
     std::optional<TSello> version_; // its version then
 };

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "Soporte.h"
+#include <functional>
+
+#include "expenses/ColumnasGasto.h"
 #include "expenses/EdicionListas.h"
 #include "form/Justificacion.h"
 #include "form/TablaDocumento.h"
@@ -217,4 +220,109 @@ TEST(Justificacion, GuardarBorraLosAdjuntosSobrantes) {
     j.GuardarSolicitud(fichero);
     EXPECT_EQ(test::ListarCarpeta(carpeta), "");
     EXPECT_EQ(TSolicitud::Cargar(fichero).Campo("ruta"), "");
+}
+
+// Every kind of edit a window or command makes is a change that the close check sees, and
+// saving makes the justification unchanged again; writing a value over with itself is none.
+TEST(Justificacion, CadaEdicionEsUnCambioHastaGuardar) {
+    test::CarpetaTemporal dir;
+    const auto fichero = dir / "prova.zef";
+    Nueva("COOP12-0004.xml").GuardarSolicitud(fichero);
+    const auto linea = [](TJustificacion& j) -> TLineaGasto& { return j.Lineas()[0]; };
+    const std::vector<std::pair<std::string, std::function<void(TJustificacion&)>>> ediciones = {
+        {"camp", [](TJustificacion& j) { j.PonerCampo("solmunif", "Lleida"); }},
+        {"casella", [](TJustificacion& j) { j.Marcar("sol6", true); }},
+        {"graella de participants",
+         [](TJustificacion& j) { j.Participantes().FijarCelda(2, cpaEstado, "VALIDADA"); }},
+        {"altres ajuts del projecte",
+         [](TJustificacion& j) {
+             AnadirFila(j.AjutsProyecto(), {"Ajut", "Ens"});
+         }},
+        {"altres ajuts del participant",
+         [](TJustificacion& j) {
+             AnadirFila(j.AjutsParticipante(), {"Ajut", "Ens"});
+         }},
+        {"factura afegida",
+         [&](TJustificacion& j) {
+             AnadirALista(linea(j), ListaGasto::Facturas, Factura("", "F1", "10,00"));
+         }},
+        {"nòmina afegida",
+         [&](TJustificacion& j) {
+             AnadirALista(linea(j), ListaGasto::Nominas,
+                          {"12345678Z", "Nom", "2011", "1", "1", "0", "0", "10", "2", "0,10",
+                           "5,00", "", "", "0,00", ""});
+         }},
+        {"país modificat",
+         [](TJustificacion& j) {
+             ModificarEnLista(j.Lineas()[1], ListaGasto::Paises, 1,
+                              {"Alemanya", "1", "2", "2", "Actes"});
+         }},
+        {"cel·la d'una llista",
+         [&](TJustificacion& j) { linea(j).facturas.FijarCelda(1, 1, "X"); }},
+        {"increment d'ocupació", [&](TJustificacion& j) { linea(j).xml2Incocupacio = "3,00"; }},
+        {"unitats presentades", [&](TJustificacion& j) { linea(j).xml2Unitatspresent = "4"; }},
+        {"cost presentat", [&](TJustificacion& j) { linea(j).xmlCostPresentat = "5,00"; }},
+        {"documentació", [&](TJustificacion& j) { linea(j).documentacio = "Actes"; }},
+        {"capçalera", [](TJustificacion& j) { j.Documento().PonerCabecera("estado", "X"); }},
+    };
+    for (const auto& [nom, editar] : ediciones) {
+        TJustificacion j = TJustificacion::Abrir("prova", fichero, false);
+        const int actual = j.ParticipanteActual();
+        ASSERT_TRUE(j.SinCambios()) << nom;
+        ASSERT_TRUE(j.ParticipanteSinCambios(actual)) << nom;
+        editar(j);
+        EXPECT_FALSE(j.ParticipanteSinCambios(actual) && j.SinCambios()) << nom;
+        ASSERT_TRUE(j.GuardarParticipant(actual, false)) << nom;
+        EXPECT_TRUE(j.ParticipanteSinCambios(actual)) << nom;
+        j.GuardarSolicitud(dir / "copia.zef");
+        EXPECT_TRUE(j.SinCambios()) << nom;
+    }
+
+    // Written over with the same values, saved participant texts included: no change.
+    TJustificacion j = TJustificacion::Abrir("prova", fichero, false);
+    j.PonerCampo("solmunif", j.Campo("solmunif"));
+    j.Marcar("sol5", j.Marcada("sol5"));
+    j.CargarParticipante(2);
+    j.CargarParticipante(1);
+    ASSERT_TRUE(j.GuardarParticipant(1, false));
+    EXPECT_TRUE(j.ParticipanteSinCambios(1));
+    EXPECT_TRUE(j.SinCambios());
+    // A row other than the one shown cannot be stored: never "unchanged".
+    EXPECT_FALSE(j.ParticipanteSinCambios(2));
+}
+
+// Adding rows one by one keeps running totals: they must stay the sums of the whole list,
+// also when a cell was changed behind the list's back in between.
+TEST(LineaGasto, TotalesAlAnadirSonLosDeTodaLaLista) {
+    TJustificacion j = Nueva("COOP12-0004.xml");
+    TLineaGasto& l = j.Lineas()[0];
+    const char* importes[] = {"0,10", "0,20", "1.234,57", "0,30", "99.999,99", "0,01"};
+    const auto comprobar = [&](int paso) {
+        const std::pair<const std::string*, int> totales[] = {
+            {&l.t_importbase, cfBase},       {&l.t_importimp, cfImputado},
+            {&l.t_importiva, cfIva},         {&l.t_importdezere, cfImputadoIva},
+            {&l.t_importpres, cfPresentado},
+        };
+        for (const auto& [total, columna] : totales)
+            EXPECT_EQ(*total, SumarColumnaImporte(l.facturas, columna)) << paso;
+        EXPECT_EQ(l.t_costpresentat, SumarColumnaImporte(l.nominas, cnCosteTotal)) << paso;
+        EXPECT_EQ(l.facturas.Alturas(), CalcularAlturasFilas(l.facturas)) << paso;
+    };
+    for (int i = 0; i < 60; ++i) {
+        auto f = Factura("", "F" + std::to_string(i), importes[i % 6]);
+        f[5] = std::string(static_cast<std::size_t>(i), 'x') + " detall llarg";
+        ASSERT_TRUE(AnadirALista(l, ListaGasto::Facturas, f));
+        if (i % 7 == 0) {
+            ASSERT_TRUE(AnadirALista(l, ListaGasto::Nominas,
+                                     {"12345678Z", "Nom", "2011", "1", "1", "0", "0", "10", "2",
+                                      "0,10", importes[i % 6], "", "", "0,00", ""}));
+        }
+        comprobar(i);
+        if (i == 20) // a cell written directly, as an import or an undo could
+            l.facturas.FijarCelda(3, cfPresentado, "7,77");
+        if (i == 30)
+            EliminarDeLista(l, ListaGasto::Facturas, 2);
+        if (i == 40)
+            l.facturas.FijarAncho(cfDetalle, 40);
+    }
 }

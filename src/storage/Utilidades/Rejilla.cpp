@@ -1,6 +1,7 @@
 #include "storage/Utilidades/Rejilla.h"
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
@@ -29,7 +30,29 @@ const std::string& TTabla::Celda(int fila, int columna) const {
 void TTabla::FijarCelda(int fila, int columna, std::string valor) {
     if (fila < 0 || fila >= NumFilas() || columna < 0 || columna >= NumColumnas())
         throw std::out_of_range("TTabla::FijarCelda");
-    celdas_[fila][columna] = std::move(valor);
+    std::string& celda = celdas_[fila][columna];
+    // Rewriting a cell with its own value (a recomputed total, a text saved again) is no change.
+    if (celda == valor)
+        return;
+    celda = std::move(valor);
+    Cambio();
+}
+
+void TTabla::FijarAncho(int columna, int pixeles) {
+    int& ancho = anchos_.at(columna);
+    if (ancho != pixeles) {
+        ancho = pixeles;
+        Cambio();
+    }
+}
+
+std::uint64_t TTabla::Version() const {
+    static std::atomic<std::uint64_t> sello{0};
+    if (cambiada_) {
+        version_ = sello.fetch_add(1, std::memory_order_relaxed) + 1;
+        cambiada_ = false;
+    }
+    return version_;
 }
 
 void TTabla::FijarAlturas(std::vector<int> alturas) {
@@ -41,11 +64,13 @@ void TTabla::FijarAlturas(std::vector<int> alturas) {
 void TTabla::AnadirFilaVacia() {
     celdas_.emplace_back(anchos_.size());
     alturas_.push_back(AlturaLinea);
+    Cambio();
 }
 
 void TTabla::EliminarFila(int fila) {
     if (fila < 1 || fila >= NumFilas())
         throw std::out_of_range("TTabla::EliminarFila");
+    Cambio();
     if (NumFilas() == 2) {
         celdas_[1].assign(anchos_.size(), std::string());
         alturas_[1] = AlturaLinea;
@@ -173,14 +198,21 @@ bool ModificarFila(TTabla& tabla, int fila, const std::vector<std::string>& valo
     return false;
 }
 
-std::string SumarColumnaImporte(const TTabla& tabla, int columna) {
+double ImporteCelda(const TTabla& tabla, int fila, int columna) {
+    const std::string& celda = tabla.Celda(fila, columna);
+    return celda.empty() ? 0.0 : TextoANumero(celda);
+}
+
+double SumaColumnaImporte(const TTabla& tabla, int columna) {
     double suma = 0;
-    for (int f = 1; f < tabla.NumFilas(); ++f) {
-        const std::string& celda = tabla.Celda(f, columna);
-        if (!celda.empty())
-            suma += TextoANumero(celda);
-    }
-    return NumeroAImporte(suma);
+    for (int f = 1; f < tabla.NumFilas(); ++f)
+        if (!tabla.Celda(f, columna).empty())
+            suma += ImporteCelda(tabla, f, columna);
+    return suma;
+}
+
+std::string SumarColumnaImporte(const TTabla& tabla, int columna) {
+    return NumeroAImporte(SumaColumnaImporte(tabla, columna));
 }
 
 std::string SumarColumnaEntero(const TTabla& tabla, int columna) {

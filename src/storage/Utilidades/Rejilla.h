@@ -3,6 +3,7 @@
 // aids show. The model fills it and the GUI only displays it, so row fitting and column sums
 // live here. Row 0 is the header; like the grids it stands for, a table made from a header
 // always keeps at least one data row.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,7 +26,7 @@ public:
     const std::vector<std::string>& Fila(int fila) const { return celdas_.at(fila); }
 
     int Ancho(int columna) const { return anchos_.at(columna); }
-    void FijarAncho(int columna, int pixeles) { anchos_.at(columna) = pixeles; }
+    void FijarAncho(int columna, int pixeles);
     const std::vector<int>& Anchos() const { return anchos_; }
 
     int Altura(int fila) const { return alturas_.at(fila); }
@@ -42,10 +43,20 @@ public:
     // True when there is exactly one data row and all its cells are empty.
     bool SinDatos() const;
 
+    // A stamp of the cells and column widths (row heights aside): it changes whenever one of
+    // them changes value, and two tables with the same stamp hold the same cells (stamps come
+    // from one process-wide sequence and travel with copies). What lets "unchanged?" and
+    // running totals be answered without reading the cells.
+    std::uint64_t Version() const;
+
 private:
+    void Cambio() { cambiada_ = true; }
     std::vector<std::vector<std::string>> celdas_;
     std::vector<int> anchos_;
     std::vector<int> alturas_;
+    // Stamped lazily: a change only marks the table, the next Version() takes a new stamp.
+    mutable std::uint64_t version_ = 0;
+    mutable bool cambiada_ = true;
 };
 
 inline constexpr int AlturaLinea = 18;       // pixels per text line of a row
@@ -72,6 +83,11 @@ bool ModificarFila(TTabla& tabla, int fila, const std::vector<std::string>& valo
 // Sum of the non-empty cells of rows 1.. read with TextoANumero, written with NumeroAImporte.
 // A cell that cannot be read throws ErrorVintara("1001").
 std::string SumarColumnaImporte(const TTabla& tabla, int columna);
+// The same sum unformatted, added row by row from the top (so a running total that adds the
+// rows below keeps the very same value).
+double SumaColumnaImporte(const TTabla& tabla, int columna);
+// One cell's share of that sum (0 when empty).
+double ImporteCelda(const TTabla& tabla, int fila, int columna);
 // Same with integer cells, written as a plain integer.
 std::string SumarColumnaEntero(const TTabla& tabla, int columna);
 
