@@ -281,7 +281,7 @@ TJustificacion::TEstadoParticipante TJustificacion::EstadoParticipante() const {
     for (std::string_view c : CamposParticipante)
         e.campos.push_back(Campo(c));
     for (int col : ColumnasParticipante)
-        e.celdas.push_back(participantes_.Celda(actual_, col));
+        e.columnas.push_back(participantes_.VersionColumna(col));
     e.lineas.reserve(lineas_.size());
     for (const auto& l : lineas_)
         e.lineas.push_back(l.Huella());
@@ -296,9 +296,8 @@ bool TJustificacion::ComoEstaba(const TEstadoParticipante& e) const {
     for (std::size_t i = 0; i < std::size(CamposParticipante); ++i)
         if (Campo(CamposParticipante[i]) != e.campos[i])
             return false;
-    // The kept texts are compared in place: they are the participant's megabytes.
     for (std::size_t i = 0; i < std::size(ColumnasParticipante); ++i)
-        if (participantes_.Celda(actual_, ColumnasParticipante[i]) != e.celdas[i])
+        if (participantes_.VersionColumna(ColumnasParticipante[i]) != e.columnas[i])
             return false;
     for (std::size_t i = 0; i < lineas_.size(); ++i)
         if (lineas_[i].Huella() != e.lineas[i])

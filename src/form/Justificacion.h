@@ -105,13 +105,14 @@ private:
         std::uint64_t campos = 0, participantes = 0, ajuts = 0, documento = 0;
         bool operator==(const TEstadoDocumento&) const = default;
     };
-    // What saving the shown participant reads. Its row's cells are kept as they were, so
-    // that other columns (state, cost) may change without making it look edited.
+    // What saving the shown participant reads. The grid counts by the columns saving reads,
+    // so that other columns (state, cost) may change without making it look edited.
     struct TEstadoParticipante {
         int fila = 0, participantes = 0;
         bool declaraciones = false;
         std::uint64_t ajuts = 0;
-        std::vector<std::string> campos, celdas;
+        std::vector<std::string> campos;
+        std::vector<std::uint64_t> columnas;
         std::vector<THuellaLinea> lineas;
     };
     TEstadoDocumento EstadoDocumento() const;

@@ -274,7 +274,9 @@ TResultadoValidacion ValidarSolicitud(TJustificacion& j, const TEstadoVentana& v
 
     // The participant shown keeps what the user typed, as a click on another row would.
     const int actual = j.ParticipanteActual();
-    if (actual >= 1 && actual <= j.NumParticipantes() && !j.DatosDanados())
+    // (Texts that would come out the same are not rebuilt.)
+    if (actual >= 1 && actual <= j.NumParticipantes() && !j.DatosDanados() &&
+        !j.ParticipanteSinCambios(actual))
         (void)j.GuardarParticipant(actual, false);
     for (int fila = 1; fila <= j.NumParticipantes(); ++fila) {
         const TMarcasParticipante m = ValidarParticipante(j, v, fila, errores);

@@ -20,15 +20,16 @@ std::string TextoPlanoParticipante(std::string_view base64) {
 }
 
 std::optional<TXml> DecodificarTextoParticipante(std::string_view base64) {
-    std::string texto = TextoPlanoParticipante(base64);
-    if (texto.empty())
+    const std::string plano = TextoPlanoParticipante(base64);
+    if (plano.empty())
         return std::nullopt;
     // The text is UTF-8 now: its declaration (which names ISO-8859-1) must not be obeyed.
+    std::string_view texto = plano;
     if (texto.rfind("<?xml", 0) == 0) {
         const auto fin = texto.find("?>");
         if (fin == std::string::npos)
             return std::nullopt;
-        texto.erase(0, fin + 2);
+        texto.remove_prefix(fin + 2);
     }
     try {
         return TXml::Leer(texto);

@@ -10,25 +10,26 @@ constexpr std::string_view kEstandar =
 constexpr std::string_view kEnvio =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-*";
 
+// Written straight into the sized result: these texts run to tens of megabytes.
 std::string Codificar(std::string_view bytes, std::string_view alfabeto, char relleno) {
-    std::string out;
-    out.reserve((bytes.size() + 2) / 3 * 4);
+    std::string out((bytes.size() + 2) / 3 * 4, '\0');
+    char* o = out.data();
     std::size_t i = 0;
     const auto b = [&](std::size_t k) { return static_cast<unsigned char>(bytes[k]); };
     for (; i + 3 <= bytes.size(); i += 3) {
         const unsigned v = (b(i) << 16) | (b(i + 1) << 8) | b(i + 2);
-        out += alfabeto[(v >> 18) & 63];
-        out += alfabeto[(v >> 12) & 63];
-        out += alfabeto[(v >> 6) & 63];
-        out += alfabeto[v & 63];
+        *o++ = alfabeto[(v >> 18) & 63];
+        *o++ = alfabeto[(v >> 12) & 63];
+        *o++ = alfabeto[(v >> 6) & 63];
+        *o++ = alfabeto[v & 63];
     }
     const std::size_t resto = bytes.size() - i;
     if (resto > 0) {
         const unsigned v = (b(i) << 16) | (resto == 2 ? b(i + 1) << 8 : 0);
-        out += alfabeto[(v >> 18) & 63];
-        out += alfabeto[(v >> 12) & 63];
-        out += resto == 2 ? alfabeto[(v >> 6) & 63] : relleno;
-        out += relleno;
+        *o++ = alfabeto[(v >> 18) & 63];
+        *o++ = alfabeto[(v >> 12) & 63];
+        *o++ = resto == 2 ? alfabeto[(v >> 6) & 63] : relleno;
+        *o++ = relleno;
     }
     return out;
 }
@@ -55,21 +56,38 @@ std::string CodificarBase64Envio(std::string_view bytes) {
 }
 
 std::string DecodificarBase64(std::string_view texto) {
-    std::string out;
-    out.reserve(texto.size() / 4 * 3 + 3);
+    std::string out(texto.size() / 4 * 3 + 3, '\0');
+    char* o = out.data();
+    std::size_t i = 0;
+    const std::size_t n = texto.size();
+    const auto v = [&](std::size_t k) { return kInversa[static_cast<unsigned char>(texto[k])]; };
+    // Whole groups of four symbols at once; anything else (padding, line breaks, another
+    // alphabet's characters) goes through the symbol-by-symbol path below.
+    while (i + 4 <= n) {
+        const int a = v(i), b = v(i + 1), c = v(i + 2), d = v(i + 3);
+        if ((a | b | c | d) < 0)
+            break;
+        const unsigned x = (static_cast<unsigned>(a) << 18) | (static_cast<unsigned>(b) << 12) |
+                           (static_cast<unsigned>(c) << 6) | static_cast<unsigned>(d);
+        *o++ = static_cast<char>(x >> 16);
+        *o++ = static_cast<char>((x >> 8) & 0xFF);
+        *o++ = static_cast<char>(x & 0xFF);
+        i += 4;
+    }
     unsigned acumulado = 0;
     int bits = 0;
-    for (char c : texto) {
-        const int v = kInversa[static_cast<unsigned char>(c)];
-        if (v < 0)
+    for (; i < n; ++i) {
+        const int s = v(i);
+        if (s < 0)
             continue;
-        acumulado = (acumulado << 6) | static_cast<unsigned>(v);
+        acumulado = (acumulado << 6) | static_cast<unsigned>(s);
         bits += 6;
         if (bits >= 8) {
             bits -= 8;
-            out += static_cast<char>((acumulado >> bits) & 0xFF);
+            *o++ = static_cast<char>((acumulado >> bits) & 0xFF);
         }
     }
+    out.resize(static_cast<std::size_t>(o - out.data()));
     return out;
 }
 

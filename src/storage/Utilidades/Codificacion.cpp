@@ -72,11 +72,24 @@ int Cp1252DeCodigo(char32_t cp) {
     return -1;
 }
 
+// Length of the run of ASCII bytes from i: copied as they are, in one go.
+size_t TramoAscii(std::string_view s, size_t i) {
+    size_t j = i;
+    while (j < s.size() && static_cast<unsigned char>(s[j]) < 0x80)
+        ++j;
+    return j - i;
+}
+
 template <typename Conv> std::string DesdeUtf8(std::string_view utf8, Conv conv) {
     std::string out;
     out.reserve(utf8.size());
     size_t i = 0;
     while (i < utf8.size()) {
+        const size_t ascii = TramoAscii(utf8, i);
+        out.append(utf8.data() + i, ascii);
+        i += ascii;
+        if (i == utf8.size())
+            break;
         char32_t cp = 0;
         if (LeerUtf8(utf8, i, cp)) {
             const int b = conv(cp);
@@ -97,8 +110,13 @@ std::string Utf8ACp1252(std::string_view utf8) {
 std::string Cp1252AUtf8(std::string_view cp1252) {
     std::string out;
     out.reserve(cp1252.size() + cp1252.size() / 8);
-    for (char c : cp1252) {
-        const auto b = static_cast<unsigned char>(c);
+    for (size_t i = 0; i < cp1252.size();) {
+        const size_t ascii = TramoAscii(cp1252, i);
+        out.append(cp1252.data() + i, ascii);
+        i += ascii;
+        if (i == cp1252.size())
+            break;
+        const auto b = static_cast<unsigned char>(cp1252[i++]);
         AnadirUtf8(out, b >= 0x80 && b < 0xA0 ? kAltos[b - 0x80] : b);
     }
     return out;

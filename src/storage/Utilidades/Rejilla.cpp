@@ -35,7 +35,7 @@ void TTabla::FijarCelda(int fila, int columna, std::string valor) {
     if (celda == valor)
         return;
     celda = std::move(valor);
-    Cambio();
+    Cambio(columna);
 }
 
 void TTabla::FijarAncho(int columna, int pixeles) {
@@ -46,13 +46,44 @@ void TTabla::FijarAncho(int columna, int pixeles) {
     }
 }
 
-std::uint64_t TTabla::Version() const {
+namespace {
+std::uint64_t NuevoSello() {
     static std::atomic<std::uint64_t> sello{0};
+    return sello.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+} // namespace
+
+void TTabla::Cambio() {
+    cambiada_ = true;
+    columnasCambiadas_.assign(anchos_.size(), true);
+}
+
+void TTabla::Cambio(int columna) {
+    cambiada_ = true;
+    if (columnasCambiadas_.size() != anchos_.size())
+        columnasCambiadas_.assign(anchos_.size(), true);
+    columnasCambiadas_[static_cast<std::size_t>(columna)] = true;
+}
+
+std::uint64_t TTabla::Version() const {
     if (cambiada_) {
-        version_ = sello.fetch_add(1, std::memory_order_relaxed) + 1;
+        version_ = NuevoSello();
         cambiada_ = false;
     }
     return version_;
+}
+
+std::uint64_t TTabla::VersionColumna(int columna) const {
+    const auto c = static_cast<std::size_t>(columna);
+    if (columnasCambiadas_.size() != anchos_.size())
+        columnasCambiadas_.assign(anchos_.size(), true);
+    if (versionesColumna_.size() != anchos_.size())
+        versionesColumna_.assign(anchos_.size(), 0);
+    if (columnasCambiadas_.at(c)) {
+        versionesColumna_[c] = NuevoSello();
+        columnasCambiadas_[c] = false;
+    }
+    return versionesColumna_[c];
 }
 
 void TTabla::FijarAlturas(std::vector<int> alturas) {

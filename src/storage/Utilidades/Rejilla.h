@@ -48,15 +48,21 @@ public:
     // from one process-wide sequence and travel with copies). What lets "unchanged?" and
     // running totals be answered without reading the cells.
     std::uint64_t Version() const;
+    // The same for one column: it moves with its cells and with the rows, not with the other
+    // columns.
+    std::uint64_t VersionColumna(int columna) const;
 
 private:
-    void Cambio() { cambiada_ = true; }
+    void Cambio(); // of the rows or the widths: every column
+    void Cambio(int columna);
     std::vector<std::vector<std::string>> celdas_;
     std::vector<int> anchos_;
     std::vector<int> alturas_;
     // Stamped lazily: a change only marks the table, the next Version() takes a new stamp.
     mutable std::uint64_t version_ = 0;
     mutable bool cambiada_ = true;
+    mutable std::vector<std::uint64_t> versionesColumna_;
+    mutable std::vector<bool> columnasCambiadas_;
 };
 
 inline constexpr int AlturaLinea = 18;       // pixels per text line of a row
