@@ -256,8 +256,8 @@ void TJustificacion::EscribirCampos(TSolicitud& doc) const {
 }
 
 void TJustificacion::EscribirTablas(TSolicitud& doc) const {
-    doc.PonerTabla("grid_participants", CodificarTabla(participantes_));
-    doc.PonerTabla("mem2_5", CodificarTabla(ajutsProyecto_));
+    EscribirTabla(doc, "grid_participants", participantes_);
+    EscribirTabla(doc, "mem2_5", ajutsProyecto_);
 }
 
 void TJustificacion::GuardarSolicitud(const std::filesystem::path& fichero) {

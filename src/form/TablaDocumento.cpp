@@ -16,6 +16,16 @@ FilasTabla CodificarTabla(const TTabla& tabla) {
     return filas;
 }
 
+void EscribirTabla(TSolicitud& doc, std::string_view id, const TTabla& tabla) {
+    const auto columnas = static_cast<std::size_t>(tabla.NumColumnas());
+    doc.PonerTabla(id, static_cast<std::size_t>(tabla.NumFilas()),
+                   [&](std::size_t fila, std::size_t columna) -> const std::string* {
+                       if (columna > columnas)
+                           return nullptr;
+                       return &tabla.Celda(static_cast<int>(fila) + 1, static_cast<int>(columna));
+                   });
+}
+
 void DecodificarTabla(const FilasTabla& filas, TTabla& tabla) {
     tabla.Vaciar();
     const int filasRejilla = std::max(2, static_cast<int>(filas.size()));

@@ -7,6 +7,9 @@
 namespace vintara {
 
 FilasTabla CodificarTabla(const TTabla& tabla);
+// The same written straight into the document's tabla id, reading the cells in place (the
+// participants' grid holds their texts: megabytes each).
+void EscribirTabla(TSolicitud& doc, std::string_view id, const TTabla& tabla);
 // The grid gets as many rows as there are filas; fila i fills row i + 1 column by column;
 // values beyond the grid's last row or column are ignored; the columns are not changed.
 void DecodificarTabla(const FilasTabla& filas, TTabla& tabla);

@@ -100,8 +100,7 @@ void TSolicitud::Guardar(const std::filesystem::path& fichero) {
             " ha canviat al disc des que es va obrir (l'ha desada una altra finestra o ordre). "
             "No s'hi ha escrit res per no perdre aquells canvis: torneu-la a obrir o deseu les "
             "vostres dades amb un altre nom.");
-    ActualizarHuella();
-    TCrypto(ClaveCifrado()).GuardarCifrado(fichero, Serializar());
+    TCrypto(ClaveCifrado()).GuardarCifrado(fichero, SerializarConHuella());
     origen_ = fichero;
     version_ = SelloFichero(fichero);
 }
@@ -190,6 +189,14 @@ FilasTabla TSolicitud::Tabla(std::string_view id) {
 }
 
 void TSolicitud::PonerTabla(std::string_view id, const FilasTabla& filas) {
+    PonerTabla(id, filas.size(), [&](std::size_t fila, std::size_t columna) -> const std::string* {
+        return columna < filas[fila].size() ? &filas[fila][columna] : nullptr;
+    });
+}
+
+void TSolicitud::PonerTabla(
+    std::string_view id, std::size_t numFilas,
+    const std::function<const std::string*(std::size_t, std::size_t)>& celda) {
     ++cambios_;
     NodoXml tablas = Tablas_();
     NodoXml t = BuscarTabla(tablas, id);
@@ -199,10 +206,10 @@ void TSolicitud::PonerTabla(std::string_view id, const FilasTabla& filas) {
     }
     NodoXml nodoFilas = Hijo(t, "filas");
     QuitarHijos(nodoFilas);
-    for (const auto& fila : filas) {
+    for (std::size_t i = 0; i < numFilas; ++i) {
         NodoXml f = AnadirHijo(nodoFilas, "fila");
-        for (const auto& celda : fila)
-            AnadirHijo(f, "columna", celda);
+        for (std::size_t k = 0; const std::string* c = celda(i, k); ++k)
+            AnadirHijo(f, "columna", *c);
     }
 }
 
@@ -231,6 +238,60 @@ std::string TSolicitud::CalcularHuella() {
     }
     PonerTexto(hash, previo);
     return huella;
+}
+
+namespace {
+
+// True when the first "<hash/>" of the written tree is this node's: no element of that name
+// and nothing written unescaped (comment, processing instruction) comes before it.
+bool PrimeraMarcaEsHuella(NodoXml raiz, NodoXml hash) {
+    for (NodoXml n = raiz; n != nullptr;) {
+        if (n == hash)
+            return true;
+        if (n->type == XML_COMMENT_NODE || n->type == XML_PI_NODE ||
+            n->type == XML_CDATA_SECTION_NODE ||
+            (n->type == XML_ELEMENT_NODE && NombreNodo(n) == "hash"))
+            return false;
+        if (n->children != nullptr && n->type == XML_ELEMENT_NODE) {
+            n = n->children;
+            continue;
+        }
+        while (n != nullptr && n->next == nullptr)
+            n = n->parent == raiz->parent ? nullptr : n->parent;
+        if (n != nullptr)
+            n = n->next;
+    }
+    return false;
+}
+
+} // namespace
+
+std::string TSolicitud::SerializarConHuella() {
+    // The stamp covers the tree as written with an empty hash: written once, that text both
+    // gives the stamp and, with the stamp put in its place, is what is saved.
+    NodoXml hash = Hijo_(Cab(), "hash");
+    const std::string previo = TextoNodo(hash);
+    PonerTexto(hash, "");
+    std::string texto = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+    const std::size_t inicio = texto.size();
+    AnadirXmlNodo(texto, xml_.Raiz());
+    std::string huella;
+    try {
+        huella = TCrypto::HuellaSHA256(std::string_view(texto).substr(inicio));
+    } catch (const std::exception&) {
+        huella.clear();
+    }
+    PonerTexto(hash, huella);
+    if (huella != previo)
+        ++cambios_;
+    if (huella.empty())
+        return texto;
+    constexpr std::string_view vacia = "<hash/>";
+    const std::size_t p = texto.find(vacia, inicio);
+    if (p == std::string::npos || !PrimeraMarcaEsHuella(xml_.Raiz(), hash))
+        return Serializar();
+    texto.replace(p, vacia.size(), "<hash>" + huella + "</hash>");
+    return texto;
 }
 
 std::string TSolicitud::ActualizarHuella() {

@@ -4,6 +4,7 @@
 // kept as they are); datos: campos (nombre/valor), tablas (id/filas/fila/columna), anexos.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -73,6 +74,9 @@ public:
     bool TieneTabla(std::string_view id);
     FilasTabla Tabla(std::string_view id);
     void PonerTabla(std::string_view id, const FilasTabla& filas);
+    // The same from cells read in place: celda(fila, columna) until it gives nullptr.
+    void PonerTabla(std::string_view id, std::size_t filas,
+                    const std::function<const std::string*(std::size_t, std::size_t)>& celda);
     std::vector<std::string> IdsTablas();
     void VaciarTablas();
 
@@ -85,6 +89,9 @@ public:
     // written with an empty hash. Stored into hash; returns it (empty on failure).
     std::string ActualizarHuella();
     std::string CalcularHuella();
+    // Updates the stamp and gives the document as saving writes it (Serializar()), the tree
+    // being written once for both.
+    std::string SerializarConHuella();
 
     // Edit rewrite: estado and codigoZEFOR emptied, every campo whose name contains
     // "codZEFOR_S_" emptied. Duplicate rewrite: estado and codigoZEFOR emptied.

@@ -89,7 +89,7 @@ NodoXml TXml::Raiz() const {
 
 std::string TXml::Serializar(std::string_view codificacion) const {
     std::string out = "<?xml version=\"1.0\" encoding=\"" + std::string(codificacion) + "\"?>";
-    out += XmlNodo(Raiz());
+    AnadirXmlNodo(out, Raiz());
     return out;
 }
 
@@ -153,7 +153,8 @@ void QuitarHijos(NodoXml nodo) {
 void PonerTexto(NodoXml nodo, std::string_view texto) {
     QuitarHijos(nodo);
     if (!texto.empty()) {
-        xmlNodePtr t = xmlNewDocTextLen(nodo->doc, X(std::string(texto).c_str()),
+        // libxml2 copies exactly that many bytes: no terminated copy of a large text first.
+        xmlNodePtr t = xmlNewDocTextLen(nodo->doc, reinterpret_cast<const xmlChar*>(texto.data()),
                                         static_cast<int>(texto.size()));
         xmlAddChild(nodo, t);
     }
@@ -163,18 +164,28 @@ std::string NombreNodo(NodoXml nodo) {
     return nodo ? S(nodo->name) : std::string();
 }
 
-std::string XmlNodo(NodoXml nodo) {
+namespace {
+int AnadirAlTexto(void* destino, const char* bytes, int largo) {
+    static_cast<std::string*>(destino)->append(bytes, static_cast<std::size_t>(largo));
+    return largo;
+}
+} // namespace
+
+void AnadirXmlNodo(std::string& destino, NodoXml nodo) {
     if (nodo == nullptr)
-        return {};
+        return;
     // Always UTF-8 characters as they are (never character references), whatever the
-    // document declared: the text stays the in-memory form.
-    xmlBufferPtr buf = xmlBufferCreate();
-    xmlSaveCtxtPtr ctx = xmlSaveToBuffer(buf, "UTF-8", XML_SAVE_NO_DECL | XML_SAVE_AS_XML);
+    // document declared: the text stays the in-memory form. Written straight behind what
+    // destino holds: a document of tens of megabytes is not copied between buffers.
+    xmlSaveCtxtPtr ctx =
+        xmlSaveToIO(AnadirAlTexto, nullptr, &destino, "UTF-8", XML_SAVE_NO_DECL | XML_SAVE_AS_XML);
     xmlSaveTree(ctx, nodo);
     xmlSaveClose(ctx);
-    std::string s(reinterpret_cast<const char*>(xmlBufferContent(buf)),
-                  static_cast<size_t>(xmlBufferLength(buf)));
-    xmlBufferFree(buf);
+}
+
+std::string XmlNodo(NodoXml nodo) {
+    std::string s;
+    AnadirXmlNodo(s, nodo);
     return s;
 }
 

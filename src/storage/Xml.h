@@ -60,6 +60,8 @@ void QuitarHijos(NodoXml nodo);
 std::string NombreNodo(NodoXml nodo);
 // The node's markup as the DOM writes it (no formatting).
 std::string XmlNodo(NodoXml nodo);
+// The same, appended to destino.
+void AnadirXmlNodo(std::string& destino, NodoXml nodo);
 // Inner markup of an element written without attributes (or the whole markup when
 // mantenerEtiquetas is true).
 std::string ContenidoNodo(NodoXml nodo, bool mantenerEtiquetas);

@@ -147,3 +147,28 @@ TEST(Documento, FicherosQueNoSonDocumentosFallanSinTocarNada) {
         EXPECT_EQ(test::LeerTodo(f), caso.bytes);
     }
 }
+
+// Saving writes the tree once and puts the stamp into that text: what reaches the file must
+// be, byte for byte, the stamp updated and the document written again, also where the text
+// cannot simply be patched (a comment or another "hash" element before the stamp).
+TEST(Documento, GuardarEscribeLoMismoQueHuellaYSerializar) {
+    test::CarpetaTemporal dir;
+    const std::string casos[] = {
+        "<cabecera><versionform>VNT12</versionform><hash>viejo</hash><estado/></cabecera>"
+        "<datos><campos><campo><nombre>a</nombre><valor>&lt;hash/&gt; Sol·licitud</valor>"
+        "</campo></campos><tablas/></datos>",
+        "<datos><x><hash/></x></datos><cabecera><hash/></cabecera>",
+        "<cabecera><!-- <hash/> --><hash>abc</hash></cabecera>",
+        "<cabecera><versionform>VNT12</versionform></cabecera>",
+        "<cabecera><hash a=\"1\"/></cabecera>",
+    };
+    for (const std::string& c : casos) {
+        const auto f = dir / "doc.zef";
+        TSolicitud guardada = TSolicitud::DesdeXml("<solicitud>" + c + "</solicitud>");
+        guardada.Guardar(f);
+        TSolicitud esperada = TSolicitud::DesdeXml("<solicitud>" + c + "</solicitud>");
+        esperada.ActualizarHuella();
+        EXPECT_EQ(TCrypto(ClaveCifrado()).DescifrarFicheroAMemoria(f), esperada.Serializar()) << c;
+        EXPECT_EQ(guardada.Serializar(), esperada.Serializar()) << c;
+    }
+}
