@@ -54,21 +54,6 @@ constexpr std::string_view CamposParticipante[] = {"flopd",  "a_sol1", "a_sol2",
 // The cells of the participant's row that saving it reads or writes.
 constexpr int ColumnasParticipante[] = {cpaCodigo, cpaNif, cpaFormulario, cpaJustificacion};
 
-// True when the grid holds exactly the rows a document tabla encodes (CodificarTabla).
-bool MismaTabla(const FilasTabla& filas, const TTabla& t) {
-    if (static_cast<int>(filas.size()) != t.NumFilas())
-        return false;
-    for (int i = 0; i < t.NumFilas(); ++i) {
-        const FilaTabla& f = filas[static_cast<std::size_t>(i)];
-        if (static_cast<int>(f.size()) != t.NumColumnas() + 1)
-            return false;
-        for (int k = 0; k <= t.NumColumnas(); ++k)
-            if (f[static_cast<std::size_t>(k)] != t.Celda(i + 1, k))
-                return false;
-    }
-    return true;
-}
-
 const std::string& JustificacionVacia() {
     static const std::string texto = CodificarTextoParticipante(TXmlJustificacion::Nueva().Xml());
     return texto;
@@ -219,9 +204,9 @@ void TJustificacion::LeerDocumento() {
             comoSeGuardaria = false;
             continue;
         }
-        const FilasTabla filas = doc_.Tabla(id);
-        DecodificarTabla(filas, *tabla);
-        comoSeGuardaria = comoSeGuardaria && MismaTabla(filas, *tabla);
+        FilasTabla filas = doc_.Tabla(id);
+        comoSeGuardaria = comoSeGuardaria && TablaReversible(filas, tabla->NumColumnas());
+        DecodificarTabla(std::move(filas), *tabla);
     }
     // The document is unchanged from here on only when saving it as read would rewrite it
     // as it is; what the loading below recomputes differently then counts as a change.

@@ -1,6 +1,7 @@
 #include "form/TablaDocumento.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace vintara {
 
@@ -26,7 +27,8 @@ void EscribirTabla(TSolicitud& doc, std::string_view id, const TTabla& tabla) {
                    });
 }
 
-void DecodificarTabla(const FilasTabla& filas, TTabla& tabla) {
+namespace {
+template <typename Filas> void Decodificar(Filas&& filas, TTabla& tabla) {
     tabla.Vaciar();
     const int filasRejilla = std::max(2, static_cast<int>(filas.size()));
     while (tabla.NumFilas() < filasRejilla)
@@ -36,9 +38,36 @@ void DecodificarTabla(const FilasTabla& filas, TTabla& tabla) {
         if (fila >= tabla.NumFilas())
             break;
         for (std::size_t k = 0; k < filas[i].size() && static_cast<int>(k) < tabla.NumColumnas();
-             ++k)
-            tabla.FijarCelda(fila, static_cast<int>(k), filas[i][k]);
+             ++k) {
+            if constexpr (std::is_const_v<std::remove_reference_t<Filas>>)
+                tabla.FijarCelda(fila, static_cast<int>(k), filas[i][k]);
+            else
+                tabla.FijarCelda(fila, static_cast<int>(k), std::move(filas[i][k]));
+        }
     }
+}
+} // namespace
+
+void DecodificarTabla(const FilasTabla& filas, TTabla& tabla) {
+    Decodificar(filas, tabla);
+}
+
+void DecodificarTabla(FilasTabla&& filas, TTabla& tabla) {
+    Decodificar(filas, tabla);
+}
+
+bool TablaReversible(const FilasTabla& filas, int columnas) {
+    // The last fila and the extra columna are not read back: they must be empty.
+    if (filas.size() < 2)
+        return false;
+    const auto ancho = static_cast<std::size_t>(columnas) + 1;
+    for (const FilaTabla& f : filas)
+        if (f.size() != ancho || !f.back().empty())
+            return false;
+    for (const std::string& c : filas.back())
+        if (!c.empty())
+            return false;
+    return true;
 }
 
 } // namespace vintara

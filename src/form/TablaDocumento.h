@@ -13,5 +13,9 @@ void EscribirTabla(TSolicitud& doc, std::string_view id, const TTabla& tabla);
 // The grid gets as many rows as there are filas; fila i fills row i + 1 column by column;
 // values beyond the grid's last row or column are ignored; the columns are not changed.
 void DecodificarTabla(const FilasTabla& filas, TTabla& tabla);
+// The same taking the cells over (a grid of participants' texts is not copied twice).
+void DecodificarTabla(FilasTabla&& filas, TTabla& tabla);
+// True when a grid of that many columns decoded from filas encodes back to filas exactly.
+bool TablaReversible(const FilasTabla& filas, int columnas);
 
 } // namespace vintara

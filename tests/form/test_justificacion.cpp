@@ -202,6 +202,21 @@ TEST(TablaDocumento, CodificacionDeRejilla) {
     DecodificarTabla(f, r);
     EXPECT_EQ(r.NumFilas(), 3);
     EXPECT_EQ(r.Celda(2, 2), "6");
+    // What decodes and encodes back unchanged (the open document then counts as unchanged).
+    EXPECT_TRUE(TablaReversible(f, 3));
+    FilasTabla otra = f;
+    otra[0].push_back("");
+    EXPECT_FALSE(TablaReversible(otra, 3));
+    otra = f;
+    otra.back()[1] = "x";
+    EXPECT_FALSE(TablaReversible(otra, 3));
+    otra = f;
+    otra[1][3] = "x";
+    EXPECT_FALSE(TablaReversible(otra, 3));
+    EXPECT_FALSE(TablaReversible({FilaTabla(4, "")}, 3));
+    TTabla movida({"a", "b", "c"}, {10, 10, 10});
+    DecodificarTabla(FilasTabla(f), movida);
+    EXPECT_EQ(CodificarTabla(movida), f);
 }
 
 TEST(Justificacion, GuardarBorraLosAdjuntosSobrantes) {
