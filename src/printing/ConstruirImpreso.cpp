@@ -374,7 +374,7 @@ NodoXml Primero(NodoXml padre, std::string_view contenedor, std::string_view ite
 }
 
 TXMLTFORMS Construir(TJustificacion& j, const TOrigenImpreso& origen, ModoImpreso modo,
-                     const std::string& codigo, bool manual) {
+                     const std::string& codigo, bool manual, const std::string* xmlEnvio) {
     const bool borrador = modo == ModoImpreso::Borrador;
     const bool feder = j.Campo("feder") == "S";
     const TTabla& grid = j.Participantes();
@@ -400,8 +400,9 @@ TXMLTFORMS Construir(TJustificacion& j, const TOrigenImpreso& origen, ModoImpres
     // 3 and 4. The send form and the window's fields.
     {
         TValoresPlantilla v;
-        v.PonerSinEscapar("xmlexp",
-                          borrador ? std::string() : EscaparXML(GenerarXmlEnvio(j.DatosEnvio())));
+        v.PonerSinEscapar("xmlexp", borrador   ? std::string()
+                                    : xmlEnvio ? EscaparXML(*xmlEnvio)
+                                               : EscaparXML(GenerarXmlEnvio(j.DatosEnvio())));
         pag1 = v.Aplicar(pag1);
     }
     const std::string codZEFOR = borrador ? std::string() : "VNT " + codigoImpreso;
@@ -476,12 +477,17 @@ TXMLTFORMS Construir(TJustificacion& j, const TOrigenImpreso& origen, ModoImpres
 
 TXMLTFORMS ConstruirImpreso(TJustificacion& j, const TOrigenImpreso& origen, ModoImpreso modo,
                             const std::string& codigo) {
-    return Construir(j, origen, modo, codigo, false);
+    return Construir(j, origen, modo, codigo, false, nullptr);
+}
+
+TXMLTFORMS ConstruirImpreso(TJustificacion& j, const TOrigenImpreso& origen, ModoImpreso modo,
+                            const std::string& codigo, const std::string& xmlEnvio) {
+    return Construir(j, origen, modo, codigo, false, &xmlEnvio);
 }
 
 TXMLTFORMS ConstruirImpresoManual(TJustificacion& j, const TOrigenImpreso& origen, ModoImpreso modo,
                                   const std::string& codigo) {
-    return Construir(j, origen, modo, codigo, true);
+    return Construir(j, origen, modo, codigo, true, nullptr);
 }
 
 } // namespace vintara

@@ -17,9 +17,10 @@ namespace vintara {
 
 TXMLTFORMS ImpresoParaEnvio(TJustificacion& j, const TOrigenImpreso& origen,
                             const std::string& codigo) {
-    TXMLTFORMS impreso = ConstruirImpreso(j, origen, ModoImpreso::Definitivo, codigo);
-    impreso.AnadirAnexo("xmlzefor.xml", ComprimirBase64(GenerarXmlEnvio(j.DatosEnvio())),
-                        FormatoZlibB64);
+    // Written once: page 1 shows it and the attachment carries it.
+    const std::string envio = GenerarXmlEnvio(j.DatosEnvio());
+    TXMLTFORMS impreso = ConstruirImpreso(j, origen, ModoImpreso::Definitivo, codigo, envio);
+    impreso.AnadirAnexo("xmlzefor.xml", ComprimirBase64(envio), FormatoZlibB64);
     return impreso;
 }
 

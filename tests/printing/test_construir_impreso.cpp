@@ -12,7 +12,9 @@
 #include "form/TablasJustificacion.h"
 #include "model/NormalizarProyecto.h"
 #include "model/TextoParticipante.h"
+#include "model/XmlEnvio.h"
 #include "printing/ConstruirImpreso.h"
+#include "server/PresentarJustificacion.h"
 #include "storage/Utilidades/Base64.h"
 #include "storage/Utilidades/Errores.h"
 #include "storage/Utilidades/Zlib.h"
@@ -355,4 +357,22 @@ TEST(ConstruirImpreso, MemoriaAdjunta) {
     // A name that would leave the document's folder reads nothing.
     j.PonerCampo("ruta", "../prova/memoria.pdf");
     EXPECT_THROW(ConstruirImpreso(j, origen, ModoImpreso::Definitivo, ""), ErrorVintara);
+}
+
+// A send writes the send form once for page 1 and its attachment: the T-FORMS text must be
+// the very one of the print document with the form written again for the attachment.
+TEST(ConstruirImpreso, EnvioConFormularioEscritoUnaVez) {
+    TJustificacion j = Nueva("COOP12-0004.xml");
+    for (int f = 0; f < 5; ++f)
+        AnadirALista(j.Lineas()[0], ListaGasto::Facturas,
+                     {"", "F<" + std::to_string(f) + "&", "B1", "Proveïdor «Ç»", "01/02/2011",
+                      "detall\tamb \"cometes\"", "10,00", "10,00", "0,00", "0,00", "10,00",
+                      "02/02/2011", "SI", "", "0,00", "NO"});
+    ASSERT_TRUE(j.GuardarParticipant(1));
+    Origen o;
+    TXMLTFORMS esperado = ConstruirImpreso(j, o.Crear(), ModoImpreso::Definitivo, "0000000001");
+    esperado.AnadirAnexo("xmlzefor.xml", ComprimirBase64(GenerarXmlEnvio(j.DatosEnvio())),
+                         FormatoZlibB64);
+    EXPECT_EQ(ImpresoParaEnvio(j, o.Crear(), "0000000001").SerializarTForms(0),
+              esperado.SerializarTForms(0));
 }
