@@ -12,6 +12,7 @@
 #include <openssl/evp.h>
 #include <openssl/sha.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <ctime>
 #include <filesystem>
@@ -57,12 +58,19 @@ template <typename F> double Segundos(F f) {
 }
 
 const fs::path& Raiz() {
-    static const fs::path r = [] {
-        const fs::path p = fs::temp_directory_path() / "vintara-bench-escala";
-        EspacioTrabajo(p).Preparar();
-        return p;
-    }();
-    return r;
+    // One folder per run: two runs at once must not save over each other's document. It
+    // goes when the run ends.
+    struct Carpeta {
+        fs::path ruta =
+            fs::temp_directory_path() / ("vintara-bench-escala-" + std::to_string(::getpid()));
+        Carpeta() { EspacioTrabajo(ruta).Preparar(); }
+        ~Carpeta() {
+            std::error_code ec;
+            fs::remove_all(ruta, ec);
+        }
+    };
+    static const Carpeta c;
+    return c.ruta;
 }
 
 fs::path Fichero() {

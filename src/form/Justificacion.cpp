@@ -521,12 +521,12 @@ void TJustificacion::PonerIncrementoOcupacion(std::string_view valor) {
             l.xml2Incocupacio = std::string(valor);
 }
 
-TDatosEnvio TJustificacion::DatosEnvio() const {
+TDatosEnvio TJustificacion::DatosEnvio(bool conTextos) const {
     TDatosEnvio d;
     d.codiproj = Campo("xmlCodiproj");
     d.parcial = Marcada("sol6");
     d.lopd = Marcada("lopd");
-    for (int f = 1; f <= NumParticipantes(); ++f)
+    for (int f = 1; conTextos && f <= NumParticipantes(); ++f)
         d.participantes.push_back(
             {participantes_.Celda(f, cpaFormulario), participantes_.Celda(f, cpaJustificacion)});
     return d;

@@ -94,7 +94,8 @@ public:
     bool Modificada() const { return modificada_; }
     void MarcarModificada(bool m = true) { modificada_ = m; }
 
-    TDatosEnvio DatosEnvio() const;
+    // conTextos false: the cover page's values only (for a TEscritorEnvio).
+    TDatosEnvio DatosEnvio(bool conTextos = true) const;
     TSolicitud& Documento() { return doc_; }
     const std::string& Nombre() const { return nombre_; }
     bool Telematico() const { return telematico_; }

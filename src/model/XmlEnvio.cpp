@@ -41,10 +41,8 @@ void CopiarNomina(const TJNomina& o, TJNomina d) {
             "observacions", "altresajuts"});
 }
 
-void CopiarParticipante(const TParticipanteEnvio& p, bool primero, bool lopdPrimero,
-                        TJParticipant d) {
-    auto formulario = DecodificarTextoParticipante(p.formulario);
-    auto justificacion = DecodificarTextoParticipante(p.justificacion);
+void CopiarParticipante(std::optional<TXml> formulario, std::optional<TXml> justificacion,
+                        bool primero, bool lopdPrimero, TJParticipant d) {
     std::optional<TXmlFormulario> fx;
     std::optional<TXmlJustificacion> jx;
     if (formulario)
@@ -88,9 +86,9 @@ void CopiarParticipante(const TParticipanteEnvio& p, bool primero, bool lopdPrim
 
 } // namespace
 
-std::string GenerarXmlEnvio(const TDatosEnvio& datos) {
-    TXml xml = TXml::Nuevo("projectes");
-    TJProjecte projecte(Hijo(xml.Raiz(), "projecte"));
+TEscritorEnvio::TEscritorEnvio(const TDatosEnvio& datos)
+    : xml_(TXml::Nuevo("projectes")), lopd_(datos.lopd) {
+    TJProjecte projecte(Hijo(xml_.Raiz(), "projecte"));
     projecte.Escribir("codiproj", datos.codiproj);
     projecte.Escribir("justparcial", datos.parcial ? "S" : "N");
     projecte.Escribir("datasol", "");
@@ -98,10 +96,20 @@ std::string GenerarXmlEnvio(const TDatosEnvio& datos) {
     doc.Escribir("tipdoc", "Imprès Vintara");
     doc.Escribir("refdoc", "");
     projecte.Unico("participants");
-    for (std::size_t i = 0; i < datos.participantes.size(); ++i)
-        CopiarParticipante(datos.participantes[i], i == 0, datos.lopd,
-                           projecte.Participants().Anadir());
-    return xml.Serializar("UTF-8");
+}
+
+void TEscritorEnvio::Anadir(std::optional<TXml> formulario, std::optional<TXml> justificacion) {
+    TJProjecte projecte(Hijo(xml_.Raiz(), "projecte"));
+    CopiarParticipante(std::move(formulario), std::move(justificacion), participantes_++ == 0,
+                       lopd_, projecte.Participants().Anadir());
+}
+
+std::string GenerarXmlEnvio(const TDatosEnvio& datos) {
+    TEscritorEnvio e(datos);
+    for (const TParticipanteEnvio& p : datos.participantes)
+        e.Anadir(DecodificarTextoParticipante(p.formulario),
+                 DecodificarTextoParticipante(p.justificacion));
+    return e.Texto();
 }
 
 } // namespace vintara

@@ -1,8 +1,11 @@
 #pragma once
 // The send form: one justification XML for the whole project, assembled from the two kept
 // texts of every participant and three values of the cover page.
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "storage/Xml.h"
 
 namespace vintara {
 
@@ -21,5 +24,22 @@ struct TDatosEnvio {
 // The send form in UTF-8, behind the declaration naming UTF-8. A kept text that does not
 // decode gives a participant with empty values rather than no participant.
 std::string GenerarXmlEnvio(const TDatosEnvio& datos);
+
+// The same written participant by participant from texts already parsed, so that an
+// operation that reads every participant anyway (the print document) parses each once.
+// The participants of datos are not read.
+class TEscritorEnvio {
+public:
+    explicit TEscritorEnvio(const TDatosEnvio& datos);
+    // The next participant in grid order: its two kept texts parsed (nullopt: did not
+    // decode). They are taken and changed (missing elements are added while reading).
+    void Anadir(std::optional<TXml> formulario, std::optional<TXml> justificacion);
+    std::string Texto() const { return xml_.Serializar("UTF-8"); }
+
+private:
+    TXml xml_;
+    bool lopd_ = false;
+    std::size_t participantes_ = 0;
+};
 
 } // namespace vintara

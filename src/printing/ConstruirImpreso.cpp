@@ -1,6 +1,7 @@
 #include "printing/ConstruirImpreso.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "form/Justificacion.h"
 #include "form/PaginasJustificacion.h"
@@ -374,7 +375,7 @@ NodoXml Primero(NodoXml padre, std::string_view contenedor, std::string_view ite
 }
 
 TXMLTFORMS Construir(TJustificacion& j, const TOrigenImpreso& origen, ModoImpreso modo,
-                     const std::string& codigo, bool manual, const std::string* xmlEnvio) {
+                     const std::string& codigo, bool manual, std::string* xmlEnvio) {
     const bool borrador = modo == ModoImpreso::Borrador;
     const bool feder = j.Campo("feder") == "S";
     const TTabla& grid = j.Participantes();
@@ -397,16 +398,28 @@ TXMLTFORMS Construir(TJustificacion& j, const TOrigenImpreso& origen, ModoImpres
     if (borrador)
         pag1 = ReemplazarTodo(pag1, EstiloBoton, std::string(EstiloBoton) + "display:none;");
 
-    // 3 and 4. The send form and the window's fields.
-    {
-        TValoresPlantilla v;
-        v.PonerSinEscapar("xmlexp", borrador   ? std::string()
-                                    : xmlEnvio ? EscaparXML(*xmlEnvio)
-                                               : EscaparXML(GenerarXmlEnvio(j.DatosEnvio())));
-        pag1 = v.Aplicar(pag1);
-    }
+    // 3 to 5. Page 1: the send form, the window's fields and the barcode, in that order.
+    // When every participant is read for its pages anyway, the send form is written from
+    // those readings and page 1 is made after them (and put in front): each participant is
+    // then parsed once.
+    const bool conParticipantes = grid.NumFilas() > 1 && !grid.Celda(1, cpaCodigo).empty();
+    std::optional<TEscritorEnvio> escritor;
+    if (!borrador && conParticipantes)
+        escritor.emplace(j.DatosEnvio(false));
+    std::string envio;
     const std::string codZEFOR = borrador ? std::string() : "VNT " + codigoImpreso;
-    pag1 = RellenarCampos(std::move(pag1), j, {}, codZEFOR, false);
+    const auto pagina1 = [&] {
+        TValoresPlantilla v;
+        v.PonerSinEscapar("xmlexp", borrador ? std::string() : EscaparXML(envio));
+        std::string p = RellenarCampos(v.Aplicar(pag1), j, {}, codZEFOR, false);
+        if (!borrador && !manual) {
+            TImagenGris imagen(AnchoCodigo, AltoCodigo);
+            DibujarCodigoBarras(imagen,
+                                j.Documento().Cabecera("versionform") + "-" + codigoImpreso);
+            p = IncrustarImagen(p, ImagenCodigo, CodificarBase64(CodificarJpeg(imagen)));
+        }
+        return QuitarFeder(p, feder);
+    };
     if (manual) {
         if (varios)
             pag5 = RellenarCampos(std::move(pag5), j, {true, false, false, false}, codZEFOR, false);
@@ -418,19 +431,16 @@ TXMLTFORMS Construir(TJustificacion& j, const TOrigenImpreso& origen, ModoImpres
         }
     }
 
-    // 5. The barcode of the code.
-    if (!borrador && !manual) {
-        TImagenGris imagen(AnchoCodigo, AltoCodigo);
-        DibujarCodigoBarras(imagen, j.Documento().Cabecera("versionform") + "-" + codigoImpreso);
-        pag1 = IncrustarImagen(pag1, ImagenCodigo, CodificarBase64(CodificarJpeg(imagen)));
-    }
-
     // 6 and 7.
     TXMLTFORMS impreso;
-    impreso.AnadirDocumento(QuitarFeder(pag1, feder));
+    if (!escritor) {
+        if (!borrador)
+            envio = GenerarXmlEnvio(j.DatosEnvio());
+        impreso.AnadirDocumento(pagina1());
+    }
 
     // 8. Every participant.
-    if (grid.NumFilas() > 1 && !grid.Celda(1, cpaCodigo).empty()) {
+    if (conParticipantes) {
         for (int r = 1; r < grid.NumFilas(); ++r) {
             DatosParticipante d = LeerParticipante(grid, r);
             const NodoXml P =
@@ -457,8 +467,18 @@ TXMLTFORMS Construir(TJustificacion& j, const TOrigenImpreso& origen, ModoImpres
                         impreso.AnadirDocumento(QuitarFeder(Pagina4(pag4, J), feder));
                 }
             }
+            // Its pages are made: the send form may now take (and change) the readings.
+            if (escritor)
+                escritor->Anadir(std::move(d.formulario), std::move(d.justificacion));
         }
     }
+    if (escritor) {
+        envio = escritor->Texto();
+        escritor.reset();
+        impreso.AnadirDocumento(pagina1(), 0);
+    }
+    if (xmlEnvio)
+        *xmlEnvio = std::move(envio);
     if (manual && sol2)
         impreso.AnadirDocumento(QuitarFeder(pag4, feder));
 
@@ -481,7 +501,7 @@ TXMLTFORMS ConstruirImpreso(TJustificacion& j, const TOrigenImpreso& origen, Mod
 }
 
 TXMLTFORMS ConstruirImpreso(TJustificacion& j, const TOrigenImpreso& origen, ModoImpreso modo,
-                            const std::string& codigo, const std::string& xmlEnvio) {
+                            const std::string& codigo, std::string& xmlEnvio) {
     return Construir(j, origen, modo, codigo, false, &xmlEnvio);
 }
 

@@ -25,10 +25,10 @@ struct TOrigenImpreso {
 // codigo: the agency code to print (empty: the header's codigoZEFOR).
 TXMLTFORMS ConstruirImpreso(TJustificacion& j, const TOrigenImpreso& origen, ModoImpreso modo,
                             const std::string& codigo);
-// The same with the send form already written (GenerarXmlEnvio of the justification's
-// DatosEnvio): a send writes it once for page 1 and for its attachment.
+// The same giving back the send form page 1 shows (GenerarXmlEnvio of the justification's
+// DatosEnvio), for a send to attach: every participant is parsed once for both.
 TXMLTFORMS ConstruirImpreso(TJustificacion& j, const TOrigenImpreso& origen, ModoImpreso modo,
-                            const std::string& codigo, const std::string& xmlEnvio);
+                            const std::string& codigo, std::string& xmlEnvio);
 // The print of a document in state "PresentadaM": no barcode, the declarations pages filled
 // from the window's fields.
 TXMLTFORMS ConstruirImpresoManual(TJustificacion& j, const TOrigenImpreso& origen, ModoImpreso modo,

@@ -1,5 +1,7 @@
 #include "printing/TXMLTFORMS.h"
 
+#include <algorithm>
+
 #include "printing/TextosImpresion.h"
 #include "storage/EscrituraAtomica.h"
 #include "storage/Utilidades/Base64.h"
@@ -35,6 +37,10 @@ std::string_view SinDeclaracion(std::string_view t) {
 } // namespace
 
 void TXMLTFORMS::AnadirDocumento(std::string_view texto) {
+    AnadirDocumento(texto, documentos_.size());
+}
+
+void TXMLTFORMS::AnadirDocumento(std::string_view texto, std::size_t posicion) {
     const std::string_view cuerpo = SinDeclaracion(texto);
     TDocumento d;
     try {
@@ -44,7 +50,8 @@ void TXMLTFORMS::AnadirDocumento(std::string_view texto) {
         const NodoXml raiz = xml.Raiz();
         const NodoXml tform = NombreNodo(raiz) == "tforms" ? BuscarHijo(raiz, "tform") : nullptr;
         if (tform) {
-            d.texto = XmlNodo(tform);
+            d.texto.reserve(cuerpo.size());
+            AnadirXmlNodo(d.texto, tform);
             d.nombre = TextoNodo(BuscarHijo(tform, "name"));
             d.etiqueta = TextoNodo(BuscarHijo(tform, "label"));
         } else {
@@ -53,7 +60,9 @@ void TXMLTFORMS::AnadirDocumento(std::string_view texto) {
     } catch (const ErrorVintara& e) {
         throw ErrorVintara(std::string(TextosImpresion::ErrorAbrirXml) + e.what());
     }
-    documentos_.push_back(std::move(d));
+    documentos_.insert(documentos_.begin() +
+                           static_cast<std::ptrdiff_t>(std::min(posicion, documentos_.size())),
+                       std::move(d));
 }
 
 void TXMLTFORMS::AnadirAnexo(std::string nombre, std::string datos, int formato) {

@@ -32,6 +32,8 @@ public:
     // Parses the page (UTF-8; a declaration it carries is dropped). A T-FORMS page keeps only
     // its tforms/tform element. Throws ErrorVintara("Error al abrir el XML del proceso: " ...).
     void AnadirDocumento(std::string_view texto);
+    // The same put at position posicion (0: in front) instead of behind the last.
+    void AnadirDocumento(std::string_view texto, std::size_t posicion);
     void AnadirAnexo(std::string nombre, std::string datos, int formato);
 
     std::size_t NumeroDocumentos() const { return documentos_.size(); }

@@ -18,7 +18,7 @@ namespace vintara {
 TXMLTFORMS ImpresoParaEnvio(TJustificacion& j, const TOrigenImpreso& origen,
                             const std::string& codigo) {
     // Written once: page 1 shows it and the attachment carries it.
-    const std::string envio = GenerarXmlEnvio(j.DatosEnvio());
+    std::string envio;
     TXMLTFORMS impreso = ConstruirImpreso(j, origen, ModoImpreso::Definitivo, codigo, envio);
     impreso.AnadirAnexo("xmlzefor.xml", ComprimirBase64(envio), FormatoZlibB64);
     return impreso;

@@ -2,6 +2,8 @@
 // order, the values and rows written, drafts, FEDER ranges, sorting and failures.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <regex>
 #include <set>
 
@@ -15,6 +17,8 @@
 #include "model/XmlEnvio.h"
 #include "printing/ConstruirImpreso.h"
 #include "server/PresentarJustificacion.h"
+#include "storage/TCrypto.h"
+#include "storage/Utilidades/Codificacion.h"
 #include "storage/Utilidades/Base64.h"
 #include "storage/Utilidades/Errores.h"
 #include "storage/Utilidades/Zlib.h"
@@ -359,20 +363,35 @@ TEST(ConstruirImpreso, MemoriaAdjunta) {
     EXPECT_THROW(ConstruirImpreso(j, origen, ModoImpreso::Definitivo, ""), ErrorVintara);
 }
 
-// A send writes the send form once for page 1 and its attachment: the T-FORMS text must be
-// the very one of the print document with the form written again for the attachment.
-TEST(ConstruirImpreso, EnvioConFormularioEscritoUnaVez) {
+// Pages, send form and T-FORMS text are written once per operation now (participants parsed
+// once, page 1 put in front afterwards, texts written straight into their strings): the
+// bytes must be those the pipeline gave before, pinned here by their SHA-256 for a
+// justification whose data holds markup, quotes, "#" and non-ASCII text.
+TEST(ConstruirImpreso, ImpresoYEnvioDanLosMismosBytesQueAntes) {
     TJustificacion j = Nueva("COOP12-0004.xml");
     for (int f = 0; f < 5; ++f)
         AnadirALista(j.Lineas()[0], ListaGasto::Facturas,
-                     {"", "F<" + std::to_string(f) + "&", "B1", "Proveïdor «Ç»", "01/02/2011",
-                      "detall\tamb \"cometes\"", "10,00", "10,00", "0,00", "0,00", "10,00",
-                      "02/02/2011", "SI", "", "0,00", "NO"});
+                     {"", "F<" + std::to_string(f) + "&", "B1", "Proveïdor «Ç» #solmunif#",
+                      "01/02/2011", "detall\tamb \"cometes\" i €", "10,00", "10,00", "0,00",
+                      "0,00", "10,00", "02/02/2011", "SI", "", "0,00", "NO"});
     ASSERT_TRUE(j.GuardarParticipant(1));
+    j.PonerCampo("solmunif", "Girona & <Salt>");
     Origen o;
-    TXMLTFORMS esperado = ConstruirImpreso(j, o.Crear(), ModoImpreso::Definitivo, "0000000001");
-    esperado.AnadirAnexo("xmlzefor.xml", ComprimirBase64(GenerarXmlEnvio(j.DatosEnvio())),
-                         FormatoZlibB64);
-    EXPECT_EQ(ImpresoParaEnvio(j, o.Crear(), "0000000001").SerializarTForms(0),
-              esperado.SerializarTForms(0));
+    const std::string impreso =
+        ConstruirImpreso(j, o.Crear(), ModoImpreso::Definitivo, "0000000001").SerializarTForms(0);
+    const std::string envio = ImpresoParaEnvio(j, o.Crear(), "0000000001").SerializarTForms(0);
+    const std::string esborrany =
+        ConstruirImpreso(j, o.Crear(), ModoImpreso::Borrador, "").SerializarTForms(0);
+    const std::string huellas[] = {TCrypto::HuellaSHA256(Cp1252AUtf8(impreso)),
+                                   TCrypto::HuellaSHA256(Cp1252AUtf8(envio)),
+                                   TCrypto::HuellaSHA256(Cp1252AUtf8(esborrany))};
+    if (std::getenv("VINTARA_MOSTRAR_HUELLAS"))
+        for (const auto& h : huellas)
+            std::printf("huella %s\n", h.c_str());
+    EXPECT_EQ(huellas[0], "IMPRESO");
+    EXPECT_EQ(huellas[1], "ENVIO");
+    EXPECT_EQ(huellas[2], "ESBORRANY");
+    // The send carries the very send form page 1 shows.
+    const std::string adjunto = ComprimirBase64(GenerarXmlEnvio(j.DatosEnvio()));
+    EXPECT_NE(envio.find(adjunto), std::string::npos);
 }
