@@ -39,11 +39,9 @@ TEST(EdicionListas, DeshacerYRehacerCadaEdicion) {
     };
     const std::vector<Caso> casos = {
         {"primera factura en la fila vacía", 0,
-         [](TLineaGasto& l) { AnadirALista(l, ListaGasto::Facturas, Factura("A", "5,00")); }, 1,
-         1},
+         [](TLineaGasto& l) { AnadirALista(l, ListaGasto::Facturas, Factura("A", "5,00")); }, 1, 1},
         {"añadida al final", 3,
-         [](TLineaGasto& l) { AnadirALista(l, ListaGasto::Facturas, Factura("A", "5,00")); }, 0,
-         1},
+         [](TLineaGasto& l) { AnadirALista(l, ListaGasto::Facturas, Factura("A", "5,00")); }, 0, 1},
         {"modificada en medio", 5,
          [](TLineaGasto& l) {
              ModificarEnLista(l, ListaGasto::Facturas, 3, Factura("X", "99,00"));
@@ -55,9 +53,9 @@ TEST(EdicionListas, DeshacerYRehacerCadaEdicion) {
          [](TLineaGasto& l) { EliminarDeLista(l, ListaGasto::Facturas, 1); }, 1, 1},
         {"importadas", 2,
          [](TLineaGasto& l) {
-             AnadirFilasALista(l, ListaGasto::Facturas,
-                               {Factura("I1", "1,00"), Factura("I2", "2,00"),
-                                Factura("I3", "3,00")});
+             AnadirFilasALista(
+                 l, ListaGasto::Facturas,
+                 {Factura("I1", "1,00"), Factura("I2", "2,00"), Factura("I3", "3,00")});
          },
          0, 3},
     };
@@ -67,8 +65,8 @@ TEST(EdicionListas, DeshacerYRehacerCadaEdicion) {
         const TLineaGasto inicial = l;
         c.editar(l);
         const TLineaGasto editada = l;
-        const TCambioLista cambio = DiferenciaLista(ListaGasto::Facturas, inicial.facturas,
-                                                    editada.facturas);
+        const TCambioLista cambio =
+            DiferenciaLista(ListaGasto::Facturas, inicial.facturas, editada.facturas);
         EXPECT_EQ(cambio.antes.filas.size(), c.antes);
         EXPECT_EQ(cambio.despues.filas.size(), c.despues);
         for (int vuelta = 0; vuelta < 2; ++vuelta) {

@@ -105,6 +105,28 @@ std::string* ValorCabecera(TLineaGasto& l, std::string_view n) {
     return nullptr;
 }
 
+// How an undo step names an input.
+QString EtiquetaEntrada(std::string_view n) {
+    if (n == "xml2Incocupacio")
+        return QStringLiteral("Increment d'ocupació presentat");
+    if (n == "xml2Unitatspresent")
+        return QStringLiteral("Unitats presentades");
+    if (n == "xmlCostPresentat")
+        return QStringLiteral("Cost presentat");
+    return QStringLiteral("Documentació que presenta");
+}
+
+QString NombreLista(ListaGasto lista) {
+    switch (lista) {
+    case ListaGasto::Facturas:
+        return QStringLiteral("factura");
+    case ListaGasto::Nominas:
+        return QStringLiteral("nòmina");
+    default:
+        return QStringLiteral("país");
+    }
+}
+
 bool EsEntrada(std::string_view n) {
     return n == "xml2Incocupacio" || n == "xml2Unitatspresent" || n == "xmlCostPresentat" ||
            n == "documentacio";
@@ -245,9 +267,14 @@ TFrameDespesa::TFrameDespesa(TLineaGasto& linea, const TEstadoVentana& estado,
         connect(campo, &TPBEditEx::Cambiado, this, [this, n = nombre](TPBEditEx* f) {
             if (mostrando_ || suelto_)
                 return;
-            if (std::string* v = ValorCabecera(linea_, n))
-                *v = f->text().toStdString();
+            std::string* v = ValorCabecera(linea_, n);
+            if (!v)
+                return;
+            const std::string antes = *v;
+            *v = f->text().toStdString();
             emit Cambiado();
+            emit Editado(
+                {QStringLiteral("Modificació de ") + EtiquetaEntrada(n), {}, n, antes, *v, false});
         });
         connect(campo, &TPBEditEx::Salida, this, &TFrameDespesa::SalirCampo);
     }
@@ -415,15 +442,13 @@ bool TFrameDespesa::SalirCampo(TPBEditEx* campo) {
                 mensajes.push_back(codigo ? ObtenerMensaje(*m, "cat", raiz_) : *m);
                 texto.clear();
             }
-        } else {
-            return;
         }
         for (const auto& m : mensajes)
             Avisos::Actual().Informar(this, m);
         if (!mensajes.empty())
             texto.clear();
-        const bool cambia =
-            *ValorCabecera(linea_, nombre) != texto || campo->text().toStdString() != texto;
+        const std::string antes = *ValorCabecera(linea_, nombre);
+        const bool cambia = antes != texto || campo->text().toStdString() != texto;
         *ValorCabecera(linea_, nombre) = texto;
         campo->PonerTexto(QTexto(texto));
         if (!mensajes.empty()) {
@@ -439,8 +464,34 @@ bool TFrameDespesa::SalirCampo(TPBEditEx* campo) {
             emit Cambiado();
         if (nombre == "xml2Incocupacio" && mensajes.empty() && !texto.empty())
             emit IncrementoCambiado(QTexto(texto));
+        // The value as checked and left completes the step of the keys typed.
+        emit Editado({QStringLiteral("Modificació de ") + EtiquetaEntrada(nombre),
+                      {},
+                      nombre,
+                      antes,
+                      texto,
+                      true});
     });
     return aceptado;
+}
+
+void TFrameDespesa::PonerEntrada(const std::string& nombre, const std::string& valor) {
+    std::string* v = EsEntrada(nombre) ? ValorCabecera(linea_, nombre) : nullptr;
+    if (!v || suelto_)
+        return;
+    *v = valor;
+    Refrescar();
+    emit Cambiado();
+    if (nombre == "xml2Incocupacio")
+        emit IncrementoCambiado(QTexto(valor));
+}
+
+void TFrameDespesa::RegistrarLista(ListaGasto lista, TTabla& antes, const QString& texto) {
+    const TTabla& ahora = TablaLista(linea_, lista);
+    TCambioLista c = DiferenciaLista(lista, antes, ahora);
+    antes = ahora;
+    if (!c.Vacio())
+        emit Editado({texto, std::move(c), {}, {}, {}});
 }
 
 int TFrameDespesa::FilaSeleccionada(ListaGasto lista) const {
@@ -452,19 +503,20 @@ void TFrameDespesa::Afegir(ListaGasto lista) {
     ComandoSeguro(this, raiz_, [&] {
         if (suelto_ || !estado_.botonesHabilitados)
             return;
+        // Each row the dialog writes is one step.
+        TTabla antes = TablaLista(linea_, lista);
+        auto escrito = [this, lista, &antes] {
+            Refrescar();
+            emit Cambiado();
+            RegistrarLista(lista, antes, QStringLiteral("Afegir ") + NombreLista(lista));
+        };
         if (lista == ListaGasto::Facturas) {
             TFFactura d(linea_, 0, raiz_, this);
-            connect(&d, &TFFactura::Escrito, this, [this] {
-                Refrescar();
-                emit Cambiado();
-            });
+            connect(&d, &TFFactura::Escrito, this, escrito);
             Avisos::Actual().Ejecutar(d);
         } else if (lista == ListaGasto::Nominas) {
             TFNomina d(linea_, 0, raiz_, this);
-            connect(&d, &TFNomina::Escrito, this, [this] {
-                Refrescar();
-                emit Cambiado();
-            });
+            connect(&d, &TFNomina::Escrito, this, escrito);
             Avisos::Actual().Ejecutar(d);
         }
     });
@@ -475,9 +527,11 @@ void TFrameDespesa::Editar(ListaGasto lista) {
         if (suelto_ || !estado_.botonesHabilitados)
             return;
         const int fila = FilaSeleccionada(lista);
-        auto escrito = [this] {
+        TTabla antes = TablaLista(linea_, lista);
+        auto escrito = [this, lista, &antes] {
             Refrescar();
             emit Cambiado();
+            RegistrarLista(lista, antes, QStringLiteral("Editar ") + NombreLista(lista));
         };
         if (lista == ListaGasto::Facturas) {
             if (linea_.facturas.Celda(1, 1).empty())
@@ -505,9 +559,11 @@ void TFrameDespesa::Eliminar(ListaGasto lista) {
     ComandoSeguro(this, raiz_, [&] {
         if (suelto_ || !estado_.botonesHabilitados || lista == ListaGasto::Paises)
             return;
+        TTabla antes = TablaLista(linea_, lista);
         EliminarDeLista(linea_, lista, FilaSeleccionada(lista));
         Refrescar();
         emit Cambiado();
+        RegistrarLista(lista, antes, QStringLiteral("Eliminar ") + NombreLista(lista));
     });
 }
 

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "expenses/EdicionListas.h"
@@ -20,6 +21,14 @@ class QTableWidget;
 namespace vintara {
 
 class TPBEditEx;
+
+// One edit of the line as the undo history keeps it: a stretch of a list, or an input.
+struct TEdicionLinea {
+    QString texto; // what the step is called ("Afegir factura")
+    std::optional<TCambioLista> lista;
+    std::string campo, antes, despues;
+    bool cerrar = true; // false while the input is still being typed in
+};
 
 class TFrameDespesa : public QWidget {
     Q_OBJECT
@@ -43,6 +52,8 @@ public:
     ~TFrameDespesa() override;
     // The field's check on leaving; false when it refused the value.
     bool SalirCampo(TPBEditEx* campo);
+    // An input set as if typed and left (undo and redo).
+    void PonerEntrada(const std::string& nombre, const std::string& valor);
 
 signals:
     // The user changed a value of the line (not while it is being shown).
@@ -51,6 +62,8 @@ signals:
     void IncrementoCambiado(const QString& valor);
     // A field's check refused the value typed.
     void CampoRechazado();
+    // A committed edit, for the window's undo history.
+    void Editado(const vintara::TEdicionLinea& edicion);
 
 private:
     TPBEditEx* CrearCampo(const char* nombre, QWidget* padre);
@@ -59,6 +72,8 @@ private:
                   std::initializer_list<std::pair<const char*, const char*>> campos);
     void LlenarTabla(QTableWidget* t, const TTabla& tabla);
     int FilaSeleccionada(ListaGasto lista) const;
+    // What changed in the list since `antes` becomes one step; `antes` then follows.
+    void RegistrarLista(ListaGasto lista, TTabla& antes, const QString& texto);
 
     TLineaGasto& linea_;
     const TEstadoVentana& estado_;

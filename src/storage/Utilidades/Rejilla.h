@@ -46,6 +46,7 @@ public:
                          std::vector<int> alturas);
     // True when there is exactly one data row and all its cells are empty.
     bool SinDatos() const;
+    bool operator==(const TTabla&) const = default;
 
 private:
     std::vector<std::vector<std::string>> celdas_;
