@@ -30,6 +30,7 @@
 #include <QVBoxLayout>
 
 #include "config/gui/EntornoVisor.h"
+#include "expenses/gui/ExportarHojasVentana.h"
 #include "expenses/gui/TFSelectorLista.h"
 #include "expenses/gui/TFrameDespesa.h"
 #include "form/CamposPortada.h"
@@ -790,6 +791,13 @@ void TFPIC::ReconstruirDetalle() {
             });
         });
         connect(frame, &TFrameDespesa::CampoRechazado, this, [this] { rechazo_ = true; });
+        connect(frame, &TFrameDespesa::ExportarParticipante, this, [this, frame] {
+            ComandoSeguro(this, Raiz(), [&] {
+                if (j_)
+                    ExportarHojasConDialogo(this, HojasParticipante(j_->Lineas()),
+                                            QTexto("Despeses " + frame->Linea().xmlCodiPart));
+            });
+        });
         connect(frame, &TFrameDespesa::Editado, this,
                 [this, frame](const TEdicionLinea& e) { RegistrarLinea(frame, e); });
         l->addWidget(CrearScroll(QTexto(c.nombre) + "_sc", frame));
