@@ -103,6 +103,10 @@ TFPrincipal::~TFPrincipal() {
     // The document windows die with the area; their clean-up must not reach back here.
     disconnect(area_, nullptr, this, nullptr);
     disconnect(historiales_, nullptr, nullptr, nullptr);
+    // The document windows go while this window is whole: a field losing the focus as they
+    // close still runs its exit check against the workspace.
+    delete area_;
+    area_ = nullptr;
     for (QMdiSubWindow* s : ventanas_.keys())
         disconnect(s, nullptr, this, nullptr);
 }
