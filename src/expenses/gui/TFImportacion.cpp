@@ -141,7 +141,7 @@ TFImportacion::TFImportacion(const TLineaGasto& linea, std::filesystem::path rai
     examinar->setObjectName(QStringLiteral("examinar"));
     fila->addWidget(ruta_, 1);
     fila->addWidget(examinar);
-    f1->addRow(QStringLiteral("&Fitxer:"), fila);
+    f1->addRow(QStringLiteral("Fitxer:"), fila); // a row of two: no buddy for a mnemonic
     hoja_ = new QComboBox(p1);
     hoja_->setObjectName(QStringLiteral("full"));
     f1->addRow(QStringLiteral("F&ull:"), hoja_);
