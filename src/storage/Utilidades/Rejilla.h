@@ -40,8 +40,17 @@ public:
     void EliminarFila(int fila);
     // Keeps the header and one empty data row.
     void Vaciar();
+    // Data rows desde .. desde+cuantas-1 become `filas` (one height each, else
+    // std::invalid_argument); out of range throws std::out_of_range. Undo and redo of list
+    // edits put a stretch of rows back this way.
+    void ReemplazarFilas(int desde, int cuantas, std::vector<std::vector<std::string>> filas,
+                         std::vector<int> alturas);
     // True when there is exactly one data row and all its cells are empty.
     bool SinDatos() const;
+    // Same cells, widths and heights (the change stamps aside).
+    bool operator==(const TTabla& o) const {
+        return celdas_ == o.celdas_ && anchos_ == o.anchos_ && alturas_ == o.alturas_;
+    }
 
     // A stamp of the cells and column widths (row heights aside): it changes whenever one of
     // them changes value, and two tables with the same stamp hold the same cells (stamps come
