@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "Soporte.h"
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 
 #include "expenses/ColumnasGasto.h"
@@ -10,6 +12,8 @@
 #include "form/TablasJustificacion.h"
 #include "model/NormalizarProyecto.h"
 #include "model/TextoParticipante.h"
+#include "storage/ClaveCifrado.h"
+#include "storage/TCrypto.h"
 
 using namespace vintara;
 
@@ -340,4 +344,25 @@ TEST(LineaGasto, TotalesAlAnadirSonLosDeTodaLaLista) {
         if (i == 40)
             l.facturas.FijarAncho(cfDetalle, 40);
     }
+}
+
+// Saving writes the tree once and the grids from their cells in place, and the participants'
+// texts go through faster codecs: the document must stay the bytes it was, pinned by SHA-256.
+TEST(Justificacion, DocumentoGuardadoIgualQueAntes) {
+    test::CarpetaTemporal dir;
+    TJustificacion j = Nueva("COOP12-0004.xml");
+    for (int f = 0; f < 4; ++f)
+        AnadirALista(j.Lineas()[0], ListaGasto::Facturas,
+                     Factura("", "F<" + std::to_string(f) + "& «Ç» €", "12,34"));
+    ASSERT_TRUE(j.GuardarParticipant(1));
+    j.PonerCampo("solmunif", "Girona & <Salt> ·");
+    const std::string huella = TCrypto::HuellaSHA256(j.XmlActual());
+    j.GuardarSolicitud(dir / "prova.zef");
+    const std::string guardado =
+        TCrypto(ClaveCifrado()).DescifrarFicheroAMemoria(dir / "prova.zef");
+    if (std::getenv("VINTARA_MOSTRAR_HUELLAS"))
+        std::printf("huella %s %s\n", huella.c_str(), TCrypto::HuellaSHA256(guardado).c_str());
+    EXPECT_EQ(huella, "EA85D28576C299ADAFC39D756A584DF685CA64BFC32AAC759130A72F49E38395");
+    EXPECT_EQ(TCrypto::HuellaSHA256(guardado),
+              "EA85D28576C299ADAFC39D756A584DF685CA64BFC32AAC759130A72F49E38395");
 }

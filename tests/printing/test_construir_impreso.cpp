@@ -18,8 +18,8 @@
 #include "printing/ConstruirImpreso.h"
 #include "server/PresentarJustificacion.h"
 #include "storage/TCrypto.h"
-#include "storage/Utilidades/Codificacion.h"
 #include "storage/Utilidades/Base64.h"
+#include "storage/Utilidades/Codificacion.h"
 #include "storage/Utilidades/Errores.h"
 #include "storage/Utilidades/Zlib.h"
 
@@ -372,8 +372,8 @@ TEST(ConstruirImpreso, ImpresoYEnvioDanLosMismosBytesQueAntes) {
     for (int f = 0; f < 5; ++f)
         AnadirALista(j.Lineas()[0], ListaGasto::Facturas,
                      {"", "F<" + std::to_string(f) + "&", "B1", "Proveïdor «Ç» #solmunif#",
-                      "01/02/2011", "detall\tamb \"cometes\" i €", "10,00", "10,00", "0,00",
-                      "0,00", "10,00", "02/02/2011", "SI", "", "0,00", "NO"});
+                      "01/02/2011", "detall\tamb \"cometes\" i €", "10,00", "10,00", "0,00", "0,00",
+                      "10,00", "02/02/2011", "SI", "", "0,00", "NO"});
     ASSERT_TRUE(j.GuardarParticipant(1));
     j.PonerCampo("solmunif", "Girona & <Salt>");
     Origen o;
@@ -388,9 +388,9 @@ TEST(ConstruirImpreso, ImpresoYEnvioDanLosMismosBytesQueAntes) {
     if (std::getenv("VINTARA_MOSTRAR_HUELLAS"))
         for (const auto& h : huellas)
             std::printf("huella %s\n", h.c_str());
-    EXPECT_EQ(huellas[0], "IMPRESO");
-    EXPECT_EQ(huellas[1], "ENVIO");
-    EXPECT_EQ(huellas[2], "ESBORRANY");
+    EXPECT_EQ(huellas[0], "1CD3A268264DCA61AB187BF4C868EC8F158CCAD3E8FD21273E4F4DFBF79BD6A3");
+    EXPECT_EQ(huellas[1], "7A789AA1FEFEDA0A1034B227309F4D082D1D4CEE876E900C4A63DCBAD7B63A25");
+    EXPECT_EQ(huellas[2], "DC895CCB6C9378121FB516CD5996A52D419ED81F730BAEC6821D4137700A8ED2");
     // The send carries the very send form page 1 shows.
     const std::string adjunto = ComprimirBase64(GenerarXmlEnvio(j.DatosEnvio()));
     EXPECT_NE(envio.find(adjunto), std::string::npos);

@@ -14,6 +14,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <functional>
+#include <tuple>
 
 #include "Soporte.h"
 #include "VentanaPrueba.h"
@@ -242,6 +244,56 @@ private slots:
             QApplication::processEvents();
             QCOMPARE(TSolicitud::Cargar(espacio->Documento("Prova")).Campo("solmunif"),
                      std::string("Reus"));
+        }
+    }
+
+    // The close check answers from change stamps: every kind of edit through the window
+    // (a field, a box, a list row entered in its dialog, an input of an expense line) must
+    // make closing ask, and a window only opened must not.
+    void cadaEdicionHaceQueElCierrePregunte() {
+        const std::vector<
+            std::tuple<const char*, const char*, std::function<void(TFPIC&, AvisosGuion&)>>>
+            casos = {
+                {"cap", "COOP12-0004.xml", [](TFPIC&, AvisosGuion&) {}},
+                {"camp", "COOP12-0004.xml",
+                 [](TFPIC& v, AvisosGuion&) {
+                     Teclear(Edit(&v, "solmunif"), QStringLiteral("Reus"));
+                 }},
+                {"casella", "COOP12-0004.xml",
+                 [](TFPIC& v, AvisosGuion&) {
+                     v.findChild<QCheckBox*>(QStringLiteral("sol2"))->click();
+                 }},
+                {"factura", "COOP12-0004.xml",
+                 [this](TFPIC& v, AvisosGuion& avisos) {
+                     TFrameDespesa* f = FrameFacturas(v);
+                     QVERIFY(f);
+                     avisos.dialogos.push_back(
+                         FacturaDe(QStringLiteral("100,00"), QStringLiteral("21,00")));
+                     f->Afegir(ListaGasto::Facturas);
+                 }},
+                {"entrada de línia", "INT12-0002.xml",
+                 [](TFPIC& v, AvisosGuion&) {
+                     TPBEditEx* e = nullptr;
+                     for (TFrameDespesa* f : v.Frames())
+                         if (f->Campo("xml2Incocupacio")->isEnabled())
+                             e = f->Campo("xml2Incocupacio");
+                     QVERIFY(e);
+                     e->setText(QStringLiteral("3,00"));
+                     emit e->Cambiado(e);
+                 }},
+            };
+        for (const auto& [nom, proyecto, editar] : casos) {
+            Crear("Prova", proyecto);
+            AvisosGuion avisos;
+            avisos.respuestas = {RespuestaAviso::No, RespuestaAviso::No, RespuestaAviso::No};
+            TFPIC* v = Abrir("Prova");
+            editar(*v, avisos);
+            principal->Area()->closeAllSubWindows();
+            QApplication::processEvents();
+            QVERIFY(principal->VentanasDocumento().empty());
+            const bool pregunta =
+                avisos.Textos().contains(QStringLiteral("Desitja guardar les dades de Prova?"));
+            QVERIFY2(pregunta == (std::string(nom) != "cap"), nom);
         }
     }
 
