@@ -29,6 +29,7 @@
 #include "server/EmpaquetadoEnvio.h"
 #include "server/PresentarJustificacion.h"
 #include "shell/EspacioTrabajo.h"
+#include "storage/Documento.h"
 #include "storage/Xml.h"
 
 using namespace vintara;
@@ -244,6 +245,10 @@ void MedirAnadirFactura(benchmark::State& st, Muestra& m) {
 
 void Medir(benchmark::State& st, Op op, int n) {
     Muestra& m = Tamano(n);
+    if (op == Op::Abrir && fs::file_size(Fichero()) > TamanoMaximoDocumento) {
+        st.SkipWithError("over the largest document that opens (TamanoMaximoDocumento)");
+        return;
+    }
     if (op == Op::AnadirFactura) {
         MedirAnadirFactura(st, m);
     } else {
