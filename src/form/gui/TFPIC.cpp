@@ -1045,6 +1045,13 @@ void TFPIC::GuardarSolicitud() {
         autoguardado_->Olvidar();
 }
 
+void TFPIC::ConservarRecuperacion() {
+    // Every typed character already reached the model; no field check runs now, since
+    // nobody is there to answer it.
+    if (autoguardado_ && j_)
+        autoguardado_->Ahora();
+}
+
 void TFPIC::ResolverCambioEnDisco(const std::string& motivo) {
     const std::string nuevo = NombreLibre(principal_.Espacio(), nombre_);
     if (PreguntarCambioEnDisco(this, motivo, nuevo)) {

@@ -53,6 +53,7 @@ public:
     void ImprimirSolicitudManual() override;
     void ObtenerYEnviarCodigo() override;
     void EditarSolicitud() override;
+    void ConservarRecuperacion() override;
 
     // Target of a double click in the error list: loads the participant (when a row is
     // given), then brings the control into view inside the named container.

@@ -130,7 +130,8 @@ bool EsperarTrabajo(QWidget* padre, const QString& texto, std::function<void()> 
         ventana.hide();
     }
     estado->alTerminar = nullptr;
-    if (cancelado)
+    // Cancelled, or the application is ending (its event loops were told to quit).
+    if (cancelado || !estado->terminado)
         return false;
     if (!estado->error.empty())
         throw ErrorVintara(estado->error);

@@ -43,6 +43,9 @@ public:
     virtual void ObtenerYEnviarCodigo() = 0;
     // The window's edit operation: header rewrite "Edit" and reopening unlocked.
     virtual void EditarSolicitud() = 0;
+    // The application ends without asking (a signal): the unsaved changes go to the recovery
+    // copy, which stays; nothing is written to the document.
+    virtual void ConservarRecuperacion() {}
 };
 
 // The error list as the main window drives it.
