@@ -157,7 +157,9 @@ int main(int argc, char** argv) {
                 QApplication::exit(0);
             });
         }
-        codigo = app.exec();
+        // A signal during a start-up question has already ended that question's loop; the
+        // main loop then never starts.
+        codigo = senales.Recibida() != 0 ? 128 + senales.Recibida() : app.exec();
         senal = senales.Recibida();
         if (senal != 0)
             vintara::AbandonarVentanas(*principal);
