@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -957,10 +958,12 @@ bool TFPIC::AbrirSolicitud(const std::string& nombre) {
     // A large document is decrypted and read on a worker; a cancel leaves no window, no lock.
     const QString espera = QTexto(std::string(TextoObrintSolicitud) + nombre + "…");
     std::shared_ptr<TSolicitud> leida;
+    QElapsedTimer lectura; // a wait window already seen stays up for the second step
     if (nueva) {
         proyecto = NormalizarProyecto(*datosProyecto_);
         codigo = TextoNodo(BuscarHijo(BuscarHijo(proyecto->Raiz(), "projecte"), "codiproj"));
     } else {
+        lectura.start();
         auto l = EjecutarConEspera<std::shared_ptr<TSolicitud>>(this, espera, [f = Fichero()] {
             return std::make_shared<TSolicitud>(TSolicitud::Cargar(f));
         });
@@ -981,10 +984,12 @@ bool TFPIC::AbrirSolicitud(const std::string& nombre) {
         j_.emplace(TJustificacion::Nueva(nombre, *proyecto, telematico_));
     } else {
         auto j = EjecutarConEspera<std::shared_ptr<TJustificacion>>(
-            this, espera, [leida, nombre, telematico = telematico_] {
+            this, espera,
+            [leida, nombre, telematico = telematico_] {
                 return std::make_shared<TJustificacion>(
                     TJustificacion::Abrir(nombre, std::move(*leida), telematico));
-            });
+            },
+            lectura.elapsed() > TFEsperaTrabajo::kRetardoMs ? 0 : TFEsperaTrabajo::kRetardoMs);
         if (!j) {
             acceso_ = {};
             return false;

@@ -72,7 +72,8 @@ void TFEsperaTrabajo::showEvent(QShowEvent* e) {
         observador(*this);
 }
 
-bool EsperarTrabajo(QWidget* padre, const QString& texto, std::function<void()> trabajo) {
+bool EsperarTrabajo(QWidget* padre, const QString& texto, std::function<void()> trabajo,
+                    int retardoMs) {
     auto estado = std::make_shared<EstadoTrabajo>();
     estado->trabajo = std::move(trabajo);
     QEventLoop espera;
@@ -121,7 +122,7 @@ bool EsperarTrabajo(QWidget* padre, const QString& texto, std::function<void()> 
             QApplication::setOverrideCursor(Qt::BusyCursor);
             ventana.show();
         });
-        mostrar.start(TFEsperaTrabajo::kRetardoMs);
+        mostrar.start(retardoMs);
         if (!estado->terminado)
             espera.exec();
     }

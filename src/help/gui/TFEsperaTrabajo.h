@@ -38,17 +38,18 @@ private:
 
 // Runs trabajo on a worker thread and waits for it as described above. False when the user
 // cancelled. A failure of the work comes back on this thread as ErrorVintara with a message
-// for the user (the work's own ErrorVintara text, or one of the catalogue's).
-bool EsperarTrabajo(QWidget* padre, const QString& texto, std::function<void()> trabajo);
+// for the user (the work's own ErrorVintara text, or one of the catalogue's). retardoMs: 0
+// shows the window at once (a second step of work whose first step already showed it).
+bool EsperarTrabajo(QWidget* padre, const QString& texto, std::function<void()> trabajo,
+                    int retardoMs = TFEsperaTrabajo::kRetardoMs);
 
 // The same for work with a result: nothing when the user cancelled.
 template <typename T>
-std::optional<T> EjecutarConEspera(QWidget* padre, const QString& texto,
-                                   std::function<T()> trabajo) {
+std::optional<T> EjecutarConEspera(QWidget* padre, const QString& texto, std::function<T()> trabajo,
+                                   int retardoMs = TFEsperaTrabajo::kRetardoMs) {
     auto resultado = std::make_shared<std::optional<T>>();
-    if (!EsperarTrabajo(padre, texto, [resultado, trabajo = std::move(trabajo)] {
-            resultado->emplace(trabajo());
-        }))
+    auto envoltura = [resultado, trabajo = std::move(trabajo)] { resultado->emplace(trabajo()); };
+    if (!EsperarTrabajo(padre, texto, std::move(envoltura), retardoMs))
         return std::nullopt;
     return std::move(*resultado);
 }
