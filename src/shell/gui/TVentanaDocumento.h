@@ -26,7 +26,9 @@ public:
     // Electronic submission (chooses the help and notice variants).
     virtual bool Telematica() const = 0;
 
-    // Opens the named document; false (or a thrown error) when it could not.
+    // Opens the named document. False when the user chose not to (another holds it and the
+    // read-only view was declined, or the reading was cancelled): nothing to tell then. A
+    // thrown error when it could not.
     virtual bool AbrirSolicitud(const std::string& nombre) = 0;
     // Project data fetched by "Nova", handed over before the first opening.
     virtual void AsignarDatosProyecto(const TXml& datos) = 0;

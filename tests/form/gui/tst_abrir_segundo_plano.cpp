@@ -16,6 +16,7 @@
 #include "form/gui/TFPIC.h"
 #include "help/TextosAyuda.h"
 #include "help/gui/TFEsperaTrabajo.h"
+#include "shell/gui/AbrirDocumentoArgumento.h"
 #include "shell/gui/AvisosGuion.h"
 #include "shell/gui/TFPrincipal.h"
 #include "storage/BloqueoFichero.h"
@@ -108,8 +109,10 @@ private slots:
             QVERIFY(w.Texto()->text().contains(QStringLiteral("Gran")));
             QTimer::singleShot(0, &w, [&w] { QTest::keyClick(&w, Qt::Key_Escape); });
         });
-        QVERIFY(!test::AbrirVentanaPrueba(principal, "Gran"));
+        // As the desktop hands it over: a cancel is the user's choice, not a failure to tell.
+        QVERIFY(!AbrirDocumentoArgumento(principal, doc));
         QCOMPARE(ventanas, 1);
+        QCOMPARE(avisos.Textos(), QStringList());
         QVERIFY(principal.VentanasDocumento().empty());
         QVERIFY(TBloqueo::Intentar(doc).has_value());
         QVERIFY(test::LeerTodo(doc) == desat);
