@@ -117,6 +117,35 @@ private slots:
         }
     }
 
+    // A print under way: the converter stops, its private folder goes, no page nor PDF stays.
+    void unaSenyalDuranUnaImpressioNoDeixaRes() {
+        const fs::path doc = test::CrearJustificacionPrueba(*espacio, "Prova", "B12345674");
+        const fs::path bin = tmp->ruta() / "bin";
+        fs::create_directories(bin);
+        test::EscribirTodo(bin / "evince", "#!/bin/sh\nexit 0\n");
+        fs::permissions(bin / "evince", fs::perms::owner_all);
+        auto entorno = Entorno();
+        entorno.push_back("PATH=" + bin.string() + ":" + std::getenv("PATH"));
+        entorno.push_back("VINTARA_CONVERSOR=tres"); // the steps that need a folder on disk
+        test::ProcesoCli v(test::BinDir() / "tests" / "ventana_abandonada",
+                           {espacio->Raiz().string(), "Prova", "solmunif", "SABADELL", "imprimir"},
+                           entorno);
+        const fs::path temporales = espacio->Raiz() / "java" / "temporals";
+        QTRY_VERIFY_WITH_TIMEOUT(Restos(temporales).find(".treball-") != std::string::npos, 60000);
+        v.Senal(SIGTERM);
+        QVERIFY(v.Terminado(30s));
+        QCOMPARE(v.Esperar().codigo, 128 + SIGTERM);
+        QCOMPARE(QString::fromStdString(Restos(tmp->ruta())), QString());
+        QCOMPARE(QString::fromStdString(test::ListarCarpeta(temporales)), QString());
+        QCOMPARE(QString::fromStdString(test::ListarCarpeta(espacio->Raiz() / "PDF")), QString());
+        // No converter left running on its own.
+        for (const auto& p : fs::directory_iterator("/proc")) {
+            const std::string cmd = test::LeerTodo(p.path() / "cmdline");
+            QVERIFY2(cmd.find(espacio->Raiz().string()) == std::string::npos, cmd.c_str());
+        }
+        QVERIFY(LeerRecuperacion(doc).has_value()); // the change waits in the copy
+    }
+
     // kill -9 at random moments (a fixed seed) of a window saving a large document over and
     // over: the document always reads, with the value of a finished save; the temporary of
     // the interrupted save goes at the next start.

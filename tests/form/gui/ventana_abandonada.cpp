@@ -3,7 +3,8 @@
 //   copia: changes the field, writes its recovery copy and waits to be killed;
 //   senal: changes the field (no copy yet) and waits for a signal;
 //   desar: saves the document again and again, the field taking VALUE0, VALUE1…, printing
-//          "desat N" after each save, until it is killed.
+//          "desat N" after each save, until it is killed;
+//   imprimir: changes the field and prints the draft, waiting for a signal meanwhile.
 // Prints "llest" once the window is ready.
 #include <QApplication>
 #include <QTimer>
@@ -61,6 +62,8 @@ int main(int argc, char** argv) {
         } else {
             v->Modelo()->PonerCampo(argv[3], argv[4]);
             v->Modelo()->MarcarModificada();
+            if (modo == "imprimir")
+                QTimer::singleShot(0, &app, [v] { v->ImprimirSolicitud(true); });
             if (modo == "copia") {
                 auto* copia = v->findChild<vintara::TAutoguardado*>();
                 if (!copia)
