@@ -5,6 +5,7 @@
 
 #include "storage/Xml.h"
 
+class QUndoStack;
 class QWidget;
 
 namespace vintara {
@@ -48,6 +49,12 @@ public:
     // The application ends without asking (a signal): the unsaved changes go to the recovery
     // copy, which stays; nothing is written to the document.
     virtual void ConservarRecuperacion() {}
+
+    // The window's undo history (none: nothing to undo), and the steps through it; the
+    // field being edited is committed first.
+    virtual QUndoStack* Historial() { return nullptr; }
+    virtual void Deshacer() {}
+    virtual void Rehacer() {}
 };
 
 // The error list as the main window drives it.
