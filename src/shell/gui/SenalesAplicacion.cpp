@@ -1,6 +1,7 @@
 #include "shell/gui/SenalesAplicacion.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QSocketNotifier>
 #include <fcntl.h>
 #include <signal.h>
@@ -9,6 +10,7 @@
 
 #include <cerrno>
 
+#include "shell/gui/Avisos.h"
 #include "shell/gui/TFPrincipal.h"
 #include "shell/gui/TVentanaDocumento.h"
 #include "storage/Utilidades/Interrupcion.h"
@@ -32,6 +34,29 @@ void AlRecibir(int senal) {
     [[maybe_unused]] const auto n = ::write(tubo[1], &byte, 1);
     errno = guardado;
 }
+
+// Once the application ends by a signal nobody is there to answer: a question raised while the
+// windows go (a field's exit check) takes the cautious answer at once instead of waiting.
+class AvisosSinUsuario : public Avisos {
+public:
+    RespuestaAviso Mensaje(QWidget*, const QString&, IconoAviso, BotonesAviso botones) override {
+        switch (botones) {
+        case BotonesAviso::Ok:
+            return RespuestaAviso::Ok;
+        case BotonesAviso::SiNo:
+            return RespuestaAviso::No;
+        case BotonesAviso::OkCancelar:
+            break;
+        }
+        return RespuestaAviso::Cancelar;
+    }
+    int Ejecutar(QDialog&) override { return QDialog::Rejected; }
+    QStringList AbrirFicheros(QWidget*, const QString&, const QString&, const QString&) override {
+        return {};
+    }
+    QString GuardarFichero(QWidget*, const QString&, const QString&) override { return {}; }
+    void AbrirUrl(const QUrl&) override {}
+};
 
 } // namespace
 
@@ -77,6 +102,8 @@ void AbandonarVentanas(TFPrincipal& principal) {
     // The windows then go with the main window, without the questions of a close.
     for (TVentanaDocumento* v : principal.VentanasDocumento())
         v->ConservarRecuperacion();
+    static AvisosSinUsuario sinUsuario;
+    Avisos::Instalar(&sinUsuario);
 }
 
 void TerminarConSenal(int senal) {
