@@ -3,6 +3,7 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 #include <openssl/sha.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <array>
@@ -110,6 +111,18 @@ std::array<unsigned char, kCabecera> CabeceraNueva() {
     throw ErrorVintara("El fitxer xifrat és massa curt per ser vàlid.");
 }
 
+// A result of many megabytes would otherwise be faulted in 4 KiB at a time, which on a
+// virtual machine costs more than the cipher itself; huge pages take 512 times fewer.
+void PedirPaginasGrandes(Bytes& b) {
+    constexpr uintptr_t kGrande = uintptr_t{2} << 20;
+    if (b.capacity() < 4 * kGrande)
+        return;
+    const auto ini = (reinterpret_cast<uintptr_t>(b.data()) + kGrande - 1) & ~(kGrande - 1);
+    const auto fin = (reinterpret_cast<uintptr_t>(b.data()) + b.capacity()) & ~(kGrande - 1);
+    if (fin > ini) // only a hint: without it the pages are simply smaller
+        ::madvise(reinterpret_cast<void*>(ini), fin - ini, MADV_HUGEPAGE);
+}
+
 unsigned char* U(char* p) {
     return reinterpret_cast<unsigned char*>(p);
 }
@@ -122,6 +135,7 @@ const unsigned char* U(const char* p) {
 Bytes TransformarEnMemoria(Transformacion& t, std::string_view in, Bytes out) {
     const size_t base = out.size();
     out.reserve(base + in.size());
+    PedirPaginasGrandes(out);
     size_t hecho = 0;
     while (in.size() - hecho > kTrozo) {
         out.resize(base + hecho + kTrozo);
@@ -221,6 +235,7 @@ Bytes TCrypto::DescifrarFicheroAMemoria(const std::filesystem::path& origen, std
         static_cast<size_t>(std::max<std::uintmax_t>(fuente.Tamano(), kCabecera) - kCabecera);
     Bytes out;
     out.reserve(esperado);
+    PedirPaginasGrandes(out);
     size_t hecho = 0;
     for (;;) {
         const size_t base = out.size();
