@@ -17,18 +17,20 @@
 #include "shell/InstanciaEspacio.h"
 #include "shell/LimpiezaArranque.h"
 #include "shell/gui/AbrirDocumentoArgumento.h"
+#include "shell/gui/IconosEstandar.h"
 #include "shell/gui/TArranque.h"
 #include "shell/gui/TFPrincipal.h"
 #include "shell/gui/TraduccionesQt.h"
 
 namespace {
 
+// The bundled picture, the same the installation puts in the icon theme: looking the theme up
+// would only cost start-up time.
 QIcon IconoAplicacion() {
-    QIcon icono;
+    QStringList ficheros;
     for (int mida : {16, 32, 48, 64, 128, 256})
-        icono.addFile(QStringLiteral(":/icons/%1/org.vintara.Vintara.png").arg(mida),
-                      QSize(mida, mida));
-    return QIcon::fromTheme(QStringLiteral("org.vintara.Vintara"), icono);
+        ficheros << QStringLiteral(":/icons/%1/org.vintara.Vintara.png").arg(mida);
+    return vintara::IconoDiferido(ficheros);
 }
 
 void Identificar() {
