@@ -97,6 +97,7 @@ int main(int argc, char** argv) {
     const QStringList documentos = opciones.positionalArguments();
 
     QApplication app(argc, argv);
+    vintara::InstalarIconosEstandar();
     Identificar();
     QApplication::setDesktopFileName(QStringLiteral("org.vintara.Vintara"));
     QApplication::setWindowIcon(IconoAplicacion());

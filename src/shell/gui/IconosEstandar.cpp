@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QIconEngine>
 #include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
 
 // Resources of a static library are registered by hand, outside any namespace.
 static void RegistrarIconos() {
@@ -12,9 +14,11 @@ static void RegistrarIconos() {
 namespace vintara {
 namespace {
 
+using Cargador = std::function<QIcon()>;
+
 class MotorDiferido : public QIconEngine {
 public:
-    explicit MotorDiferido(QStringList ficheros) : ficheros_(std::move(ficheros)) {}
+    explicit MotorDiferido(Cargador cargar) : cargar_(std::move(cargar)) {}
 
     void paint(QPainter* p, const QRect& r, QIcon::Mode m, QIcon::State s) override {
         Real().paint(p, r, Qt::AlignCenter, m, s);
@@ -29,21 +33,20 @@ public:
         return Real().availableSizes(m, s);
     }
     // Asked while laying out buttons: answered without reading the pictures.
-    bool isNull() override { return ficheros_.isEmpty(); }
+    bool isNull() override { return false; }
     QString key() const override { return QStringLiteral("vintara-diferit"); }
-    QIconEngine* clone() const override { return new MotorDiferido(ficheros_); }
+    QIconEngine* clone() const override { return new MotorDiferido(cargar_); }
 
 private:
     const QIcon& Real() {
         if (!cargado_) {
-            for (const QString& f : ficheros_)
-                real_.addFile(f);
+            real_ = cargar_();
             cargado_ = true;
         }
         return real_;
     }
 
-    QStringList ficheros_;
+    Cargador cargar_;
     QIcon real_;
     bool cargado_ = false;
 };
@@ -90,10 +93,32 @@ const char* Nombre(QStyle::StandardPixmap cual) {
     }
 }
 
+class EstiloIconos : public QProxyStyle {
+public:
+    // The widget asking may be gone when the icon is first drawn; the style's icons depend
+    // only on the layout direction, which is the application's.
+    QIcon standardIcon(StandardPixmap cual, const QStyleOption*, const QWidget*) const override {
+        if (const char* n = Nombre(cual))
+            return IconoPropio(n);
+        const QPointer<QStyle> base = baseStyle();
+        return QIcon(
+            new MotorDiferido([base, cual] { return base ? base->standardIcon(cual) : QIcon(); }));
+    }
+};
+
 } // namespace
 
 QIcon IconoDiferido(QStringList ficheros) {
-    return QIcon(new MotorDiferido(std::move(ficheros)));
+    return QIcon(new MotorDiferido([ficheros = std::move(ficheros)] {
+        QIcon icono;
+        for (const QString& f : ficheros)
+            icono.addFile(f);
+        return icono;
+    }));
+}
+
+void InstalarIconosEstandar() {
+    QApplication::setStyle(new EstiloIconos);
 }
 
 QIcon IconoPropio(const char* nombre) {

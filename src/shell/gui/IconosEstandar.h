@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QStringList>
 #include <QStyle>
+#include <functional>
 
 namespace vintara {
 
@@ -15,5 +16,9 @@ QIcon IconoEstandar(QStyle::StandardPixmap cual);
 QIcon IconoPropio(const char* nombre);
 // An icon over the given image files, read the first time it is drawn.
 QIcon IconoDiferido(QStringList ficheros);
+// Puts the same policy under the style, so the icons Qt's own widgets ask for (the menu
+// bar's extension button, a dock's title buttons, message boxes) are ours or read when drawn.
+// Before the first widget.
+void InstalarIconosEstandar();
 
 } // namespace vintara
