@@ -147,9 +147,9 @@ void TFPrincipal::CrearMenus() {
     // Each document window keeps its own history; these follow the active one.
     historiales_ = new QUndoGroup(this);
     Crear("Desfer", "&Desfer", mod, QKeySequence(Qt::CTRL | Qt::Key_Z))
-        ->setIcon(QIcon::fromTheme(QStringLiteral("edit-undo")));
+        ->setIcon(IconoPropio("desfes"));
     Crear("Refer", "Re&fer", mod, QKeySequence(Qt::CTRL | Qt::Key_Y))
-        ->setIcon(QIcon::fromTheme(QStringLiteral("edit-redo")));
+        ->setIcon(IconoPropio("refes"));
     Accion("Desfer")->setEnabled(false);
     Accion("Refer")->setEnabled(false);
     connect(historiales_, &QUndoGroup::canUndoChanged, Accion("Desfer"), &QAction::setEnabled);
