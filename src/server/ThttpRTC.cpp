@@ -1,13 +1,12 @@
 #include "server/ThttpRTC.h"
 
-#include <curl/curl.h>
-
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <exception>
 #include <thread>
 
+#include "server/BibliotecaCurl.h"
 #include "server/CodificacionURL.h"
 #include "server/MensajesConexion.h"
 #include "server/TextosServidor.h"
@@ -18,11 +17,6 @@ namespace {
 
 using Reloj = std::chrono::steady_clock;
 
-void IniciarCurl() {
-    static std::once_flag una;
-    std::call_once(una, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 bool PuertoValido(const std::string& p) {
     if (p.empty() || p.size() > 5 || p.find_first_not_of("0123456789") != std::string::npos)
         return false;
@@ -31,9 +25,10 @@ bool PuertoValido(const std::string& p) {
 }
 
 struct ListaCabeceras {
+    const TBibliotecaCurl& curl;
     curl_slist* lista = nullptr;
-    ~ListaCabeceras() { curl_slist_free_all(lista); }
-    void Anadir(const std::string& c) { lista = curl_slist_append(lista, c.c_str()); }
+    ~ListaCabeceras() { curl.slist_free_all(lista); }
+    void Anadir(const std::string& c) { lista = curl.slist_append(lista, c.c_str()); }
 };
 
 } // namespace
@@ -100,9 +95,7 @@ struct ThttpRTC::Intento {
     std::size_t limite = 0;
 };
 
-ThttpRTC::ThttpRTC() : cancelacion_(std::make_shared<TCancelacion>()) {
-    IniciarCurl();
-}
+ThttpRTC::ThttpRTC() : cancelacion_(std::make_shared<TCancelacion>()) {}
 
 ThttpRTC::~ThttpRTC() = default;
 
@@ -321,56 +314,64 @@ size_t AlRecibir(char* datos, size_t tam, size_t n, void* usuario) {
 } // namespace
 
 void ThttpRTC::Transferir(Intento& in) {
-    CURL* e = curl_easy_init();
-    CURLM* m = curl_multi_init();
+    const char* motivo = nullptr;
+    const TBibliotecaCurl* curl = Curl(&motivo);
+    if (!curl) {
+        in.resultado = CURLE_FAILED_INIT;
+        in.errorCurl = motivo;
+        return;
+    }
+    const TBibliotecaCurl& c = *curl;
+    CURL* e = c.easy_init();
+    CURLM* m = c.multi_init();
     if (!e || !m) {
         if (e)
-            curl_easy_cleanup(e);
+            c.easy_cleanup(e);
         if (m)
-            curl_multi_cleanup(m);
+            c.multi_cleanup(m);
         in.resultado = CURLE_FAILED_INIT;
         in.errorCurl = "no s'ha pogut iniciar el client HTTP";
         return;
     }
     char errorBuf[CURL_ERROR_SIZE] = {0};
-    ListaCabeceras cabeceras;
+    ListaCabeceras cabeceras{c};
     cabeceras.Anadir("Host: " + in.host);
     if (in.post)
         cabeceras.Anadir("Content-type: application/x-www-form-urlencoded");
     cabeceras.Anadir("Expect:"); // the body goes whole with the request, no 100-continue wait
 
-    curl_easy_setopt(e, CURLOPT_URL, in.url.c_str());
-    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
-    curl_easy_setopt(e, CURLOPT_HTTPHEADER, cabeceras.lista);
-    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, errorBuf);
-    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT, static_cast<long>(timeoutConexion_));
+    c.easy_setopt(e, CURLOPT_URL, in.url.c_str());
+    c.easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    c.easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    c.easy_setopt(e, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
+    c.easy_setopt(e, CURLOPT_HTTPHEADER, cabeceras.lista);
+    c.easy_setopt(e, CURLOPT_ERRORBUFFER, errorBuf);
+    c.easy_setopt(e, CURLOPT_CONNECTTIMEOUT, static_cast<long>(timeoutConexion_));
     if (in.post) {
-        curl_easy_setopt(e, CURLOPT_POST, 1L);
-        curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(in.cuerpo.size()));
-        curl_easy_setopt(e, CURLOPT_POSTFIELDS, in.cuerpo.c_str());
+        c.easy_setopt(e, CURLOPT_POST, 1L);
+        c.easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(in.cuerpo.size()));
+        c.easy_setopt(e, CURLOPT_POSTFIELDS, in.cuerpo.c_str());
     } else {
-        curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
+        c.easy_setopt(e, CURLOPT_HTTPGET, 1L);
     }
     // Certificates are always verified; an installation may trust one more CA bundle.
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    c.easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+    c.easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!ficheroCA_.empty())
-        curl_easy_setopt(e, CURLOPT_CAINFO, ficheroCA_.c_str());
+        c.easy_setopt(e, CURLOPT_CAINFO, ficheroCA_.c_str());
     if (!proxy_.empty()) {
-        curl_easy_setopt(e, CURLOPT_PROXY, proxy_.c_str());
-        curl_easy_setopt(e, CURLOPT_PROXYTYPE, static_cast<long>(CURLPROXY_HTTP));
-        curl_easy_setopt(e, CURLOPT_NOPROXY, ""); // the user's proxy serves every host
+        c.easy_setopt(e, CURLOPT_PROXY, proxy_.c_str());
+        c.easy_setopt(e, CURLOPT_PROXYTYPE, static_cast<long>(CURLPROXY_HTTP));
+        c.easy_setopt(e, CURLOPT_NOPROXY, ""); // the user's proxy serves every host
         if (!proxyUsuario_.empty()) {
-            curl_easy_setopt(e, CURLOPT_PROXYUSERNAME, proxyUsuario_.c_str());
-            curl_easy_setopt(e, CURLOPT_PROXYPASSWORD, proxyClave_.c_str());
-            curl_easy_setopt(e, CURLOPT_PROXYAUTH, static_cast<long>(CURLAUTH_ANY));
+            c.easy_setopt(e, CURLOPT_PROXYUSERNAME, proxyUsuario_.c_str());
+            c.easy_setopt(e, CURLOPT_PROXYPASSWORD, proxyClave_.c_str());
+            c.easy_setopt(e, CURLOPT_PROXYAUTH, static_cast<long>(CURLAUTH_ANY));
         }
     }
     // Without an explicit proxy libcurl follows the system's proxy variables.
 
-    curl_easy_setopt(
+    c.easy_setopt(
         e, CURLOPT_WRITEFUNCTION, +[](char* d, size_t t, size_t n, void* u) -> size_t {
             auto* i = static_cast<Intento*>(u);
             if (i->respuesta.size() + t * n > i->limite) {
@@ -379,9 +380,9 @@ void ThttpRTC::Transferir(Intento& in) {
             }
             return AlRecibir(d, t, n, &i->respuesta);
         });
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, &in);
-    curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(
+    c.easy_setopt(e, CURLOPT_WRITEDATA, &in);
+    c.easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
+    c.easy_setopt(
         e, CURLOPT_XFERINFOFUNCTION,
         +[](void* u, curl_off_t, curl_off_t dlnow, curl_off_t, curl_off_t ulnow) -> int {
             auto* i = static_cast<Intento*>(u);
@@ -394,10 +395,10 @@ void ThttpRTC::Transferir(Intento& in) {
             }
             return 0;
         });
-    curl_easy_setopt(e, CURLOPT_XFERINFODATA, &in);
+    c.easy_setopt(e, CURLOPT_XFERINFODATA, &in);
 
-    curl_multi_add_handle(m, e);
-    cancelacion_->Vincular([m] { curl_multi_wakeup(m); });
+    c.multi_add_handle(m, e);
+    cancelacion_->Vincular([m, curl] { curl->multi_wakeup(m); });
 
     int activos = 1;
     while (true) {
@@ -405,12 +406,12 @@ void ThttpRTC::Transferir(Intento& in) {
             in.cancelado = true;
             break;
         }
-        if (curl_multi_perform(m, &activos) != CURLM_OK) {
+        if (c.multi_perform(m, &activos) != CURLM_OK) {
             in.resultado = CURLE_FAILED_INIT;
             break;
         }
         curl_off_t conexion = 0;
-        curl_easy_getinfo(e, CURLINFO_CONNECT_TIME_T, &conexion);
+        c.easy_getinfo(e, CURLINFO_CONNECT_TIME_T, &conexion);
         if (conexion > 0 && !in.conectado) {
             in.conectado = true;
             in.ultimaActividad = Reloj::now(); // silence is measured from the connection on
@@ -430,27 +431,27 @@ void ThttpRTC::Transferir(Intento& in) {
                 break;
             }
         }
-        curl_multi_poll(m, nullptr, 0, 200, nullptr);
+        c.multi_poll(m, nullptr, 0, 200, nullptr);
     }
     cancelacion_->Desvincular();
 
     if (!in.cancelado && !in.caducado && !in.agotado && activos == 0) {
         int pendientes = 0;
-        while (CURLMsg* msg = curl_multi_info_read(m, &pendientes))
+        while (CURLMsg* msg = c.multi_info_read(m, &pendientes))
             if (msg->msg == CURLMSG_DONE && msg->easy_handle == e)
                 in.resultado = msg->data.result;
     }
-    curl_easy_getinfo(e, CURLINFO_RESPONSE_CODE, &in.estado);
-    curl_easy_getinfo(e, CURLINFO_HTTP_CONNECTCODE, &in.estadoProxy);
+    c.easy_getinfo(e, CURLINFO_RESPONSE_CODE, &in.estado);
+    c.easy_getinfo(e, CURLINFO_HTTP_CONNECTCODE, &in.estadoProxy);
     if (in.estadoProxy == 200)
         in.estadoProxy = 0;
-    in.errorCurl = errorBuf[0] ? errorBuf : curl_easy_strerror(in.resultado);
+    in.errorCurl = errorBuf[0] ? errorBuf : c.easy_strerror(in.resultado);
     if (in.excedido)
         in.resultado = CURLE_WRITE_ERROR;
 
-    curl_multi_remove_handle(m, e);
-    curl_easy_cleanup(e);
-    curl_multi_cleanup(m);
+    c.multi_remove_handle(m, e);
+    c.easy_cleanup(e);
+    c.multi_cleanup(m);
 }
 
 } // namespace vintara

@@ -57,14 +57,16 @@ fs::path SeguirEnlaces(fs::path ruta) {
 }
 
 // Devices, pipes and the like: the bytes go into them as they are.
-void EscribirEnSitio(const fs::path& destino, std::string_view bytes) {
+void EscribirEnSitio(const fs::path& destino, const std::function<void(SalidaFichero&)>& escribir) {
     const int fd = ::open(destino.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
         Fallar(destino, errno);
-    const int err = EscribirTodo(fd, bytes);
-    if (err != 0) {
+    try {
+        SalidaFichero salida(fd, destino);
+        escribir(salida);
+    } catch (...) {
         ::close(fd);
-        Fallar(destino, err);
+        throw;
     }
     // A terminal or a pipe cannot be flushed to disk; that is not a failure.
     if (::fsync(fd) != 0 && errno != EINVAL && errno != EROFS && errno != ENOTSUP) {
@@ -94,17 +96,27 @@ std::optional<int> DescriptorPropio(const fs::path& ruta) {
 
 } // namespace
 
-void EscribirFicheroAtomico(const fs::path& pedido, std::string_view bytes) {
+void SalidaFichero::Escribir(std::string_view bytes) {
+    if (const int err = EscribirTodo(fd_, bytes); err != 0)
+        Fallar(destino_, err);
+}
+
+void EscribirFicheroAtomico(const fs::path& destino, std::string_view bytes) {
+    EscribirFicheroAtomico(destino, [bytes](SalidaFichero& salida) { salida.Escribir(bytes); });
+}
+
+void EscribirFicheroAtomico(const fs::path& pedido,
+                            const std::function<void(SalidaFichero&)>& escribir) {
     if (const auto fd = DescriptorPropio(pedido); fd && ::fcntl(*fd, F_GETFD) != -1) {
-        if (const int err = EscribirTodo(*fd, bytes); err != 0)
-            Fallar(pedido, err);
+        SalidaFichero salida(*fd, pedido);
+        escribir(salida);
         return;
     }
     struct stat actual {};
     if (::stat(pedido.c_str(), &actual) == 0 && !S_ISREG(actual.st_mode)) {
         if (S_ISDIR(actual.st_mode))
             Fallar(pedido, EISDIR);
-        EscribirEnSitio(pedido, bytes);
+        EscribirEnSitio(pedido, escribir);
         return;
     }
     const fs::path destino = SeguirEnlaces(pedido);
@@ -113,10 +125,13 @@ void EscribirFicheroAtomico(const fs::path& pedido, std::string_view bytes) {
     const int fd = ::open(temporal.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0)
         Fallar(destino, errno);
-    if (const int err = EscribirTodo(fd, bytes); err != 0) {
+    try {
+        SalidaFichero salida(fd, destino);
+        escribir(salida);
+    } catch (...) {
         ::close(fd);
         ::unlink(temporal.c_str());
-        Fallar(destino, err);
+        throw;
     }
     // Keep the permissions the user gave the previous file; a new one stays private.
     struct stat previo {};

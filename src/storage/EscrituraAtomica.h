@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <string_view>
 
 namespace vintara {
@@ -12,6 +13,23 @@ namespace vintara {
 // (it may hold personal data); an existing one keeps its permissions.
 // Throws ErrorVintara (and removes the temporary file) on failure.
 void EscribirFicheroAtomico(const std::filesystem::path& destino, std::string_view bytes);
+
+// Where a content too big to hold twice is written piece by piece.
+class SalidaFichero {
+public:
+    SalidaFichero(int fd, const std::filesystem::path& destino) : fd_(fd), destino_(destino) {}
+    // Throws ErrorVintara on failure.
+    void Escribir(std::string_view bytes);
+
+private:
+    int fd_;
+    const std::filesystem::path& destino_;
+};
+
+// The same writer, the content produced piece by piece by `escribir`. When it throws, the
+// temporary file goes and the previous file stays as it was.
+void EscribirFicheroAtomico(const std::filesystem::path& destino,
+                            const std::function<void(SalidaFichero&)>& escribir);
 
 // Name part that marks the temporaries of the writer: ".NAME.tmp<pid>-<n>" (older versions
 // wrote ".NAME.tmp<n>"). Start-up clean-up finds those of writers that died with it.

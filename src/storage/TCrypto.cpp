@@ -3,8 +3,11 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 #include <openssl/sha.h>
+#include <sys/mman.h>
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <memory>
 
 #include "storage/EscrituraAtomica.h"
@@ -17,14 +20,19 @@ namespace {
 
 constexpr size_t kSal = 8;
 constexpr size_t kIV = 16;
+constexpr size_t kCabecera = kSal + kIV;
 constexpr size_t kBloque = 16;
-constexpr size_t kTrozo = 8192; // multiple of the block size: chaining carries across chunks
+// Files go through the cipher in pieces of this size: small enough to stay in the cache
+// between the read, the cipher and the write, big enough to keep system calls rare. A
+// multiple of the block size, so the chaining carries across pieces.
+constexpr size_t kTrozo = size_t{256} << 10;
 
 using Contexto = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
+using Clave = std::array<unsigned char, 32>;
 
-std::array<unsigned char, 32> DerivarClave(std::string_view sal, const std::string& clave) {
-    std::array<unsigned char, 32> k{};
-    std::string material(sal);
+Clave DerivarClave(const unsigned char* sal, const std::string& clave) {
+    Clave k{};
+    std::string material(reinterpret_cast<const char*>(sal), kSal);
     material += clave;
     SHA256(reinterpret_cast<const unsigned char*>(material.data()), material.size(), k.data());
     return k;
@@ -39,33 +47,126 @@ Contexto NuevoContexto(const EVP_CIPHER* cifra, const unsigned char* clave, cons
     return ctx;
 }
 
-// Runs the cipher over whole blocks in 8192-byte chunks, appending to out. Appending from a
-// small buffer writes each output page once (no zero-fill pass over a fresh buffer).
-void Procesar(EVP_CIPHER_CTX* ctx, const unsigned char* in, size_t n, Bytes& out) {
-    unsigned char trozo[kTrozo];
-    for (size_t hecho = 0; hecho < n;) {
-        const size_t t = std::min(kTrozo, n - hecho);
+// The container's cipher over a stream: CBC over every whole block, then the tail of fewer
+// than 16 bytes exclusive-ored with AES_K of the last ciphertext block (the IV when there is
+// none). Every whole block belongs to the CBC part, so pieces can be processed as they come.
+class Transformacion {
+public:
+    Transformacion(const unsigned char* cabecera, const std::string& clave, bool cifrar)
+        : clave_(DerivarClave(cabecera, clave)),
+          ctx_(NuevoContexto(EVP_aes_256_cbc(), clave_.data(), cabecera + kSal, cifrar)),
+          cifrar_(cifrar) {
+        std::memcpy(ultimo_, cabecera + kSal, kBloque);
+    }
+
+    // n a multiple of the block size; in and out may be the same place.
+    void Bloques(const unsigned char* in, unsigned char* out, size_t n) {
+        if (n == 0)
+            return;
+        unsigned char ultimoCifrado[kBloque];
+        if (!cifrar_) // decrypting in place overwrites it
+            std::memcpy(ultimoCifrado, in + n - kBloque, kBloque);
         int escrito = 0;
-        if (EVP_CipherUpdate(ctx, trozo, &escrito, in + hecho, static_cast<int>(t)) != 1 ||
-            static_cast<size_t>(escrito) != t)
+        if (EVP_CipherUpdate(ctx_.get(), out, &escrito, in, static_cast<int>(n)) != 1 ||
+            static_cast<size_t>(escrito) != n)
             throw ErrorVintara("Error en el xifratge.");
-        out.append(reinterpret_cast<const char*>(trozo), t);
-        hecho += t;
+        std::memcpy(ultimo_, cifrar_ ? out + n - kBloque : ultimoCifrado, kBloque);
+    }
+
+    // The last call: r < 16 bytes.
+    void Cola(const unsigned char* in, unsigned char* out, size_t r) {
+        if (r == 0)
+            return;
+        auto ctx = NuevoContexto(EVP_aes_256_ecb(), clave_.data(), nullptr, true);
+        unsigned char s[kBloque];
+        int escrito = 0;
+        if (EVP_CipherUpdate(ctx.get(), s, &escrito, ultimo_, kBloque) != 1)
+            throw ErrorVintara("Error en el xifratge.");
+        for (size_t i = 0; i < r; ++i)
+            out[i] = in[i] ^ s[i];
+    }
+
+    // Whole blocks first, then the tail: n bytes, the whole rest of the stream.
+    void Final(const unsigned char* in, unsigned char* out, size_t n) {
+        const size_t completos = n / kBloque * kBloque;
+        Bloques(in, out, completos);
+        Cola(in + completos, out + completos, n - completos);
+    }
+
+private:
+    Clave clave_;
+    Contexto ctx_;
+    bool cifrar_;
+    unsigned char ultimo_[kBloque];
+};
+
+std::array<unsigned char, kCabecera> CabeceraNueva() {
+    std::array<unsigned char, kCabecera> cab{};
+    if (RAND_bytes(cab.data(), static_cast<int>(cab.size())) != 1)
+        throw ErrorVintara("No s'han pogut generar bytes aleatoris.");
+    return cab;
+}
+
+[[noreturn]] void FallarCorto() {
+    throw ErrorVintara("El fitxer xifrat és massa curt per ser vàlid.");
+}
+
+// A result of many megabytes would otherwise be faulted in 4 KiB at a time, which on a
+// virtual machine costs more than the cipher itself; huge pages take 512 times fewer.
+void PedirPaginasGrandes(Bytes& b) {
+    constexpr uintptr_t kGrande = uintptr_t{2} << 20;
+    if (b.capacity() < 4 * kGrande)
+        return;
+    const auto ini = (reinterpret_cast<uintptr_t>(b.data()) + kGrande - 1) & ~(kGrande - 1);
+    const auto fin = (reinterpret_cast<uintptr_t>(b.data()) + b.capacity()) & ~(kGrande - 1);
+    if (fin > ini) // only a hint: without it the pages are simply smaller
+        ::madvise(reinterpret_cast<void*>(ini), fin - ini, MADV_HUGEPAGE);
+}
+
+unsigned char* U(char* p) {
+    return reinterpret_cast<unsigned char*>(p);
+}
+const unsigned char* U(const char* p) {
+    return reinterpret_cast<const unsigned char*>(p);
+}
+
+// Memory to memory: the output grows a piece at a time and each piece is written by the
+// cipher while still in the cache.
+Bytes TransformarEnMemoria(Transformacion& t, std::string_view in, Bytes out) {
+    const size_t base = out.size();
+    out.reserve(base + in.size());
+    PedirPaginasGrandes(out);
+    size_t hecho = 0;
+    while (in.size() - hecho > kTrozo) {
+        out.resize(base + hecho + kTrozo);
+        t.Bloques(U(in.data() + hecho), U(out.data() + base + hecho), kTrozo);
+        hecho += kTrozo;
+    }
+    out.resize(base + in.size());
+    t.Final(U(in.data() + hecho), U(out.data() + base + hecho), in.size() - hecho);
+    return out;
+}
+
+// File to file through one reused piece: read, transformed in place, written.
+void TransformarFichero(Transformacion& t, TLecturaFichero& fuente, SalidaFichero& salida) {
+    const std::unique_ptr<char[]> trozo(new char[kTrozo]);
+    for (;;) {
+        const size_t n = fuente.Leer(trozo.get(), kTrozo);
+        if (n < kTrozo) { // the end
+            t.Final(U(trozo.get()), U(trozo.get()), n);
+            salida.Escribir({trozo.get(), n});
+            return;
+        }
+        t.Bloques(U(trozo.get()), U(trozo.get()), n);
+        salida.Escribir({trozo.get(), n});
     }
 }
 
-// Tail of r bytes: exclusive-or with AES_K of the last full ciphertext block (or the IV).
-void Cola(const unsigned char* clave, const unsigned char* bloque, const unsigned char* in,
-          size_t r, Bytes& out) {
-    if (r == 0)
-        return;
-    auto ctx = NuevoContexto(EVP_aes_256_ecb(), clave, nullptr, true);
-    unsigned char s[kBloque];
-    int escrito = 0;
-    if (EVP_CipherUpdate(ctx.get(), s, &escrito, bloque, kBloque) != 1)
-        throw ErrorVintara("Error en el xifratge.");
-    for (size_t i = 0; i < r; ++i)
-        out += static_cast<char>(in[i] ^ s[i]);
+std::array<unsigned char, kCabecera> LeerCabecera(TLecturaFichero& fuente) {
+    std::array<unsigned char, kCabecera> cab{};
+    if (fuente.Leer(reinterpret_cast<char*>(cab.data()), cab.size()) != cab.size())
+        FallarCorto();
+    return cab;
 }
 
 std::string Hex(const unsigned char* d, size_t n) {
@@ -84,53 +185,101 @@ std::string Hex(const unsigned char* d, size_t n) {
 TCrypto::TCrypto(std::string_view clave) : clave_(Utf8ACp1252(clave)) {}
 
 Bytes TCrypto::CifrarFlujo(std::string_view plano) const {
-    unsigned char cab[kSal + kIV];
-    if (RAND_bytes(cab, sizeof cab) != 1)
-        throw ErrorVintara("No s'han pogut generar bytes aleatoris.");
+    const auto cab = CabeceraNueva();
+    Transformacion t(cab.data(), clave_, true);
     Bytes out;
-    out.reserve(sizeof cab + plano.size());
-    out.append(reinterpret_cast<const char*>(cab), sizeof cab);
-    const auto k = DerivarClave(std::string_view(out.data(), kSal), clave_);
-    const unsigned char* iv = cab + kSal;
-    const auto* in = reinterpret_cast<const unsigned char*>(plano.data());
-    const size_t completos = plano.size() / kBloque * kBloque;
-    auto ctx = NuevoContexto(EVP_aes_256_cbc(), k.data(), iv, true);
-    Procesar(ctx.get(), in, completos, out);
-    const auto* ultimo =
-        completos == 0 ? iv
-                       : reinterpret_cast<const unsigned char*>(out.data()) + out.size() - kBloque;
-    Cola(k.data(), ultimo, in + completos, plano.size() - completos, out);
-    return out;
+    out.reserve(kCabecera + plano.size());
+    out.append(reinterpret_cast<const char*>(cab.data()), cab.size());
+    return TransformarEnMemoria(t, plano, std::move(out));
 }
 
 Bytes TCrypto::DescifrarFlujo(std::string_view cifrado) const {
-    if (cifrado.size() < kSal + kIV)
-        throw ErrorVintara("El fitxer xifrat és massa curt per ser vàlid.");
-    const auto k = DerivarClave(cifrado.substr(0, kSal), clave_);
-    const auto* iv = reinterpret_cast<const unsigned char*>(cifrado.data() + kSal);
-    const auto* c = iv + kIV;
-    const size_t n = cifrado.size() - kSal - kIV;
-    Bytes out;
-    out.reserve(n);
-    const size_t completos = n / kBloque * kBloque;
-    auto ctx = NuevoContexto(EVP_aes_256_cbc(), k.data(), iv, false);
-    Procesar(ctx.get(), c, completos, out);
-    Cola(k.data(), completos == 0 ? iv : c + completos - kBloque, c + completos, n - completos,
-         out);
-    return out;
+    if (cifrado.size() < kCabecera)
+        FallarCorto();
+    Transformacion t(U(cifrado.data()), clave_, false);
+    return TransformarEnMemoria(t, cifrado.substr(kCabecera), {});
 }
 
 void TCrypto::CifrarFichero(const std::filesystem::path& origen,
                             const std::filesystem::path& destino) const {
-    GuardarCifrado(destino, LeerFichero(origen));
+    TLecturaFichero fuente(origen);
+    const auto cab = CabeceraNueva();
+    Transformacion t(cab.data(), clave_, true);
+    EscribirFicheroAtomico(destino, [&](SalidaFichero& salida) {
+        salida.Escribir({reinterpret_cast<const char*>(cab.data()), cab.size()});
+        TransformarFichero(t, fuente, salida);
+    });
+}
+
+void TCrypto::DescifrarFichero(const std::filesystem::path& origen,
+                               const std::filesystem::path& destino) const {
+    TLecturaFichero fuente(origen);
+    const auto cab = LeerCabecera(fuente);
+    Transformacion t(cab.data(), clave_, false);
+    EscribirFicheroAtomico(destino,
+                           [&](SalidaFichero& salida) { TransformarFichero(t, fuente, salida); });
 }
 
 Bytes TCrypto::DescifrarFicheroAMemoria(const std::filesystem::path& origen) const {
-    return DescifrarFlujo(LeerFichero(origen));
+    return DescifrarFicheroAMemoria(origen, UINTMAX_MAX, {});
+}
+
+Bytes TCrypto::DescifrarFicheroAMemoria(const std::filesystem::path& origen, std::uintmax_t limite,
+                                        const std::string& textoExcesivo, TSello* sello) const {
+    TLecturaFichero fuente(origen, limite, textoExcesivo, sello);
+    const auto cab = LeerCabecera(fuente);
+    Transformacion t(cab.data(), clave_, false);
+    // Read straight into the result and decrypted there, a piece at a time while it is in
+    // the cache; reserved once, so it is never copied to grow.
+    const size_t esperado =
+        static_cast<size_t>(std::max<std::uintmax_t>(fuente.Tamano(), kCabecera) - kCabecera);
+    Bytes out;
+    out.reserve(esperado);
+    PedirPaginasGrandes(out);
+    size_t hecho = 0;
+    for (;;) {
+        const size_t base = out.size();
+        bool fin = false;
+        if (base < esperado) {
+            const size_t pedir = std::min(kTrozo, esperado - base);
+            out.resize(base + pedir);
+            const size_t n = fuente.Leer(out.data() + base, pedir);
+            out.resize(base + n);
+            fin = n < pedir;
+        } else { // at the size it had: the end, unless it grew meanwhile
+            char sonda[4096];
+            const size_t n = fuente.Leer(sonda, sizeof sonda);
+            out.append(sonda, n);
+            fin = n < sizeof sonda;
+        }
+        if (fin) {
+            t.Final(U(out.data() + hecho), U(out.data() + hecho), out.size() - hecho);
+            return out;
+        }
+        const size_t completos = (out.size() - hecho) / kBloque * kBloque;
+        t.Bloques(U(out.data() + hecho), U(out.data() + hecho), completos);
+        hecho += completos;
+    }
 }
 
 void TCrypto::GuardarCifrado(const std::filesystem::path& destino, std::string_view plano) const {
-    EscribirFicheroAtomico(destino, CifrarFlujo(plano));
+    const auto cab = CabeceraNueva();
+    Transformacion t(cab.data(), clave_, true);
+    EscribirFicheroAtomico(destino, [&](SalidaFichero& salida) {
+        salida.Escribir({reinterpret_cast<const char*>(cab.data()), cab.size()});
+        const std::unique_ptr<char[]> trozo(new char[kTrozo]);
+        for (size_t hecho = 0;;) {
+            const size_t n = std::min(kTrozo, plano.size() - hecho);
+            if (n < kTrozo) {
+                t.Final(U(plano.data() + hecho), U(trozo.get()), n);
+                salida.Escribir({trozo.get(), n});
+                return;
+            }
+            t.Bloques(U(plano.data() + hecho), U(trozo.get()), n);
+            salida.Escribir({trozo.get(), n});
+            hecho += n;
+        }
+    });
 }
 
 std::string TCrypto::HuellaSHA256(std::string_view textoUtf8) {

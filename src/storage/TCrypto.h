@@ -9,6 +9,8 @@
 
 namespace vintara {
 
+struct TSello;
+
 using Bytes = std::string; // raw bytes; std::string keeps them contiguous and cheap to move
 
 class TCrypto {
@@ -20,12 +22,18 @@ public:
     // Throws ErrorVintara when the content is shorter than salt and IV.
     Bytes DescifrarFlujo(std::string_view cifrado) const;
 
-    // The destination is written atomically (temporary file + rename); source and
-    // destination may be the same path.
+    // Files are streamed in bounded pieces, whatever their size. A destination is written
+    // atomically (temporary file + rename); source and destination may be the same path.
     void CifrarFichero(const std::filesystem::path& origen,
                        const std::filesystem::path& destino) const;
-    // Decrypts to memory only: no plain copy of an encrypted file touches the disk.
+    // Only for a plain copy asked for by name (the command line's decrypt).
+    void DescifrarFichero(const std::filesystem::path& origen,
+                          const std::filesystem::path& destino) const;
+    // Decrypts to memory only: no plain copy of an encrypted file touches the disk. Errors as
+    // LeerFichero's: a file bigger than `limite` is refused before it is read.
     Bytes DescifrarFicheroAMemoria(const std::filesystem::path& origen) const;
+    Bytes DescifrarFicheroAMemoria(const std::filesystem::path& origen, std::uintmax_t limite,
+                                   const std::string& textoExcesivo, TSello* sello = nullptr) const;
     // Plain content -> encrypted file, atomically.
     void GuardarCifrado(const std::filesystem::path& destino, std::string_view plano) const;
 

@@ -131,6 +131,63 @@ TEST(TCrypto, EscrituraFallidaDejaElFicheroAnterior) {
     EXPECT_EQ(test::ListarCarpeta(dir.ruta()), "doc.zef;");
 }
 
+// Sizes around the pieces files are streamed in (256 KiB) and around the block.
+const size_t kLongitudesFlujo[] = {
+    0, 1, 15, 16, 17, (256u << 10) - 1, 256u << 10, (256u << 10) + 21, (1u << 20) + 7};
+
+TEST(TCrypto, FicherosPorTrozosIgualQueLaConstruccionDeReferencia) {
+    test::CarpetaTemporal dir;
+    TCrypto c(kClave);
+    for (size_t n : kLongitudesFlujo) {
+        SCOPED_TRACE(n);
+        const std::string p = Contenido(n);
+        test::EscribirTodo(dir / "pla", p);
+        c.CifrarFichero(dir / "pla", dir / "xifrat");
+        const std::string x = test::LeerTodo(dir / "xifrat");
+        ASSERT_EQ(x.size(), 24 + n);
+        EXPECT_EQ(x, Referencia(x.substr(0, 8), x.substr(8, 16), p, kClave));
+
+        c.GuardarCifrado(dir / "desat", p);
+        const std::string g = test::LeerTodo(dir / "desat");
+        EXPECT_EQ(g, Referencia(g.substr(0, 8), g.substr(8, 16), p, kClave));
+
+        EXPECT_EQ(c.DescifrarFicheroAMemoria(dir / "xifrat"), p);
+        c.DescifrarFichero(dir / "desat", dir / "tornat");
+        EXPECT_EQ(test::LeerTodo(dir / "tornat"), p);
+    }
+    EXPECT_EQ(test::ListarCarpeta(dir.ruta()), "desat;pla;tornat;xifrat;");
+}
+
+// A file encrypted by the earlier, whole-file implementation: the streamed one reads it the
+// same, and produces the same bytes for the same salt and IV.
+TEST(TCrypto, ContenedorDeLaVersionAnterior) {
+    const auto carpeta = test::Fixtures() / "contenedor";
+    const std::string plano = test::LeerTodo(carpeta / "solicitud.xml");
+    const std::string antiguo = test::LeerTodo(carpeta / "solicitud.xml.bd");
+    TCrypto c(kClave);
+    EXPECT_EQ(c.DescifrarFicheroAMemoria(carpeta / "solicitud.xml.bd"), plano);
+    EXPECT_EQ(c.DescifrarFlujo(antiguo), plano);
+    EXPECT_EQ(Referencia(antiguo.substr(0, 8), antiguo.substr(8, 16), plano, kClave), antiguo);
+}
+
+TEST(TCrypto, LecturaLimitadaYContenedorCorto) {
+    test::CarpetaTemporal dir;
+    TCrypto c(kClave);
+    c.GuardarCifrado(dir / "doc", Contenido(1000));
+    EXPECT_EQ(c.DescifrarFicheroAMemoria(dir / "doc", 1024, "massa gran"), Contenido(1000));
+    try {
+        c.DescifrarFicheroAMemoria(dir / "doc", 1023, "massa gran");
+        ADD_FAILURE();
+    } catch (const ErrorVintara& e) {
+        EXPECT_STREQ(e.what(), "massa gran");
+    }
+    test::EscribirTodo(dir / "curt", std::string(23, 'x'));
+    EXPECT_THROW(c.DescifrarFicheroAMemoria(dir / "curt"), ErrorVintara);
+    EXPECT_THROW(c.DescifrarFichero(dir / "curt", dir / "sortida"), ErrorVintara);
+    EXPECT_THROW(c.CifrarFichero(dir / "no-existeix", dir / "sortida"), ErrorVintara);
+    EXPECT_EQ(test::ListarCarpeta(dir.ruta()), "curt;doc;");
+}
+
 TEST(TCrypto, Huellas) {
     EXPECT_EQ(TCrypto::HuellaSHA256("abc"),
               "BA7816BF8F01CFEA414140DE5DAE2223B00361A396177A9CB410FF61F20015AD");

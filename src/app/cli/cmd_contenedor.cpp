@@ -3,7 +3,6 @@
 
 #include "app/cli/Comandos.h"
 #include "storage/ClaveCifrado.h"
-#include "storage/EscrituraAtomica.h"
 #include "storage/TCrypto.h"
 
 namespace vintara::cli {
@@ -23,8 +22,7 @@ int Descifrar(Contexto& ctx) {
         ctx.err << "Ús: vintara-cli decrypt ENTRADA SORTIDA\n";
         return kUso;
     }
-    const Bytes plano = TCrypto(ClaveCifrado()).DescifrarFicheroAMemoria(ctx.args[0]);
-    EscribirFicheroAtomico(ctx.args[1], plano);
+    TCrypto(ClaveCifrado()).DescifrarFichero(ctx.args[0], ctx.args[1]);
     return kExito;
 }
 

@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <cstdio>
+#include <functional>
 #include <optional>
 
 #include "config/gui/RegistroConfiguracion.h"
@@ -17,6 +18,7 @@
 #include "shell/InstanciaEspacio.h"
 #include "shell/LimpiezaArranque.h"
 #include "shell/gui/AbrirDocumentoArgumento.h"
+#include "shell/gui/IconosEstandar.h"
 #include "shell/gui/SenalesAplicacion.h"
 #include "shell/gui/TArranque.h"
 #include "shell/gui/TFPrincipal.h"
@@ -24,12 +26,13 @@
 
 namespace {
 
+// The bundled picture, the same the installation puts in the icon theme: looking the theme up
+// would only cost start-up time.
 QIcon IconoAplicacion() {
-    QIcon icono;
+    QStringList ficheros;
     for (int mida : {16, 32, 48, 64, 128, 256})
-        icono.addFile(QStringLiteral(":/icons/%1/org.vintara.Vintara.png").arg(mida),
-                      QSize(mida, mida));
-    return QIcon::fromTheme(QStringLiteral("org.vintara.Vintara"), icono);
+        ficheros << QStringLiteral(":/icons/%1/org.vintara.Vintara.png").arg(mida);
+    return vintara::IconoDiferido(ficheros);
 }
 
 void Identificar() {
@@ -38,6 +41,26 @@ void Identificar() {
         vintara::IdentidadAplicacion::VersionPrograma.data(),
         static_cast<qsizetype>(vintara::IdentidadAplicacion::VersionPrograma.size())));
 }
+
+// Calls back once, after the window's first painting has been handled.
+class PrimeraPintura : public QObject {
+public:
+    PrimeraPintura(QWidget& ventana, std::function<void()> avisar)
+        : ventana_(ventana), avisar_(std::move(avisar)) {
+        ventana_.installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) {
+            ventana_.removeEventFilter(this);
+            QTimer::singleShot(0, this, avisar_);
+        }
+        return false;
+    }
+
+private:
+    QWidget& ventana_;
+    std::function<void()> avisar_;
+};
 
 } // namespace
 
@@ -52,9 +75,12 @@ int main(int argc, char** argv) {
     QCommandLineOption captura(QStringLiteral("captura"),
                                QStringLiteral("Desa una imatge de la finestra i surt."),
                                QStringLiteral("PNG"));
-    // Prints the milliseconds from launch to the control panel on the screen, and quits.
-    QCommandLineOption medir(QStringLiteral("medir-arranque"),
-                             QStringLiteral("Mesura el temps fins al panell de control i surt."));
+    // Prints the milliseconds from launch to the first painting of the main window and to the
+    // control panel on the screen, and quits.
+    QCommandLineOption medir(
+        QStringLiteral("medir-arranque"),
+        QStringLiteral(
+            "Mesura el temps fins a la primera finestra i al panell de control, i surt."));
     auto configurar = [&](QCommandLineParser& p) {
         p.setApplicationDescription(QStringLiteral(
             "Preparació, validació, presentació i impressió de la justificació d'un ajut."));
@@ -101,6 +127,7 @@ int main(int argc, char** argv) {
         QApplication app(argc, argv);
         // Before any window or thread, so that no signal finds the process half set up.
         vintara::TSenalesAplicacion senales;
+        vintara::InstalarIconosEstandar();
         Identificar();
         QApplication::setDesktopFileName(QStringLiteral("org.vintara.Vintara"));
         QApplication::setWindowIcon(IconoAplicacion());
@@ -138,7 +165,12 @@ int main(int argc, char** argv) {
                     principal->Panel();
             });
         }
-        if (opciones.isSet(medir))
+        std::optional<PrimeraPintura> pintada;
+        if (opciones.isSet(medir)) {
+            pintada.emplace(*principal, [&] {
+                std::printf("finestra-ms %lld\n", static_cast<long long>(reloj.elapsed()));
+                std::fflush(stdout);
+            });
             QObject::connect(principal.get(), &vintara::TFPrincipal::PanelMostrado, &app, [&] {
                 QTimer::singleShot(0, &app, [&] {
                     std::printf("arranque-ms %lld\n", static_cast<long long>(reloj.elapsed()));
@@ -146,6 +178,7 @@ int main(int argc, char** argv) {
                     QApplication::exit(0);
                 });
             });
+        }
         if (opciones.isSet(captura)) {
             const QString png = opciones.value(captura);
             QTimer::singleShot(1500, &app, [&, png] {

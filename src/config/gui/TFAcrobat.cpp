@@ -8,6 +8,7 @@
 
 #include "config/TextosConfiguracion.h"
 #include "shell/gui/Avisos.h"
+#include "shell/gui/IconosEstandar.h"
 
 namespace vintara {
 namespace tx = TextosConfiguracion;
@@ -18,7 +19,7 @@ TFAcrobat::TFAcrobat(const QString& texto, QWidget* padre) : QDialog(padre) {
     // No close box: the user answers with one of the two buttons.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     auto* icono = new QLabel(this);
-    icono->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32));
+    icono->setPixmap(IconoEstandar(QStyle::SP_MessageBoxWarning).pixmap(32, 32));
     texto_ = new QLabel(texto, this);
     texto_->setWordWrap(true);
     texto_->setMinimumWidth(440);

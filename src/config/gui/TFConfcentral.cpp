@@ -12,6 +12,7 @@
 #include "config/gui/TFJava.h"
 #include "server/gui/TFConexionInternet.h"
 #include "shell/gui/Avisos.h"
+#include "shell/gui/IconosEstandar.h"
 
 namespace vintara {
 namespace tx = TextosConfiguracion;
@@ -23,9 +24,8 @@ TFConfcentral::TFConfcentral(EspacioTrabajo espacio, QWidget* padre)
                                          : std::string())) {
     setObjectName(QStringLiteral("TFConfcentral"));
     setWindowTitle(QTexto(tx::CaptionPanel));
-    QStyle* st = style();
     auto boton = [&](const char* nombre, std::string_view texto, QStyle::StandardPixmap icono) {
-        auto* b = new QPushButton(st->standardIcon(icono), QTexto(texto), this);
+        auto* b = new QPushButton(IconoEstandar(icono), QTexto(texto), this);
         b->setObjectName(QString::fromLatin1(nombre));
         b->setMinimumHeight(36);
         b->setIconSize(QSize(22, 22));

@@ -17,6 +17,7 @@
 #include "server/TConfiguracion.h"
 #include "shell/IdentidadAplicacion.h"
 #include "shell/gui/Avisos.h"
+#include "shell/gui/IconosEstandar.h"
 #include "storage/Utilidades/SistemaLocal.h"
 
 namespace vintara {
@@ -57,12 +58,12 @@ TFJava::TFJava(EspacioTrabajo espacio, const TSistema& sistema, QWidget* padre)
     etiqueta->setBuddy(edit1_);
     bbuscar_ = new QPushButton(QTexto(tx::CercarJava), this);
     bbuscar_->setObjectName(QStringLiteral("Bbuscar"));
-    aceptar_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
-                               QTexto(tx::Acceptar), this);
+    aceptar_ =
+        new QPushButton(IconoEstandar(QStyle::SP_DialogOkButton), QTexto(tx::Acceptar), this);
     aceptar_->setObjectName(QStringLiteral("BitBtn1"));
     aceptar_->setDefault(true);
-    cancelar_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
-                                QTexto(tx::Cancelar), this);
+    cancelar_ =
+        new QPushButton(IconoEstandar(QStyle::SP_DialogCancelButton), QTexto(tx::Cancelar), this);
     cancelar_->setObjectName(QStringLiteral("BitBtn2"));
 
     auto* enlaces = new QHBoxLayout;

@@ -25,6 +25,7 @@
 #include "server/gui/TextosConexionInternet.h"
 #include "shell/IdentidadAplicacion.h"
 #include "shell/gui/Avisos.h"
+#include "shell/gui/IconosEstandar.h"
 
 namespace vintara {
 namespace fs = std::filesystem;
@@ -57,12 +58,9 @@ TFConexionInternet::TFConexionInternet(EspacioTrabajo espacio, const TSistema& s
 
     auto* barra = new QToolBar(this);
     barra->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    action1_ =
-        barra->addAction(style()->standardIcon(QStyle::SP_DialogOkButton), QTexto(tx::Accepta));
-    action2_ =
-        barra->addAction(style()->standardIcon(QStyle::SP_DialogCancelButton), QTexto(tx::Cancela));
-    action3_ =
-        barra->addAction(style()->standardIcon(QStyle::SP_DialogHelpButton), QTexto(tx::Ajuda));
+    action1_ = barra->addAction(IconoEstandar(QStyle::SP_DialogOkButton), QTexto(tx::Accepta));
+    action2_ = barra->addAction(IconoEstandar(QStyle::SP_DialogCancelButton), QTexto(tx::Cancela));
+    action3_ = barra->addAction(IconoEstandar(QStyle::SP_DialogHelpButton), QTexto(tx::Ajuda));
     action1_->setObjectName(QStringLiteral("Action1"));
     action2_->setObjectName(QStringLiteral("Action2"));
     action3_->setObjectName(QStringLiteral("Action3"));

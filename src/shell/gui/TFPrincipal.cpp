@@ -19,6 +19,7 @@
 #include "shell/IdentidadAplicacion.h"
 #include "shell/TextosPrincipal.h"
 #include "shell/gui/Avisos.h"
+#include "shell/gui/IconosEstandar.h"
 #include "shell/gui/TUPanel.h"
 #include "shell/gui/TVentanaDocumento.h"
 #include "storage/Documento.h"
@@ -135,21 +136,20 @@ QAction* TFPrincipal::Accion(const QString& nombre) const {
 }
 
 void TFPrincipal::CrearMenus() {
-    QStyle* st = style();
     QMenu* fitxer = menuBar()->addMenu(QStringLiteral("&Fitxer"));
-    Crear("Nueva", "&Nova", fitxer)->setIcon(st->standardIcon(QStyle::SP_FileIcon));
+    Crear("Nueva", "&Nova", fitxer)->setIcon(IconoEstandar(QStyle::SP_FileIcon));
     Crear("Panel", "&Panell de control", fitxer)
-        ->setIcon(st->standardIcon(QStyle::SP_FileDialogDetailedView));
-    Crear("Guardar", "&Desa", fitxer)->setIcon(st->standardIcon(QStyle::SP_DialogSaveButton));
-    Crear("Salir", "&Surt", fitxer)->setIcon(st->standardIcon(QStyle::SP_DialogCloseButton));
+        ->setIcon(IconoEstandar(QStyle::SP_FileDialogDetailedView));
+    Crear("Guardar", "&Desa", fitxer)->setIcon(IconoEstandar(QStyle::SP_DialogSaveButton));
+    Crear("Salir", "&Surt", fitxer)->setIcon(IconoEstandar(QStyle::SP_DialogCloseButton));
 
     QMenu* mod = menuBar()->addMenu(QStringLiteral("&Modificació"));
     // Each document window keeps its own history; these follow the active one.
     historiales_ = new QUndoGroup(this);
     Crear("Desfer", "&Desfer", mod, QKeySequence(Qt::CTRL | Qt::Key_Z))
-        ->setIcon(QIcon::fromTheme(QStringLiteral("edit-undo")));
+        ->setIcon(IconoPropio("desfes"));
     Crear("Refer", "Re&fer", mod, QKeySequence(Qt::CTRL | Qt::Key_Y))
-        ->setIcon(QIcon::fromTheme(QStringLiteral("edit-redo")));
+        ->setIcon(IconoPropio("refes"));
     Accion("Desfer")->setEnabled(false);
     Accion("Refer")->setEnabled(false);
     connect(historiales_, &QUndoGroup::canUndoChanged, Accion("Desfer"), &QAction::setEnabled);
@@ -173,24 +173,21 @@ void TFPrincipal::CrearMenus() {
 
     QMenu* sol = menuBar()->addMenu(QStringLiteral("&Sol·licitud"));
     Crear("Borrador", "&Generar esborrany", sol)
-        ->setIcon(st->standardIcon(QStyle::SP_FileDialogContentsView));
+        ->setIcon(IconoEstandar(QStyle::SP_FileDialogContentsView));
     Crear("Validar", "&Validar document", sol)
-        ->setIcon(st->standardIcon(QStyle::SP_DialogApplyButton));
-    Crear("Action2", "Obtenir Codi TOLVI", sol)->setIcon(st->standardIcon(QStyle::SP_ArrowUp));
-    Crear("Editar", "&Editar", sol)->setIcon(st->standardIcon(QStyle::SP_FileDialogStart));
+        ->setIcon(IconoEstandar(QStyle::SP_DialogApplyButton));
+    Crear("Action2", "Obtenir Codi TOLVI", sol)->setIcon(IconoEstandar(QStyle::SP_ArrowUp));
+    Crear("Editar", "&Editar", sol)->setIcon(IconoEstandar(QStyle::SP_FileDialogStart));
     sol->addSeparator();
-    Crear("Imprimir", "&Imprimir Sol·licitud", sol)
-        ->setIcon(QIcon::fromTheme(QStringLiteral("document-print"),
-                                   st->standardIcon(QStyle::SP_FileDialogInfoView)));
-    Crear("Action1", "I&mprimir Errors", sol)
-        ->setIcon(st->standardIcon(QStyle::SP_MessageBoxWarning));
+    Crear("Imprimir", "&Imprimir Sol·licitud", sol)->setIcon(IconoPropio("imprimeix"));
+    Crear("Action1", "I&mprimir Errors", sol)->setIcon(IconoEstandar(QStyle::SP_MessageBoxWarning));
 
     QMenu* ajuda = menuBar()->addMenu(QStringLiteral("&Ajuda"));
     Crear("Funcajuda", "&Funcionamet de l'aplicació", ajuda)
-        ->setIcon(st->standardIcon(QStyle::SP_DialogHelpButton));
+        ->setIcon(IconoEstandar(QStyle::SP_DialogHelpButton));
     Crear("Web", "Web de TOLVI", ajuda);
     Crear("ConfigCentral", "Confi&guració", ajuda, QKeySequence(Qt::CTRL | Qt::Key_G))
-        ->setIcon(st->standardIcon(QStyle::SP_ComputerIcon));
+        ->setIcon(IconoEstandar(QStyle::SP_ComputerIcon));
     ajuda->addSeparator();
     Crear("Acercade", "&Quant a l'aplicació ...", ajuda);
     Crear("Contenidos", "&Ajuda per complimentar la sol·licitud", ajuda)->setVisible(false);

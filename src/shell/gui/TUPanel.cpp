@@ -18,6 +18,7 @@
 #include "shell/IdentidadAplicacion.h"
 #include "shell/TextosPanel.h"
 #include "shell/gui/Avisos.h"
+#include "shell/gui/IconosEstandar.h"
 #include "shell/gui/PreguntasImportacionPanel.h"
 #include "shell/gui/TFPrincipal.h"
 #include "shell/gui/TFRenombre.h"
@@ -73,10 +74,9 @@ TUPanel::TUPanel(TFPrincipal& principal, QWidget* padre)
     auto* barra = new QToolBar(this);
     barra->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     barra->setIconSize(QSize(24, 24));
-    QStyle* st = style();
     auto comando = [&](const char* nombre, const char* texto, QStyle::StandardPixmap icono,
                        void (TUPanel::*slot)()) {
-        QAction* a = barra->addAction(st->standardIcon(icono), QString::fromUtf8(texto));
+        QAction* a = barra->addAction(IconoEstandar(icono), QString::fromUtf8(texto));
         a->setObjectName(QString::fromLatin1(nombre));
         connect(a, &QAction::triggered, this, slot);
         return a;
@@ -91,7 +91,7 @@ TUPanel::TUPanel(TFPrincipal& principal, QWidget* padre)
     comando("Duplicar", "Duplica", QStyle::SP_FileDialogNewFolder, &TUPanel::Duplicar)
         ->setToolTip(QStringLiteral("Duplica una sol·licitud"));
     QAction* salir =
-        barra->addAction(st->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("Surt"));
+        barra->addAction(IconoEstandar(QStyle::SP_DialogCloseButton), QStringLiteral("Surt"));
     salir->setObjectName(QStringLiteral("Salir"));
     connect(salir, &QAction::triggered, this, &QDialog::reject);
 

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 #include "storage/Utilidades/Errores.h"
 #include "storage/Utilidades/Utf8.h"
@@ -93,47 +94,65 @@ std::optional<TSello> SelloFichero(const std::filesystem::path& ruta) {
     return SelloDe(st);
 }
 
+TLecturaFichero::TLecturaFichero(const std::filesystem::path& ruta, std::uintmax_t limite,
+                                 std::string textoExcesivo, TSello* sello)
+    : ruta_(ruta), limite_(limite), textoExcesivo_(std::move(textoExcesivo)) {
+    fd_ = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0)
+        FallarLectura();
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd_);
+        FallarLectura();
+    }
+    tamano_ = static_cast<std::uintmax_t>(st.st_size);
+    if (tamano_ > limite_) {
+        ::close(fd_);
+        throw ErrorVintara(textoExcesivo_);
+    }
+    if (sello)
+        *sello = SelloDe(st);
+}
+
+TLecturaFichero::~TLecturaFichero() {
+    ::close(fd_);
+}
+
+void TLecturaFichero::FallarLectura() const {
+    throw ErrorVintara("Error leyendo archivo: " + ruta_.string());
+}
+
+std::size_t TLecturaFichero::Leer(char* destino, std::size_t n) {
+    std::size_t hecho = 0;
+    while (hecho < n) {
+        const ssize_t r = ::read(fd_, destino + hecho, n - hecho);
+        if (r == 0)
+            break;
+        if (r < 0) {
+            if (errno == EINTR)
+                continue;
+            FallarLectura();
+        }
+        hecho += static_cast<std::size_t>(r);
+    }
+    leidos_ += hecho;
+    if (leidos_ > limite_) // grew while being read
+        throw ErrorVintara(textoExcesivo_);
+    return hecho;
+}
+
 std::string LeerFichero(const std::filesystem::path& ruta) {
     return LeerFichero(ruta, UINTMAX_MAX, {}, nullptr);
 }
 
 std::string LeerFichero(const std::filesystem::path& ruta, std::uintmax_t limite,
                         const std::string& textoExcesivo, TSello* sello) {
-    const auto error = [&] { return ErrorVintara("Error leyendo archivo: " + ruta.string()); };
-    const int fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        throw error();
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        throw error();
-    }
-    if (static_cast<std::uintmax_t>(st.st_size) > limite) {
-        ::close(fd);
-        throw ErrorVintara(textoExcesivo);
-    }
-    if (sello)
-        *sello = SelloDe(st);
+    TLecturaFichero fichero(ruta, limite, textoExcesivo, sello);
     std::string datos;
-    datos.reserve(static_cast<std::size_t>(st.st_size));
+    datos.reserve(static_cast<std::size_t>(fichero.Tamano()));
     char buf[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n == 0)
-            break;
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            ::close(fd);
-            throw error();
-        }
-        datos.append(buf, static_cast<std::size_t>(n));
-        if (datos.size() > limite) { // grew while being read
-            ::close(fd);
-            throw ErrorVintara(textoExcesivo);
-        }
-    }
-    ::close(fd);
+    while (const std::size_t n = fichero.Leer(buf, sizeof buf))
+        datos.append(buf, n);
     return datos;
 }
 

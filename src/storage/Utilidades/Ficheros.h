@@ -27,6 +27,32 @@ struct TSello {
 // The stamp of the file now; nothing when it does not exist.
 std::optional<TSello> SelloFichero(const std::filesystem::path& ruta);
 
+// A regular file opened for reading piece by piece, for contents too big to hold twice.
+// Opening refuses what LeerFichero refuses, with the same errors; a file that grows past
+// the limit while being read is refused when it does.
+class TLecturaFichero {
+public:
+    explicit TLecturaFichero(const std::filesystem::path& ruta, std::uintmax_t limite = UINTMAX_MAX,
+                             std::string textoExcesivo = {}, TSello* sello = nullptr);
+    ~TLecturaFichero();
+    TLecturaFichero(const TLecturaFichero&) = delete;
+    TLecturaFichero& operator=(const TLecturaFichero&) = delete;
+
+    // Size when it was opened.
+    std::uintmax_t Tamano() const { return tamano_; }
+    // Fills up to n bytes (fewer only at the end); 0 at the end.
+    std::size_t Leer(char* destino, std::size_t n);
+
+private:
+    [[noreturn]] void FallarLectura() const;
+
+    std::filesystem::path ruta_;
+    std::uintmax_t limite_;
+    std::string textoExcesivo_;
+    int fd_ = -1;
+    std::uintmax_t tamano_ = 0, leidos_ = 0;
+};
+
 // Whole content of the file. Throws ErrorVintara("Error leyendo archivo: " + path).
 std::string LeerFichero(const std::filesystem::path& ruta);
 // The same, refusing before reading a file bigger than `limite` bytes
