@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollArea>
@@ -53,6 +54,7 @@
 #include "server/gui/ObtenerCodigoVentana.h"
 #include "shell/IdentidadAplicacion.h"
 #include "shell/Mensajes.h"
+#include "shell/gui/Accesibilidad.h"
 #include "shell/gui/Avisos.h"
 #include "shell/gui/TArranque.h"
 #include "shell/gui/TFPrincipal.h"
@@ -300,7 +302,32 @@ QWidget* TFPIC::ConstruirPagina(const TDescripcionPagina& p) {
     rejilla->setRowStretch(fila, 1);
     const QString scroll = p.scroll.empty() ? QTexto(p.nombre) + "_sc" : QTexto(p.scroll);
     l->addWidget(CrearScroll(scroll, contenido));
+    NombrarCampos(p);
+    PrepararAccesibilidad(pagina, LetrasOcupadas(principal_.menuBar()));
     return pagina;
+}
+
+void TFPIC::NombrarCampos(const TDescripcionPagina& p) {
+    // What a screen reader says of each field: its label (or its name in messages, or the
+    // page's title for a table), then the text of its help.
+    const auto ayudas = principal_.Espacio().Fichero(IdentidadAplicacion::CarpetaAyuda);
+    for (const auto& c : p.campos) {
+        const auto control = controles_.find(std::string(c.nombre));
+        if (c.oculto || control == controles_.end() || c.tipo == TipoCampo::Imagen)
+            continue;
+        QWidget* w = control->second;
+        const auto etiqueta = etiquetas_.find(std::string(c.nombre));
+        const auto* rotulo =
+            etiqueta != etiquetas_.end() ? qobject_cast<QLabel*>(etiqueta->second) : nullptr;
+        QString nombre = rotulo                   ? TextoAccesible(rotulo->text())
+                         : !c.etiqueta.empty()    ? TextoAccesible(QTexto(c.etiqueta))
+                         : !c.nombreCampo.empty() ? QTexto(c.nombreCampo)
+                                                  : QTexto(p.titulo);
+        w->setAccessibleName(nombre);
+        w->setProperty(PropiedadSoloMostrar, c.soloLectura);
+        if (c.ayuda > 0)
+            w->setAccessibleDescription(DescripcionDeAyuda(ayudas / FicheroAyuda(c.ayuda)));
+    }
 }
 
 void TFPIC::ConstruirCampo(const TDescripcionCampo& c, QGridLayout* rejilla, int& fila,
@@ -774,6 +801,7 @@ void TFPIC::ReconstruirDetalle() {
             });
         });
         connect(frame, &TFrameDespesa::CampoRechazado, this, [this] { rechazo_ = true; });
+        PrepararAccesibilidad(frame, LetrasOcupadas(principal_.menuBar()));
         l->addWidget(CrearScroll(QTexto(c.nombre) + "_sc", frame));
         return pagina;
     };

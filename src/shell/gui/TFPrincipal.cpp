@@ -131,10 +131,13 @@ void TFPrincipal::CrearMenus() {
     QStyle* st = style();
     QMenu* fitxer = menuBar()->addMenu(QStringLiteral("&Fitxer"));
     Crear("Nueva", "&Nova", fitxer)->setIcon(st->standardIcon(QStyle::SP_FileIcon));
-    Crear("Panel", "&Panell de control", fitxer)
+    // Ctrl+O, Ctrl+S and Ctrl+Q as every desktop program has them (Ctrl+D keeps saving too).
+    Crear("Panel", "&Panell de control", fitxer, QKeySequence(Qt::CTRL | Qt::Key_O))
         ->setIcon(st->standardIcon(QStyle::SP_FileDialogDetailedView));
-    Crear("Guardar", "&Desa", fitxer)->setIcon(st->standardIcon(QStyle::SP_DialogSaveButton));
-    Crear("Salir", "&Surt", fitxer)->setIcon(st->standardIcon(QStyle::SP_DialogCloseButton));
+    Crear("Guardar", "&Desa", fitxer, QKeySequence(Qt::CTRL | Qt::Key_S))
+        ->setIcon(st->standardIcon(QStyle::SP_DialogSaveButton));
+    Crear("Salir", "&Surt", fitxer, QKeySequence(Qt::CTRL | Qt::Key_Q))
+        ->setIcon(st->standardIcon(QStyle::SP_DialogCloseButton));
 
     QMenu* mod = menuBar()->addMenu(QStringLiteral("&Modificació"));
     Crear("Cortar", "&Retallar", mod, QKeySequence(Qt::CTRL | Qt::Key_X));
