@@ -15,6 +15,7 @@
 #include "form/ValidacionJustificacion.h"
 #include "server/PresentarJustificacion.h"
 #include "server/TextosServidor.h"
+#include "shell/IdiomaMensajes.h"
 #include "storage/BloqueoFichero.h"
 #include "storage/Documento.h"
 
@@ -72,7 +73,7 @@ int ObtenerCodigoCli(Contexto& ctx) {
             return kFallo;
         }
         TListaErrores errores;
-        errores.FijarIdioma("cat");
+        errores.FijarIdioma(IdiomaMensajes());
         ValidarSolicitud(j, ventana, espacio.RutaSolicitudes(), errores);
         if (!errores.Vacia()) {
             for (const auto& e : errores.Entradas())

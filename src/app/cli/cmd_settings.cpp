@@ -15,7 +15,7 @@ bool ClaveValida(const std::string& clave) {
         return false;
     const std::string grupo = clave.substr(0, barra);
     if (grupo != "proxy" && grupo != "servlet" && grupo != "acrobat" && grupo != "java" &&
-        grupo != "recuperacio")
+        grupo != "recuperacio" && grupo != "idioma")
         return false;
     for (const char c : clave.substr(barra + 1))
         if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')))
@@ -55,7 +55,7 @@ const UsoCli kUsoConfiguracion{
     .sinopsis = {"settings [GRUP/ELEMENT=VALOR ...]"},
     .descripcion = "Mostra la configuració (la contrasenya del servidor intermediari, amagada) "
                    "o en canvia els valors indicats.\nGrups: proxy, servlet, acrobat, java, "
-                   "recuperacio.",
+                   "recuperacio, idioma (idioma/valor=cat, es o auto: el de l'entorn).",
     .argumentos = {{"GRUP/ELEMENT=VALOR", "Valor que es desa; per exemple, proxy/host=10.0.0.1 o "
                                           "recuperacio/minuts=0."}},
     .minimo = 0,

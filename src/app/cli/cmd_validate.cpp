@@ -12,6 +12,7 @@
 #include "form/ValidacionJustificacion.h"
 #include "server/OperacionesServidor.h"
 #include "shell/EspacioTrabajo.h"
+#include "shell/IdiomaMensajes.h"
 #include "shell/NombreSolicitud.h"
 
 namespace vintara::cli {
@@ -29,7 +30,7 @@ int Validar(Contexto& ctx) {
         TJustificacion j = TJustificacion::Abrir(doc->nombre, doc->fichero, *modo);
         const TEstadoVentana estado = EstadoAlAbrir(j, *modo, false);
         TListaErrores errores;
-        errores.FijarIdioma("cat");
+        errores.FijarIdioma(IdiomaMensajes());
         const TResultadoValidacion r =
             ValidarSolicitud(j, estado, espacio.RutaSolicitudes(), errores);
         for (const auto& e : errores.Entradas())

@@ -9,6 +9,7 @@
 #include "server/EjecutarConexion.h"
 #include "shell/EspacioTrabajo.h"
 #include "shell/IdentidadAplicacion.h"
+#include "shell/IdiomaMensajes.h"
 #include "shell/LimpiezaArranque.h"
 #include "shell/NombreSolicitud.h"
 #include "storage/BloqueoFichero.h"
@@ -43,6 +44,7 @@ int ErrorUso(const Contexto& ctx, std::string_view mensaje) {
 std::filesystem::path PrepararEspacio(const Contexto& ctx) {
     EspacioTrabajo espacio(EspacioTrabajo::Elegir(ctx.home));
     espacio.Preparar();
+    FijarIdiomaMensajes(espacio.Raiz());
     // What killed runs left behind (temporary saves, private copies) goes now.
     LimpiarRestos(espacio);
     return espacio.Raiz();

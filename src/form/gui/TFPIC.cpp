@@ -53,6 +53,7 @@
 #include "server/gui/EjecutorVentana.h"
 #include "server/gui/ObtenerCodigoVentana.h"
 #include "shell/IdentidadAplicacion.h"
+#include "shell/IdiomaMensajes.h"
 #include "shell/Mensajes.h"
 #include "shell/gui/Accesibilidad.h"
 #include "shell/gui/Avisos.h"
@@ -546,7 +547,7 @@ void TFPIC::ElegirFecha(const std::string& nombre) {
     j_->PonerCampo(nombre, *elegido);
     j_->MarcarModificada();
     if (auto r = CambioFechaPortada(*j_, nombre)) {
-        Informar(ObtenerMensaje(r->codigo, "cat", principal_.Espacio().Raiz()));
+        Informar(ObtenerMensaje(r->codigo, IdiomaMensajes(), principal_.Espacio().Raiz()));
         Volcar();
         MostrarControl(Control(QTexto(r->campo)));
         return;
@@ -851,7 +852,7 @@ void TFPIC::AlSalirCampo(TPBEditEx* campo) {
             return;
         }
         rechazo_ = true;
-        Informar(ObtenerMensaje(rechazo->codigo, "cat", principal_.Espacio().Raiz()));
+        Informar(ObtenerMensaje(rechazo->codigo, IdiomaMensajes(), principal_.Espacio().Raiz()));
         Volcar();
         QPointer<QWidget> destino = Control(QTexto(rechazo->campo));
         QTimer::singleShot(0, this, [this, destino] {
@@ -929,7 +930,7 @@ void TFPIC::ValidarParticipanteActual() {
     TFErrores* lista = ListaErrores();
     if (!j_ || !lista || j_->ParticipanteActual() < 1)
         return;
-    lista->PonerIdioma("cat");
+    lista->PonerIdioma(IdiomaMensajes());
     lista->Vaciar();
     ValidarParticipante(*j_, estado_, j_->ParticipanteActual(), lista->Lista());
     lista->Mostrar();
@@ -1017,7 +1018,7 @@ bool TFPIC::AbrirSolicitud(const std::string& nombre) {
     ReconstruirDetalle();
     Volcar();
     if (TFErrores* lista = ListaErrores()) {
-        lista->PonerIdioma("cat");
+        lista->PonerIdioma(IdiomaMensajes());
         lista->Vaciar();
         ComprobarAdjunto(*j_, principal_.RutaSolicitudes(), lista->Lista());
         lista->Mostrar();

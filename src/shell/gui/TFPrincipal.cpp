@@ -15,6 +15,7 @@
 
 #include "help/gui/TVentanaPista.h"
 #include "shell/IdentidadAplicacion.h"
+#include "shell/IdiomaMensajes.h"
 #include "shell/TextosPrincipal.h"
 #include "shell/gui/Avisos.h"
 #include "shell/gui/TUPanel.h"
@@ -307,7 +308,7 @@ bool TFPrincipal::Bloqueada(const TVentanaDocumento& v) {
 }
 
 bool TFPrincipal::ValidarActiva(TVentanaDocumento& v) {
-    listaErrores_->PonerIdioma("cat");
+    listaErrores_->PonerIdioma(IdiomaMensajes());
     listaErrores_->Vaciar();
     v.ValidarSolicitud();
     return listaErrores_->Entradas() > 0;
