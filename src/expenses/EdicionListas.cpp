@@ -5,17 +5,6 @@
 namespace vintara {
 namespace {
 
-TTabla& Tabla(TLineaGasto& l, ListaGasto lista) {
-    switch (lista) {
-    case ListaGasto::Facturas:
-        return l.facturas;
-    case ListaGasto::Nominas:
-        return l.nominas;
-    default:
-        return l.paises;
-    }
-}
-
 void Recalcular(TLineaGasto& l, ListaGasto lista) {
     switch (lista) {
     case ListaGasto::Facturas:
@@ -31,8 +20,59 @@ void Recalcular(TLineaGasto& l, ListaGasto lista) {
 
 } // namespace
 
+TTabla& TablaLista(TLineaGasto& l, ListaGasto lista) {
+    switch (lista) {
+    case ListaGasto::Facturas:
+        return l.facturas;
+    case ListaGasto::Nominas:
+        return l.nominas;
+    default:
+        return l.paises;
+    }
+}
+
+const TTabla& TablaLista(const TLineaGasto& l, ListaGasto lista) {
+    return TablaLista(const_cast<TLineaGasto&>(l), lista);
+}
+
+TCambioLista DiferenciaLista(ListaGasto lista, const TTabla& antes, const TTabla& despues) {
+    auto igual = [&](int fa, int fd) {
+        return antes.Fila(fa) == despues.Fila(fd) && antes.Altura(fa) == despues.Altura(fd);
+    };
+    const int na = antes.NumFilas(), nd = despues.NumFilas();
+    int inicio = 1;
+    while (inicio < na && inicio < nd && igual(inicio, inicio))
+        ++inicio;
+    int fin = 0; // equal rows at the end, not overlapping the equal start
+    while (na - fin - 1 >= inicio && nd - fin - 1 >= inicio && igual(na - fin - 1, nd - fin - 1))
+        ++fin;
+    TCambioLista c;
+    c.lista = lista;
+    c.desde = inicio;
+    c.alturaTitulosAntes = antes.Altura(0);
+    c.alturaTitulosDespues = despues.Altura(0);
+    for (int f = inicio; f < na - fin; ++f) {
+        c.antes.filas.push_back(antes.Fila(f));
+        c.antes.alturas.push_back(antes.Altura(f));
+    }
+    for (int f = inicio; f < nd - fin; ++f) {
+        c.despues.filas.push_back(despues.Fila(f));
+        c.despues.alturas.push_back(despues.Altura(f));
+    }
+    return c;
+}
+
+void AplicarCambioLista(TLineaGasto& l, const TCambioLista& c, bool deshacer) {
+    const TTramoLista& quitar = deshacer ? c.despues : c.antes;
+    const TTramoLista& poner = deshacer ? c.antes : c.despues;
+    TTabla& t = TablaLista(l, c.lista);
+    t.ReemplazarFilas(c.desde, static_cast<int>(quitar.filas.size()), poner.filas, poner.alturas);
+    Recalcular(l, c.lista);
+    t.FijarAltura(0, deshacer ? c.alturaTitulosAntes : c.alturaTitulosDespues);
+}
+
 bool AnadirALista(TLineaGasto& l, ListaGasto lista, const std::vector<std::string>& valores) {
-    if (lista == ListaGasto::Paises || AnadirFila(Tabla(l, lista), valores))
+    if (lista == ListaGasto::Paises || AnadirFila(TablaLista(l, lista), valores))
         return false;
     Recalcular(l, lista);
     return true;
@@ -42,7 +82,7 @@ bool AnadirFilasALista(TLineaGasto& l, ListaGasto lista,
                        const std::vector<std::vector<std::string>>& filas) {
     if (lista == ListaGasto::Paises)
         return false;
-    TTabla& t = Tabla(l, lista);
+    TTabla& t = TablaLista(l, lista);
     for (const auto& f : filas)
         if (static_cast<int>(f.size()) > t.NumColumnas())
             return false;
@@ -54,7 +94,7 @@ bool AnadirFilasALista(TLineaGasto& l, ListaGasto lista,
 
 bool ModificarEnLista(TLineaGasto& l, ListaGasto lista, int fila,
                       const std::vector<std::string>& valores) {
-    if (fila < 1 || ModificarFila(Tabla(l, lista), fila, valores))
+    if (fila < 1 || ModificarFila(TablaLista(l, lista), fila, valores))
         return false;
     Recalcular(l, lista);
     return true;
@@ -63,7 +103,7 @@ bool ModificarEnLista(TLineaGasto& l, ListaGasto lista, int fila,
 void EliminarDeLista(TLineaGasto& l, ListaGasto lista, int fila) {
     if (lista == ListaGasto::Paises)
         return;
-    TTabla& t = Tabla(l, lista);
+    TTabla& t = TablaLista(l, lista);
     if (fila < 1 || fila >= t.NumFilas())
         return;
     if (t.NumFilas() == 2) {

@@ -23,6 +23,32 @@ bool ModificarEnLista(TLineaGasto& linea, ListaGasto lista, int fila,
 // emptied when it holds an entry (invoices: a number; payrolls: a document). Countries come
 // from the project data and are never removed.
 void EliminarDeLista(TLineaGasto& linea, ListaGasto lista, int fila);
+// The list's table in the line.
+TTabla& TablaLista(TLineaGasto& linea, ListaGasto lista);
+const TTabla& TablaLista(const TLineaGasto& linea, ListaGasto lista);
+
+// What one edit of a list changed, kept to undo and redo it: from data row `desde` on, the
+// rows `antes` became the rows `despues` (an edit, an add, a removal or an import touches
+// one stretch, so only that stretch is kept, whatever the list's size).
+struct TTramoLista {
+    std::vector<std::vector<std::string>> filas;
+    std::vector<int> alturas;
+};
+struct TCambioLista {
+    ListaGasto lista = ListaGasto::Facturas;
+    int desde = 1;
+    TTramoLista antes, despues;
+    int alturaTitulosAntes = 0, alturaTitulosDespues = 0; // the title row fits its rows
+    bool Vacio() const {
+        return antes.filas.empty() && despues.filas.empty() &&
+               alturaTitulosAntes == alturaTitulosDespues;
+    }
+};
+TCambioLista DiferenciaLista(ListaGasto lista, const TTabla& antes, const TTabla& despues);
+// Puts one side of the change back (deshacer: the rows before) and recomputes the list's
+// totals as an edit does.
+void AplicarCambioLista(TLineaGasto& linea, const TCambioLista& cambio, bool deshacer);
+
 // The names of the line's countries, for the invoice dialog's country picker.
 std::vector<std::string> NombresPaises(const TLineaGasto& linea);
 

@@ -23,6 +23,7 @@ struct TEstadoCampo {
     bool obligado = false;
     int desplazamientoX = 0; // pixels moved right since the window was built
     int desplazamientoY = 0; // pixels moved down (negative: up)
+    bool operator==(const TEstadoCampo&) const = default;
 };
 
 struct TEstadoVentana {
@@ -49,6 +50,7 @@ struct TEstadoVentana {
     const TEstadoCampo& Campo(std::string_view nombre) const;
     TEstadoCampo& Campo(std::string_view nombre);
     bool GrupoObligado(std::string_view grupo) const;
+    bool operator==(const TEstadoVentana&) const = default;
 };
 
 // Every control as the page descriptions build it, before any mode or layout.

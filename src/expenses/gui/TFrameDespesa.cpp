@@ -1,9 +1,12 @@
 #include "expenses/gui/TFrameDespesa.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -11,9 +14,14 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "expenses/AplicarImportacion.h"
 #include "expenses/CalculosEntrada.h"
+#include "expenses/LeerCsv.h"
+#include "expenses/TextosImportacion.h"
+#include "expenses/gui/ExportarHojasVentana.h"
 #include "expenses/gui/TFEntradaPais.h"
 #include "expenses/gui/TFFactura.h"
+#include "expenses/gui/TFImportacion.h"
 #include "expenses/gui/TFNomina.h"
 #include "form/OtrasAyudas.h"
 #include "form/gui/ComandoSeguro.h"
@@ -105,6 +113,28 @@ std::string* ValorCabecera(TLineaGasto& l, std::string_view n) {
     return nullptr;
 }
 
+// How an undo step names an input.
+QString EtiquetaEntrada(std::string_view n) {
+    if (n == "xml2Incocupacio")
+        return QStringLiteral("Increment d'ocupació presentat");
+    if (n == "xml2Unitatspresent")
+        return QStringLiteral("Unitats presentades");
+    if (n == "xmlCostPresentat")
+        return QStringLiteral("Cost presentat");
+    return QStringLiteral("Documentació que presenta");
+}
+
+QString NombreLista(ListaGasto lista) {
+    switch (lista) {
+    case ListaGasto::Facturas:
+        return QStringLiteral("factura");
+    case ListaGasto::Nominas:
+        return QStringLiteral("nòmina");
+    default:
+        return QStringLiteral("país");
+    }
+}
+
 bool EsEntrada(std::string_view n) {
     return n == "xml2Incocupacio" || n == "xml2Unitatspresent" || n == "xmlCostPresentat" ||
            n == "documentacio";
@@ -177,14 +207,29 @@ TFrameDespesa::TFrameDespesa(TLineaGasto& linea, const TEstadoVentana& estado,
             botones->addWidget(eliminar);
             connect(afegir, &QPushButton::clicked, this, [this, tipo] { Afegir(tipo); });
             connect(eliminar, &QPushButton::clicked, this, [this, tipo] { Eliminar(tipo); });
+            auto* importar = new QPushButton(QStringLiteral("&Importa…"), caja);
+            importar->setObjectName(QString::fromLatin1(nombreTabla) + "_importar");
+            importar->setToolTip(QStringLiteral("Importa files d'un fitxer CSV, XLSX o ODS"));
+            botones->addWidget(importar);
+            connect(importar, &QPushButton::clicked, this, [this, tipo] { Importar(tipo); });
         }
         auto* editar = new QPushButton(QStringLiteral("Editar"), caja);
         editar->setObjectName(QString::fromLatin1(nombreTabla) + "_editar");
         botones->addWidget(editar);
         botones->addStretch(1);
         connect(editar, &QPushButton::clicked, this, [this, tipo] { Editar(tipo); });
+        if (tipo != ListaGasto::Paises) {
+            auto* exportar = new QPushButton(QStringLiteral("E&xporta…"), caja);
+            exportar->setObjectName(QString::fromLatin1(nombreTabla) + "_exportar");
+            exportar->setToolTip(QStringLiteral("Exporta les factures i nòmines de la línia"));
+            botones->addWidget(exportar);
+            connect(exportar, &QPushButton::clicked, this, &TFrameDespesa::Exportar);
+        }
         v->addLayout(botones);
         tabla = CrearTabla(nombreTabla, caja);
+        if (tipo != ListaGasto::Paises)
+            connect(static_cast<TTablaGasto*>(tabla), &TTablaGasto::Enganxar, this,
+                    [this, tipo] { Enganxar(tipo); });
         connect(tabla, &QTableWidget::cellDoubleClicked, this, [this, tipo] { Editar(tipo); });
         v->addWidget(tabla);
         auto* t = new QHBoxLayout;
@@ -234,6 +279,10 @@ TFrameDespesa::TFrameDespesa(TLineaGasto& linea, const TEstadoVentana& estado,
     codigo->setMaximumWidth(320);
     peu->addWidget(codigo);
     peu->addStretch(1);
+    auto* participante = new QPushButton(QStringLiteral("Exporta tot el participant…"), this);
+    participante->setObjectName(QStringLiteral("exportar_participant"));
+    connect(participante, &QPushButton::clicked, this, &TFrameDespesa::ExportarParticipante);
+    peu->addWidget(participante);
     peu->addWidget(logoFeder_);
     peu->addWidget(pie_);
     l->addLayout(peu);
@@ -245,9 +294,14 @@ TFrameDespesa::TFrameDespesa(TLineaGasto& linea, const TEstadoVentana& estado,
         connect(campo, &TPBEditEx::Cambiado, this, [this, n = nombre](TPBEditEx* f) {
             if (mostrando_ || suelto_)
                 return;
-            if (std::string* v = ValorCabecera(linea_, n))
-                *v = f->text().toStdString();
+            std::string* v = ValorCabecera(linea_, n);
+            if (!v)
+                return;
+            const std::string antes = *v;
+            *v = f->text().toStdString();
             emit Cambiado();
+            emit Editado(
+                {QStringLiteral("Modificació de ") + EtiquetaEntrada(n), {}, n, antes, *v, false});
         });
         connect(campo, &TPBEditEx::Salida, this, &TFrameDespesa::SalirCampo);
     }
@@ -293,8 +347,17 @@ QWidget* TFrameDespesa::Fila(QWidget* padre, const char* nombrePanel,
     return w;
 }
 
+void TTablaGasto::keyPressEvent(QKeyEvent* e) {
+    if (e->matches(QKeySequence::Paste)) {
+        emit Enganxar();
+        e->accept();
+        return;
+    }
+    QTableWidget::keyPressEvent(e);
+}
+
 QTableWidget* TFrameDespesa::CrearTabla(const char* nombre, QWidget* padre) {
-    auto* t = new QTableWidget(padre);
+    auto* t = new TTablaGasto(padre);
     t->setObjectName(QString::fromLatin1(nombre));
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -385,7 +448,9 @@ void TFrameDespesa::Refrescar() {
     LlenarTabla(tFacturas_, linea_.facturas);
     LlenarTabla(tNominas_, linea_.nominas);
     for (QPushButton* b : findChildren<QPushButton*>())
-        b->setEnabled(estado_.botonesHabilitados);
+        // Exporting reads only: a presented document can be exported.
+        b->setEnabled(estado_.botonesHabilitados ||
+                      b->objectName().contains(QLatin1String("exportar")));
     for (QTableWidget* t : {tPaises_, tFacturas_, tNominas_})
         t->setEnabled(estado_.botonesHabilitados);
     logoFeder_->setVisible(linea_.logoFeder);
@@ -415,15 +480,13 @@ bool TFrameDespesa::SalirCampo(TPBEditEx* campo) {
                 mensajes.push_back(codigo ? ObtenerMensaje(*m, "cat", raiz_) : *m);
                 texto.clear();
             }
-        } else {
-            return;
         }
         for (const auto& m : mensajes)
             Avisos::Actual().Informar(this, m);
         if (!mensajes.empty())
             texto.clear();
-        const bool cambia =
-            *ValorCabecera(linea_, nombre) != texto || campo->text().toStdString() != texto;
+        const std::string antes = *ValorCabecera(linea_, nombre);
+        const bool cambia = antes != texto || campo->text().toStdString() != texto;
         *ValorCabecera(linea_, nombre) = texto;
         campo->PonerTexto(QTexto(texto));
         if (!mensajes.empty()) {
@@ -439,8 +502,34 @@ bool TFrameDespesa::SalirCampo(TPBEditEx* campo) {
             emit Cambiado();
         if (nombre == "xml2Incocupacio" && mensajes.empty() && !texto.empty())
             emit IncrementoCambiado(QTexto(texto));
+        // The value as checked and left completes the step of the keys typed.
+        emit Editado({QStringLiteral("Modificació de ") + EtiquetaEntrada(nombre),
+                      {},
+                      nombre,
+                      antes,
+                      texto,
+                      true});
     });
     return aceptado;
+}
+
+void TFrameDespesa::PonerEntrada(const std::string& nombre, const std::string& valor) {
+    std::string* v = EsEntrada(nombre) ? ValorCabecera(linea_, nombre) : nullptr;
+    if (!v || suelto_)
+        return;
+    *v = valor;
+    Refrescar();
+    emit Cambiado();
+    if (nombre == "xml2Incocupacio")
+        emit IncrementoCambiado(QTexto(valor));
+}
+
+void TFrameDespesa::RegistrarLista(ListaGasto lista, TTabla& antes, const QString& texto) {
+    const TTabla& ahora = TablaLista(linea_, lista);
+    TCambioLista c = DiferenciaLista(lista, antes, ahora);
+    antes = ahora;
+    if (!c.Vacio())
+        emit Editado({texto, std::move(c), {}, {}, {}});
 }
 
 int TFrameDespesa::FilaSeleccionada(ListaGasto lista) const {
@@ -452,19 +541,20 @@ void TFrameDespesa::Afegir(ListaGasto lista) {
     ComandoSeguro(this, raiz_, [&] {
         if (suelto_ || !estado_.botonesHabilitados)
             return;
+        // Each row the dialog writes is one step.
+        TTabla antes = TablaLista(linea_, lista);
+        auto escrito = [this, lista, &antes] {
+            Refrescar();
+            emit Cambiado();
+            RegistrarLista(lista, antes, QStringLiteral("Afegir ") + NombreLista(lista));
+        };
         if (lista == ListaGasto::Facturas) {
             TFFactura d(linea_, 0, raiz_, this);
-            connect(&d, &TFFactura::Escrito, this, [this] {
-                Refrescar();
-                emit Cambiado();
-            });
+            connect(&d, &TFFactura::Escrito, this, escrito);
             Avisos::Actual().Ejecutar(d);
         } else if (lista == ListaGasto::Nominas) {
             TFNomina d(linea_, 0, raiz_, this);
-            connect(&d, &TFNomina::Escrito, this, [this] {
-                Refrescar();
-                emit Cambiado();
-            });
+            connect(&d, &TFNomina::Escrito, this, escrito);
             Avisos::Actual().Ejecutar(d);
         }
     });
@@ -475,9 +565,11 @@ void TFrameDespesa::Editar(ListaGasto lista) {
         if (suelto_ || !estado_.botonesHabilitados)
             return;
         const int fila = FilaSeleccionada(lista);
-        auto escrito = [this] {
+        TTabla antes = TablaLista(linea_, lista);
+        auto escrito = [this, lista, &antes] {
             Refrescar();
             emit Cambiado();
+            RegistrarLista(lista, antes, QStringLiteral("Editar ") + NombreLista(lista));
         };
         if (lista == ListaGasto::Facturas) {
             if (linea_.facturas.Celda(1, 1).empty())
@@ -505,9 +597,71 @@ void TFrameDespesa::Eliminar(ListaGasto lista) {
     ComandoSeguro(this, raiz_, [&] {
         if (suelto_ || !estado_.botonesHabilitados || lista == ListaGasto::Paises)
             return;
+        TTabla antes = TablaLista(linea_, lista);
         EliminarDeLista(linea_, lista, FilaSeleccionada(lista));
         Refrescar();
         emit Cambiado();
+        RegistrarLista(lista, antes, QStringLiteral("Eliminar ") + NombreLista(lista));
+    });
+}
+
+} // namespace vintara
+
+namespace vintara {
+
+void TFrameDespesa::Importar(std::optional<ListaGasto> lista,
+                             std::optional<TTablaImportada> pegada) {
+    ComandoSeguro(this, raiz_, [&] {
+        if (suelto_)
+            return;
+        if (estado_.bloqueado || !estado_.botonesHabilitados) {
+            Avisos::Actual().Informar(this, textos_importacion::Bloquejada);
+            return;
+        }
+        TFImportacion asistente(linea_, raiz_, lista, std::move(pegada), this);
+        if (Avisos::Actual().Ejecutar(asistente) != QDialog::Accepted || !asistente.Comprobada())
+            return;
+        const TImportacionComprobada& c = *asistente.Comprobada();
+        TTabla antes = TablaLista(linea_, c.lista);
+        const auto r = AplicarImportacion(linea_, c, estado_.bloqueado, asistente.ConErrores());
+        if (!r) {
+            Avisos::Actual().Informar(this, r.error(), IconoAviso::Error);
+            return;
+        }
+        Refrescar();
+        emit Cambiado();
+        const QString que = c.lista == ListaGasto::Facturas ? QStringLiteral("factures")
+                                                            : QStringLiteral("nòmines");
+        // The whole import is one step.
+        RegistrarLista(c.lista, antes, QStringLiteral("Importar %1 %2").arg(r.valor()).arg(que));
+        std::string texto =
+            "S'han importat " + std::to_string(r.valor()) + " " + que.toStdString() + ".";
+        if (const int omeses = c.Rechazadas(); omeses > 0)
+            texto += " S'han omès " + std::to_string(omeses) + " files amb errors.";
+        Avisos::Actual().Informar(this, texto);
+    });
+}
+
+void TFrameDespesa::Enganxar(ListaGasto lista) {
+    ComandoSeguro(this, raiz_, [&] {
+        const QString texto = QApplication::clipboard()->text();
+        if (texto.trimmed().isEmpty())
+            return;
+        // A spreadsheet copy: one row per line, a tab between cells.
+        auto t = LeerCsv(texto.toStdString(), {CodificacionCsv::Utf8, '\t'});
+        if (!t) {
+            Avisos::Actual().Informar(this, t.error(), IconoAviso::Error);
+            return;
+        }
+        Importar(lista, std::move(t.valor().tabla));
+    });
+}
+
+void TFrameDespesa::Exportar() {
+    ComandoSeguro(this, raiz_, [&] {
+        ExportarHojasConDialogo(this, HojasLinea(linea_),
+                                QString::fromStdString("Despeses " + linea_.xmlCodiPart +
+                                                       " línia " + std::to_string(linea_.numero)));
     });
 }
 

@@ -3,23 +3,48 @@
 // the countries, invoices and payrolls with their totals. It shows a TLineaGasto and edits
 // it through the core's list operations and checks; which panels and inputs show is the
 // line's (and the window lock's) business.
+#include <QTableWidget>
 #include <QWidget>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "expenses/EdicionListas.h"
 #include "expenses/LineaGasto.h"
+#include "expenses/TablaImportada.h"
 #include "form/EstadoVentana.h"
 
 class QGroupBox;
 class QLabel;
 class QPushButton;
-class QTableWidget;
 
 namespace vintara {
 
 class TPBEditEx;
+
+// A list of invoices or payrolls: rows copied from a spreadsheet are pasted into it (Ctrl+V
+// or the main window's "Enganxar", which calls paste()).
+class TTablaGasto : public QTableWidget {
+    Q_OBJECT
+public:
+    using QTableWidget::QTableWidget;
+    Q_INVOKABLE void paste() { emit Enganxar(); }
+
+signals:
+    void Enganxar();
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+};
+
+// One edit of the line as the undo history keeps it: a stretch of a list, or an input.
+struct TEdicionLinea {
+    QString texto; // what the step is called ("Afegir factura")
+    std::optional<TCambioLista> lista;
+    std::string campo, antes, despues;
+    bool cerrar = true; // false while the input is still being typed in
+};
 
 class TFrameDespesa : public QWidget {
     Q_OBJECT
@@ -38,11 +63,18 @@ public:
     void Afegir(ListaGasto lista);
     void Editar(ListaGasto lista);
     void Eliminar(ListaGasto lista);
+    // The import wizard; pegada: rows pasted, the wizard then starts at the columns.
+    void Importar(std::optional<ListaGasto> lista, std::optional<TTablaImportada> pegada = {});
+    // The clipboard's rows into the import wizard.
+    void Enganxar(ListaGasto lista);
+    void Exportar();
     // The line is about to be built again elsewhere: from now on the frame touches nothing.
     void Soltar();
     ~TFrameDespesa() override;
     // The field's check on leaving; false when it refused the value.
     bool SalirCampo(TPBEditEx* campo);
+    // An input set as if typed and left (undo and redo).
+    void PonerEntrada(const std::string& nombre, const std::string& valor);
 
 signals:
     // The user changed a value of the line (not while it is being shown).
@@ -51,6 +83,10 @@ signals:
     void IncrementoCambiado(const QString& valor);
     // A field's check refused the value typed.
     void CampoRechazado();
+    // "Exporta tot el participant…": the window holds the participant's lines.
+    void ExportarParticipante();
+    // A committed edit, for the window's undo history.
+    void Editado(const vintara::TEdicionLinea& edicion);
 
 private:
     TPBEditEx* CrearCampo(const char* nombre, QWidget* padre);
@@ -59,6 +95,8 @@ private:
                   std::initializer_list<std::pair<const char*, const char*>> campos);
     void LlenarTabla(QTableWidget* t, const TTabla& tabla);
     int FilaSeleccionada(ListaGasto lista) const;
+    // What changed in the list since `antes` becomes one step; `antes` then follows.
+    void RegistrarLista(ListaGasto lista, TTabla& antes, const QString& texto);
 
     TLineaGasto& linea_;
     const TEstadoVentana& estado_;

@@ -26,10 +26,12 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUndoStack>
 #include <QUrl>
 #include <QVBoxLayout>
 
 #include "config/gui/EntornoVisor.h"
+#include "expenses/gui/ExportarHojasVentana.h"
 #include "expenses/gui/TFSelectorLista.h"
 #include "expenses/gui/TFrameDespesa.h"
 #include "form/CamposPortada.h"
@@ -38,6 +40,7 @@
 #include "form/TablasJustificacion.h"
 #include "form/TextosVentana.h"
 #include "form/ValidacionJustificacion.h"
+#include "form/gui/ComandoDeshacer.h"
 #include "form/gui/ComandoSeguro.h"
 #include "form/gui/ControlesCampo.h"
 #include "form/gui/TFErrores.h"
@@ -97,6 +100,8 @@ TFPIC::TFPIC(TFPrincipal& principal, QWidget* padre) : QWidget(padre), principal
     consulta_ = [this](const std::string& convocatoria) {
         return ConsultarTelematica(principal_.Espacio(), convocatoria, EjecutorVentana(this));
     };
+    historial_ = new QUndoStack(this);
+    historial_->setUndoLimit(1000);
     Construir();
     // A focused text field would take Ctrl+A (select all) and Ctrl+D before the window's
     // participant commands see them.
@@ -133,12 +138,18 @@ bool TFPIC::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::ShortcutOverride) {
         auto* w = qobject_cast<QWidget*>(o);
         auto* k = static_cast<QKeyEvent*>(e);
+        // Ctrl+Z and Ctrl+Y step through the window's history: the field being typed in is
+        // committed first, so its edit is the step undone.
         if (w && isAncestorOf(w) && k->modifiers() == Qt::ControlModifier &&
-            (k->key() == Qt::Key_A || k->key() == Qt::Key_D)) {
+            (k->key() == Qt::Key_A || k->key() == Qt::Key_D || k->key() == Qt::Key_Z ||
+             k->key() == Qt::Key_Y)) {
             e->ignore();
             return true;
         }
     }
+    if (e->type() == QEvent::FocusOut && qobject_cast<TMemoEx*>(o) &&
+        isAncestorOf(static_cast<QWidget*>(o)))
+        RegistrarPagina({}, o->objectName().toStdString());
     return QWidget::eventFilter(o, e);
 }
 
@@ -445,6 +456,7 @@ void TFPIC::ConstruirCampo(const TDescripcionCampo& c, QGridLayout* rejilla, int
             d->addItem(QTexto(e));
         connect(d, &QComboBox::activated, this, [this, nombre](int i) {
             ComandoSeguro(this, Raiz(), [&] { AlCambiarCampo(nombre, std::to_string(i)); });
+            RegistrarPagina({});
         });
         w = d;
         break;
@@ -549,10 +561,12 @@ void TFPIC::ElegirFecha(const std::string& nombre) {
     if (auto r = CambioFechaPortada(*j_, nombre)) {
         Informar(ObtenerMensaje(r->codigo, IdiomaMensajes(), principal_.Espacio().Raiz()));
         Volcar();
+        RegistrarPagina({});
         MostrarControl(Control(QTexto(r->campo)));
         return;
     }
     Volcar();
+    RegistrarPagina({});
 }
 
 void TFPIC::MostrarAyuda(int numero) {
@@ -598,6 +612,7 @@ void TFPIC::ComandoAyudas(const std::string& grid, ComandoAyuda comando) {
     j_->ActualizarTotalesAjuts();
     j_->MarcarModificada();
     Volcar();
+    RegistrarPagina(QStringLiteral("Ajuts"));
 }
 
 // ---------------------------------------------------------------- model into the controls
@@ -782,8 +797,10 @@ void TFPIC::ReconstruirDetalle() {
         delete w;
     }
     frames_.clear();
-    if (!j_ || !j_->PaginaVisible("detall_despeses"))
+    if (!j_ || !j_->PaginaVisible("detall_despeses")) {
+        Rebasar();
         return;
+    }
     auto& lineas = j_->Lineas();
     const auto raiz = principal_.Espacio().Raiz();
     auto crearFrame = [&](const TPestanaConcepto& c) {
@@ -802,6 +819,15 @@ void TFPIC::ReconstruirDetalle() {
             });
         });
         connect(frame, &TFrameDespesa::CampoRechazado, this, [this] { rechazo_ = true; });
+        connect(frame, &TFrameDespesa::ExportarParticipante, this, [this, frame] {
+            ComandoSeguro(this, Raiz(), [&] {
+                if (j_)
+                    ExportarHojasConDialogo(this, HojasParticipante(j_->Lineas()),
+                                            QTexto("Despeses " + frame->Linea().xmlCodiPart));
+            });
+        });
+        connect(frame, &TFrameDespesa::Editado, this,
+                [this, frame](const TEdicionLinea& e) { RegistrarLinea(frame, e); });
         PrepararAccesibilidad(frame, LetrasOcupadas(principal_.menuBar()));
         l->addWidget(CrearScroll(QTexto(c.nombre) + "_sc", frame));
         return pagina;
@@ -823,6 +849,7 @@ void TFPIC::ReconstruirDetalle() {
             conjunto->addTab(crearFrame(c), QTexto(c.titulo));
         detalle_->addTab(pagina, QTexto(p.titulo));
     }
+    Rebasar();
 }
 
 void TFPIC::RefrescarFrames() {
@@ -837,6 +864,7 @@ void TFPIC::AlCambiarCampo(const std::string& nombre, const std::string& valor) 
         return;
     j_->PonerCampo(nombre, valor);
     j_->MarcarModificada();
+    RegistrarPagina({}, nombre, false);
 }
 
 void TFPIC::AlSalirCampo(TPBEditEx* campo) {
@@ -860,6 +888,7 @@ void TFPIC::AlSalirCampo(TPBEditEx* campo) {
                 MostrarControl(destino);
         });
     });
+    RegistrarPagina({}, campo->objectName().toStdString());
 }
 
 void TFPIC::AlMarcar(const std::string& nombre, bool marcada) {
@@ -884,6 +913,7 @@ void TFPIC::AlMarcar(const std::string& nombre, bool marcada) {
         j_->MarcarModificada();
         Volcar();
     });
+    RegistrarPagina({});
 }
 
 void TFPIC::AlCambiarGasto() {
@@ -893,6 +923,8 @@ void TFPIC::AlCambiarGasto() {
         CambioEnGasto(*j_, cargando_);
         j_->CostePresentado(j_->ParticipanteActual());
         VolcarParticipantes();
+        // What follows from a line (the participant's cost and state) is no page edit.
+        Rebasar();
     });
 }
 
@@ -922,6 +954,9 @@ void TFPIC::SeleccionarParticipante(int fila) {
             j_->CargarParticipante(fila);
             cargando_ = false;
         });
+        // The steps recorded were made on the participant left (saved or dropped).
+        if (fila != actual)
+            LimpiarHistorial();
     });
     cargando_ = false;
 }
@@ -1064,6 +1099,7 @@ void TFPIC::ResolverCambioEnDisco(const std::string& motivo) {
     cargando_ = false;
     ReconstruirDetalle();
     Volcar();
+    LimpiarHistorial();
 }
 
 bool TFPIC::SalirDelCampo() {
@@ -1178,11 +1214,12 @@ void TFPIC::EditarSolicitud() {
     // The unlocking decided the inputs of the frames shown now; frames built later (another
     // participant) follow the rules of their lines.
     estado_.desbloqueadoPorEditar = false;
+    LimpiarHistorial(); // the document was read again
 }
 
 // ---------------------------------------------------------------- navigation
 
-void TFPIC::MostrarControl(QWidget* w) {
+void TFPIC::MostrarControl(QWidget* w, bool enfocar) {
     if (!w || !isAncestorOf(w))
         return;
     show();
@@ -1199,7 +1236,7 @@ void TFPIC::MostrarControl(QWidget* w) {
     for (QWidget* p = w->parentWidget(); p && p != this; p = p->parentWidget())
         if (auto* sc = qobject_cast<QScrollArea*>(p))
             sc->ensureWidgetVisible(w);
-    if (w->isEnabled() && w->focusPolicy() != Qt::NoFocus)
+    if (enfocar && w->isEnabled() && w->focusPolicy() != Qt::NoFocus)
         w->setFocus(Qt::OtherFocusReason);
 }
 
@@ -1294,6 +1331,135 @@ void TFPIC::closeEvent(QCloseEvent* e) {
     if (autoguardado_)
         autoguardado_->Olvidar(); // closed on purpose: nothing to recover
     e->accept();
+}
+
+// ---------------------------------------------------------------- undo and redo
+
+void TFPIC::Rebasar() {
+    if (!j_)
+        return;
+    base_ = TomarInstantanea(*j_, estado_);
+    if (estado_.bloqueado)
+        historial_->clear();
+}
+
+void TFPIC::LimpiarHistorial() {
+    historial_->clear();
+    Rebasar();
+}
+
+void TFPIC::CerrarPaso() {
+    if (historial_->index() > 0)
+        if (auto* c = dynamic_cast<TComandoDeshacer*>(
+                const_cast<QUndoCommand*>(historial_->command(historial_->index() - 1))))
+            c->Cerrar();
+}
+
+void TFPIC::RegistrarPagina(const QString& texto, const std::string& clave, bool cerrar) {
+    if (!j_ || volcando_ || cargando_ || estado_.bloqueado)
+        return;
+    ComandoSeguro(this, Raiz(), [&] {
+        TInstantaneaPagina ahora = TomarInstantanea(*j_, estado_);
+        TCambioPagina cambio = DiferenciaPagina(base_, ahora);
+        base_ = std::move(ahora);
+        if (cambio.Vacio()) {
+            if (cerrar)
+                CerrarPaso();
+            return;
+        }
+        QString nombre = texto;
+        if (nombre.isEmpty() && !cambio.campos.empty()) {
+            const std::string& campo = cambio.campos.front().nombre;
+            auto it = etiquetas_.find(campo);
+            auto* l = it != etiquetas_.end() ? qobject_cast<QLabel*>(it->second) : nullptr;
+            QString etiqueta = l ? l->text() : QTexto(campo);
+            if (etiqueta.endsWith(QLatin1Char(':')))
+                etiqueta.chop(1);
+            nombre = QStringLiteral("Modificació de ") + etiqueta.trimmed();
+        }
+        historial_->push(new TComandoDeshacer(
+            nombre, [this, c = std::move(cambio)](bool deshacer) { AplicarPagina(c, deshacer); },
+            clave.empty() ? std::string() : "p:" + clave));
+        if (cerrar)
+            CerrarPaso();
+    });
+}
+
+void TFPIC::AplicarPagina(const TCambioPagina& cambio, bool deshacer) {
+    ComandoSeguro(this, Raiz(), [&] {
+        if (!j_)
+            return;
+        AplicarCambioPagina(*j_, estado_, cambio, deshacer);
+        Volcar();
+        base_ = TomarInstantanea(*j_, estado_);
+        // The user sees where the step happened, without entering the field.
+        QWidget* donde = nullptr;
+        if (!cambio.campos.empty())
+            donde = Control(QTexto(cambio.campos.front().nombre));
+        else if (cambio.ajutsParticipante)
+            donde = ajutsPart_;
+        else if (cambio.ajutsProyecto)
+            donde = ajuts_;
+        if (donde && donde->isVisibleTo(this))
+            MostrarControl(donde, false);
+    });
+}
+
+void TFPIC::RegistrarLinea(TFrameDespesa* frame, const TEdicionLinea& edicion) {
+    if (!j_ || estado_.bloqueado)
+        return;
+    auto& lineas = j_->Lineas();
+    const TLineaGasto* l = &frame->Linea();
+    if (lineas.empty() || l < lineas.data() || l >= lineas.data() + lineas.size())
+        return;
+    const auto indice = static_cast<std::size_t>(l - lineas.data());
+    if (edicion.lista || edicion.antes != edicion.despues)
+        historial_->push(new TComandoDeshacer(
+            edicion.texto, [this, indice, e = edicion](bool d) { AplicarLinea(indice, e, d); },
+            edicion.lista ? std::string() : "l:" + std::to_string(indice) + ":" + edicion.campo));
+    if (edicion.lista || edicion.cerrar)
+        CerrarPaso();
+}
+
+void TFPIC::AplicarLinea(std::size_t indice, const TEdicionLinea& e, bool deshacer) {
+    ComandoSeguro(this, Raiz(), [&] {
+        if (!j_ || indice >= j_->Lineas().size())
+            return;
+        TLineaGasto& linea = j_->Lineas()[indice];
+        TFrameDespesa* frame = nullptr;
+        for (TFrameDespesa* f : frames_)
+            if (&f->Linea() == &linea)
+                frame = f;
+        if (e.lista) {
+            AplicarCambioLista(linea, *e.lista, deshacer);
+            if (frame)
+                frame->Refrescar();
+            AlCambiarGasto();
+        } else if (frame) {
+            // As typed and left: totals, the increment of the phase, the participant.
+            frame->PonerEntrada(e.campo, deshacer ? e.antes : e.despues);
+        }
+        if (frame)
+            MostrarControl(e.lista ? static_cast<QWidget*>(frame->Tabla(e.lista->lista))
+                                   : frame->Campo(e.campo),
+                           false);
+    });
+}
+
+void TFPIC::Deshacer() {
+    if (!j_ || estado_.bloqueado || !SalirDelCampo())
+        return; // a value its check refused stays for the user to mend
+    RegistrarPagina({});
+    CerrarPaso();
+    historial_->undo();
+}
+
+void TFPIC::Rehacer() {
+    if (!j_ || estado_.bloqueado || !SalirDelCampo())
+        return;
+    RegistrarPagina({});
+    CerrarPaso();
+    historial_->redo();
 }
 
 void InstalarVentanaJustificacion(TFPrincipal& principal) {

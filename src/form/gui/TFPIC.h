@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+#include "form/CambioPagina.h"
 #include "form/DescripcionCampo.h"
 #include "form/Justificacion.h"
 #include "form/ModosJustificacion.h"
@@ -22,6 +23,7 @@ class QKeyEvent;
 class QLabel;
 class QTabWidget;
 class QTableWidget;
+class QUndoStack;
 
 namespace vintara {
 
@@ -29,6 +31,7 @@ class TFPrincipal;
 class TFrameDespesa;
 class TFErrores;
 class TPBEditEx;
+struct TEdicionLinea;
 
 class TFPIC : public QWidget, public TVentanaDocumento {
     Q_OBJECT
@@ -53,6 +56,9 @@ public:
     void ImprimirSolicitudManual() override;
     void ObtenerYEnviarCodigo() override;
     void EditarSolicitud() override;
+    QUndoStack* Historial() override { return historial_; }
+    void Deshacer() override;
+    void Rehacer() override;
 
     // Target of a double click in the error list: loads the participant (when a row is
     // given), then brings the control into view inside the named container.
@@ -110,6 +116,19 @@ private:
     void AlSalirCampo(TPBEditEx* campo);
     void AlMarcar(const std::string& nombre, bool marcada);
     void AlCambiarGasto();
+    // Undo history: the pages' state as of the last recorded step; an edit committed since
+    // becomes one step. Rebasar takes the state as it is without a step (saves, reloads,
+    // participant changes); a locked document keeps no history.
+    // clave: a field being typed in, whose keys join one open step; cerrar: the field was
+    // left and its step is complete.
+    void RegistrarPagina(const QString& texto, const std::string& clave = {}, bool cerrar = true);
+    void CerrarPaso();
+    void Rebasar();
+    void LimpiarHistorial();
+    void AplicarPagina(const TCambioPagina& cambio, bool deshacer);
+    // A step recorded by an expense frame, applied to the line it was made on.
+    void RegistrarLinea(TFrameDespesa* frame, const TEdicionLinea& edicion);
+    void AplicarLinea(std::size_t indice, const TEdicionLinea& edicion, bool deshacer);
     // "Valida participant" (Ctrl+A).
     void ValidarParticipanteActual();
     // The help text of an empty field that is entered.
@@ -119,7 +138,8 @@ private:
     bool SinElegir(QWidget* w) const;
     // The month and year pickers.
     void ElegirFecha(const std::string& nombre);
-    void MostrarControl(QWidget* w);
+    // Brings the control into view; enfocar gives it the focus too.
+    void MostrarControl(QWidget* w, bool enfocar = true);
     void Informar(const std::string& texto);
     void MostrarCodigoBarras();
     void Imprimir(bool borrador, bool manual);
@@ -141,6 +161,8 @@ private:
     bool rechazo_ = false; // an exit check refused the field being left
     bool mostrada_ = false;
     QAction* accionGuardar_ = nullptr;
+    QUndoStack* historial_ = nullptr;
+    TInstantaneaPagina base_;
     ConsultaTelematica consulta_;
     QTabWidget* paginas_ = nullptr;
     QTabWidget* detalle_ = nullptr;

@@ -12,6 +12,8 @@
 #include <QStyle>
 #include <QTimer>
 #include <QToolBar>
+#include <QUndoGroup>
+#include <QUndoStack>
 
 #include "help/gui/TVentanaPista.h"
 #include "shell/IdentidadAplicacion.h"
@@ -101,6 +103,11 @@ TFPrincipal::TFPrincipal(EspacioTrabajo espacio, QWidget* padre)
 TFPrincipal::~TFPrincipal() {
     // The document windows die with the area; their clean-up must not reach back here.
     disconnect(area_, nullptr, this, nullptr);
+    disconnect(historiales_, nullptr, nullptr, nullptr);
+    // The document windows go while this window is whole: a field losing the focus as they
+    // close still runs its exit check against the workspace.
+    delete area_;
+    area_ = nullptr;
     for (QMdiSubWindow* s : ventanas_.keys())
         disconnect(s, nullptr, this, nullptr);
 }
@@ -141,6 +148,27 @@ void TFPrincipal::CrearMenus() {
         ->setIcon(st->standardIcon(QStyle::SP_DialogCloseButton));
 
     QMenu* mod = menuBar()->addMenu(QStringLiteral("&Modificació"));
+    // Each document window keeps its own history; these follow the active one.
+    historiales_ = new QUndoGroup(this);
+    Crear("Desfer", "&Desfer", mod, QKeySequence(Qt::CTRL | Qt::Key_Z))
+        ->setIcon(QIcon::fromTheme(QStringLiteral("edit-undo")));
+    Crear("Refer", "Re&fer", mod, QKeySequence(Qt::CTRL | Qt::Key_Y))
+        ->setIcon(QIcon::fromTheme(QStringLiteral("edit-redo")));
+    Accion("Desfer")->setEnabled(false);
+    Accion("Refer")->setEnabled(false);
+    connect(historiales_, &QUndoGroup::canUndoChanged, Accion("Desfer"), &QAction::setEnabled);
+    connect(historiales_, &QUndoGroup::canRedoChanged, Accion("Refer"), &QAction::setEnabled);
+    connect(historiales_, &QUndoGroup::undoTextChanged, Accion("Desfer"), &QAction::setToolTip);
+    connect(historiales_, &QUndoGroup::redoTextChanged, Accion("Refer"), &QAction::setToolTip);
+    connect(Accion("Desfer"), &QAction::triggered, this, [this] {
+        if (TVentanaDocumento* v = VentanaActiva())
+            Comando(this, [v] { v->Deshacer(); });
+    });
+    connect(Accion("Refer"), &QAction::triggered, this, [this] {
+        if (TVentanaDocumento* v = VentanaActiva())
+            Comando(this, [v] { v->Rehacer(); });
+    });
+    mod->addSeparator();
     Crear("Cortar", "&Retallar", mod, QKeySequence(Qt::CTRL | Qt::Key_X));
     Crear("Copiar", "C&opiar", mod, QKeySequence(Qt::CTRL | Qt::Key_C));
     Crear("Pegar", "&Enganxar", mod, QKeySequence(Qt::CTRL | Qt::Key_V));
@@ -247,6 +275,8 @@ void TFPrincipal::MostrarVentanaDocumento(TVentanaDocumento* ventana) {
     QMdiSubWindow* sub = area_->addSubWindow(ventana->Widget());
     sub->setAttribute(Qt::WA_DeleteOnClose);
     ventanas_.insert(sub, ventana);
+    if (QUndoStack* h = ventana->Historial())
+        historiales_->addStack(h);
     connect(sub, &QObject::destroyed, this, [this, sub] {
         ventanas_.remove(sub);
         if (ventanas_.isEmpty())
@@ -290,6 +320,7 @@ void TFPrincipal::ActualizarComandos() {
         Accion(n)->setEnabled(hay);
     TVentanaDocumento* v = VentanaActiva();
     Accion("Editar")->setEnabled(v && !v->CodigoTOLVI().empty());
+    historiales_->setActiveStack(v ? v->Historial() : nullptr);
 }
 
 void TFPrincipal::MostrarListaErrores(bool mostrar) {

@@ -14,6 +14,7 @@ class QDockWidget;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
+class QUndoGroup;
 
 namespace vintara {
 
@@ -34,7 +35,8 @@ public:
 
     // Command by its name (Nueva, Panel, Guardar, Salir, Borrador, Validar, Action1, Action2,
     // Action3, Editar, Imprimir, Contenidos, Funcajuda, Web, ConfigCentral, ConfInt,
-    // Acercade, Cascada, MosaicoHorizontal, MosaicoVertical, Cortar, Copiar, Pegar).
+    // Acercade, Cascada, MosaicoHorizontal, MosaicoVertical, Cortar, Copiar, Pegar, Desfer,
+    // Refer).
     QAction* Accion(const QString& nombre) const;
 
     // Windows of other parts plug in here: the justification window factory, the error list
@@ -106,6 +108,7 @@ private:
     FabricaVentana fabrica_;
     std::map<QString, std::function<void()>> manejadores_;
     QHash<QMdiSubWindow*, TVentanaDocumento*> ventanas_;
+    QUndoGroup* historiales_ = nullptr; // the active document window's history drives Desfer
     std::map<QString, QAction*> acciones_;
     bool primeraActivacion_ = true;
     bool cierreCancelado_ = false;

@@ -5,6 +5,7 @@
 
 #include "storage/Xml.h"
 
+class QUndoStack;
 class QWidget;
 
 namespace vintara {
@@ -43,6 +44,12 @@ public:
     virtual void ObtenerYEnviarCodigo() = 0;
     // The window's edit operation: header rewrite "Edit" and reopening unlocked.
     virtual void EditarSolicitud() = 0;
+
+    // The window's undo history (none: nothing to undo), and the steps through it; the
+    // field being edited is committed first.
+    virtual QUndoStack* Historial() { return nullptr; }
+    virtual void Deshacer() {}
+    virtual void Rehacer() {}
 };
 
 // The error list as the main window drives it.

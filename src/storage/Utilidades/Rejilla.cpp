@@ -63,6 +63,24 @@ void TTabla::Vaciar() {
     AnadirFilaVacia();
 }
 
+void TTabla::ReemplazarFilas(int desde, int cuantas, std::vector<std::vector<std::string>> filas,
+                             std::vector<int> alturas) {
+    if (desde < 1 || cuantas < 0 || desde + cuantas > NumFilas())
+        throw std::out_of_range("TTabla::ReemplazarFilas");
+    if (filas.size() != alturas.size())
+        throw std::invalid_argument("TTabla::ReemplazarFilas");
+    for (auto& f : filas)
+        f.resize(anchos_.size());
+    const auto d = static_cast<std::ptrdiff_t>(desde);
+    celdas_.erase(celdas_.begin() + d, celdas_.begin() + d + cuantas);
+    alturas_.erase(alturas_.begin() + d, alturas_.begin() + d + cuantas);
+    celdas_.insert(celdas_.begin() + d, std::make_move_iterator(filas.begin()),
+                   std::make_move_iterator(filas.end()));
+    alturas_.insert(alturas_.begin() + d, alturas.begin(), alturas.end());
+    if (celdas_.size() == 1) // a grid keeps one data row
+        AnadirFilaVacia();
+}
+
 bool TTabla::SinDatos() const {
     if (NumFilas() != 2)
         return false;

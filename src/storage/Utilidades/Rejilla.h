@@ -39,8 +39,14 @@ public:
     void EliminarFila(int fila);
     // Keeps the header and one empty data row.
     void Vaciar();
+    // Data rows desde .. desde+cuantas-1 become `filas` (one height each, else
+    // std::invalid_argument); out of range throws std::out_of_range. Undo and redo of list
+    // edits put a stretch of rows back this way.
+    void ReemplazarFilas(int desde, int cuantas, std::vector<std::vector<std::string>> filas,
+                         std::vector<int> alturas);
     // True when there is exactly one data row and all its cells are empty.
     bool SinDatos() const;
+    bool operator==(const TTabla&) const = default;
 
 private:
     std::vector<std::vector<std::string>> celdas_;
