@@ -6,6 +6,7 @@
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QFile>
+#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include <QTabWidget>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QWizard>
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -57,6 +59,17 @@ QLabel* EtiquetaLibre(QLayoutItem* item) {
 
 // The input each label of a layout (and of the layouts inside it) introduces.
 void EmparejarLayout(QLayout* l, std::vector<std::pair<QLabel*, QWidget*>>& pares) {
+    if (auto* formulario = qobject_cast<QFormLayout*>(l)) {
+        for (int fila = 0; fila < formulario->rowCount(); ++fila) {
+            QLayoutItem* campo = formulario->itemAt(fila, QFormLayout::FieldRole);
+            if (campo && campo->layout())
+                EmparejarLayout(campo->layout(), pares);
+            QLabel* etiqueta = EtiquetaLibre(formulario->itemAt(fila, QFormLayout::LabelRole));
+            if (QWidget* entrada = etiqueta ? EntradaDe(campo) : nullptr)
+                pares.emplace_back(etiqueta, entrada);
+        }
+        return;
+    }
     auto* rejilla = qobject_cast<QGridLayout*>(l);
     for (int i = 0; i < l->count(); ++i) {
         QLayoutItem* item = l->itemAt(i);
@@ -132,6 +145,17 @@ QChar Mnemonico(const QString& texto) {
         ++i; // "&&" is a plain "&"
     }
     return {};
+}
+
+void PrepararAsistente(QWizard* asistente, int pagina) {
+    QString botones;
+    for (const auto b : {QWizard::BackButton, QWizard::NextButton, QWizard::CommitButton,
+                         QWizard::FinishButton, QWizard::CancelButton, QWizard::HelpButton})
+        if (const QChar c = Mnemonico(asistente->buttonText(b)); !c.isNull())
+            botones += c;
+    for (const int id : asistente->pageIds())
+        if (pagina < 0 || id == pagina)
+            PrepararAccesibilidad(asistente->page(id), botones);
 }
 
 QString TextoAccesible(const QString& etiqueta) {

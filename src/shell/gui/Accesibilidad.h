@@ -7,6 +7,7 @@
 #include <filesystem>
 
 class QWidget;
+class QWizard;
 
 namespace vintara {
 
@@ -22,6 +23,10 @@ QString LetrasOcupadas(const QWidget* w);
 // a free Alt+letter (never one of `reservadas` nor one taken under `raiz`); and names every
 // input that has no accessible name after its label, else its group's title, else its tip.
 void PrepararAccesibilidad(QWidget* raiz, const QString& reservadas = {});
+
+// The same for each page of a wizard (or only `pagina`), which shares the keyboard with the
+// wizard's buttons only. Runs again for a page that is rebuilt.
+void PrepararAsistente(QWizard* asistente, int pagina = -1);
 
 // The label text as a screen reader should say it: no "&" marks, no trailing colon.
 QString TextoAccesible(const QString& etiqueta);

@@ -15,6 +15,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
+#include <QWizard>
 #include <functional>
 
 #include "Soporte.h"
@@ -25,6 +26,7 @@
 #include "expenses/LineaGasto.h"
 #include "expenses/gui/TFEntradaPais.h"
 #include "expenses/gui/TFFactura.h"
+#include "expenses/gui/TFImportacion.h"
 #include "expenses/gui/TFNomina.h"
 #include "expenses/gui/TFSelectorLista.h"
 #include "expenses/gui/TFrameDespesa.h"
@@ -305,6 +307,16 @@ private slots:
         dialogos.emplace_back(new TFErrores(*principal));
         for (const auto& d : dialogos)
             QVERIFY(Comprobar(d.get(), QString::fromLatin1(d->metaObject()->className())) >= 0);
+        // The import wizard: one page at a time, beside the wizard's own buttons.
+        TFImportacion asistente(linea, espacio->Raiz(), std::nullopt, std::nullopt);
+        QString botones;
+        for (const auto b : {QWizard::BackButton, QWizard::NextButton, QWizard::FinishButton,
+                             QWizard::CancelButton})
+            if (const QChar l = Letra(asistente.buttonText(b)); !l.isNull())
+                botones += l;
+        for (const int id : asistente.pageIds())
+            QVERIFY(Comprobar(asistente.page(id), QStringLiteral("TFImportacion %1").arg(id),
+                              botones) >= 0);
         // The dialogs one types into give their labels letters.
         for (int i : {0, 1, 2, 4, 5, 6, 8})
             QVERIFY2(Comprobar(dialogos[std::size_t(i)].get(), {}) > 0,
