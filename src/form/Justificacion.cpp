@@ -140,7 +140,10 @@ void TJustificacion::ConstruirParticipantes(const TXml& proyecto) {
 
 TJustificacion TJustificacion::Abrir(std::string nombre, const std::filesystem::path& fichero,
                                      bool telematico) {
-    TSolicitud doc = TSolicitud::Cargar(fichero);
+    return Abrir(std::move(nombre), TSolicitud::Cargar(fichero), telematico);
+}
+
+TJustificacion TJustificacion::Abrir(std::string nombre, TSolicitud doc, bool telematico) {
     doc.AsegurarDatos(true);
     TJustificacion j(std::move(nombre), std::move(doc), telematico);
     j.LeerDocumento();

@@ -31,6 +31,8 @@ public:
     // Opens a saved document (decrypted in memory) and loads the first participant.
     static TJustificacion Abrir(std::string nombre, const std::filesystem::path& fichero,
                                 bool telematico);
+    // The same from a document already read (off the UI thread, for instance).
+    static TJustificacion Abrir(std::string nombre, TSolicitud documento, bool telematico);
 
     // The fields become campos ("a_" fields stay with the participant), the grids tablas,
     // the stamp is recomputed and the file written encrypted and atomically.

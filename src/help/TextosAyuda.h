@@ -12,6 +12,13 @@ inline constexpr std::string_view CaptionInformacion = "Informació Important";
 inline constexpr std::string_view FicheroAyudaPapel = "Ayuda.htm";
 inline constexpr std::string_view FicheroAyudaTelematica = "Ayuda_telem.htm";
 inline constexpr std::string_view EsperaDefecto = "Actualizando....";
+// The wait window of work that runs off the UI thread, and what its failures become.
+inline constexpr std::string_view CaptionEsperaTrabajo = "Un moment, si us plau";
+inline constexpr std::string_view BotonCancelarEspera = "Cancel·lar";
+inline constexpr std::string_view SinMemoria =
+    "No hi ha prou memòria per acabar l'operació. Tanqueu altres finestres o programes i "
+    "torneu-ho a provar.";
+inline constexpr std::string_view ErrorInesperado = "S'ha produït un error inesperat: ";
 
 inline constexpr std::string_view AcercaDe =
     "Vintara és l'eina per emplenar l'imprès de justificació dels ajuts atorgats per TOLVI: "

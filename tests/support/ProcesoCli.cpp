@@ -14,8 +14,12 @@ extern char** environ;
 namespace vintara::test {
 
 ProcesoCli::ProcesoCli(const std::vector<std::string>& args,
+                       const std::vector<std::string>& entorno)
+    : ProcesoCli(BinDir() / "src" / "vintara-cli", args, entorno) {}
+
+ProcesoCli::ProcesoCli(const std::filesystem::path& programa, const std::vector<std::string>& args,
                        const std::vector<std::string>& entorno) {
-    std::vector<std::string> argv{(BinDir() / "src" / "vintara-cli").string()};
+    std::vector<std::string> argv{programa.string()};
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<char*> a;
     for (auto& s : argv)
@@ -44,7 +48,7 @@ ProcesoCli::ProcesoCli(const std::vector<std::string>& args,
     const int r = posix_spawn(&pid_, a[0], &acc, nullptr, a.data(), envp.data());
     posix_spawn_file_actions_destroy(&acc);
     if (r != 0)
-        throw std::runtime_error("no es pot iniciar vintara-cli");
+        throw std::runtime_error("no es pot iniciar " + programa.string());
 }
 
 ProcesoCli::~ProcesoCli() {
@@ -71,6 +75,10 @@ bool ProcesoCli::Terminado(std::chrono::milliseconds limite) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return true;
+}
+
+std::string ProcesoCli::SalidaHastaAhora() const {
+    return LeerTodo(dir_ / "out");
 }
 
 SalidaProceso ProcesoCli::Esperar() {

@@ -4,6 +4,7 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -16,13 +17,18 @@ public:
     // entorno: extra "NAME=value" entries (TMPDIR, PATH...).
     explicit ProcesoCli(const std::vector<std::string>& args,
                         const std::vector<std::string>& entorno = {});
+    // Any other program of the build (a window process, for instance).
+    ProcesoCli(const std::filesystem::path& programa, const std::vector<std::string>& args,
+               const std::vector<std::string>& entorno = {});
     ~ProcesoCli(); // kills and reaps a run still going
     ProcesoCli(const ProcesoCli&) = delete;
     ProcesoCli& operator=(const ProcesoCli&) = delete;
 
     pid_t Pid() const { return pid_; }
     void Senal(int senal);
-    SalidaProceso Esperar();
+    SalidaProceso Esperar(); // codigo: 128 + N when ended by signal N
+    // What it has written to its standard output so far.
+    std::string SalidaHastaAhora() const;
     // Waits at most `limite`; false when still running.
     bool Terminado(std::chrono::milliseconds limite);
 

@@ -18,6 +18,7 @@
 #include "shell/InstanciaEspacio.h"
 #include "shell/LimpiezaArranque.h"
 #include "shell/gui/AbrirDocumentoArgumento.h"
+#include "shell/gui/SenalesAplicacion.h"
 #include "shell/gui/TArranque.h"
 #include "shell/gui/TFPrincipal.h"
 #include "shell/gui/TraduccionesQt.h"
@@ -95,63 +96,77 @@ int main(int argc, char** argv) {
     }
     const QStringList documentos = opciones.positionalArguments();
 
-    QApplication app(argc, argv);
-    Identificar();
-    QApplication::setDesktopFileName(QStringLiteral("org.vintara.Vintara"));
-    QApplication::setWindowIcon(IconoAplicacion());
-    vintara::InstalarTraduccionesQt(app);
+    int codigo = 0;
+    int senal = 0;
+    { // everything of the run goes before a signal that ended it ends the process
+        QApplication app(argc, argv);
+        // Before any window or thread, so that no signal finds the process half set up.
+        vintara::TSenalesAplicacion senales;
+        Identificar();
+        QApplication::setDesktopFileName(QStringLiteral("org.vintara.Vintara"));
+        QApplication::setWindowIcon(IconoAplicacion());
+        vintara::InstalarTraduccionesQt(app);
 
-    std::optional<std::filesystem::path> carpeta;
-    if (opciones.isSet(home))
-        carpeta = opciones.value(home).toStdString();
-    vintara::EspacioTrabajo espacio(vintara::EspacioTrabajo::Elegir(carpeta));
-    try {
-        espacio.Preparar();
-    } catch (const std::exception& e) {
-        QMessageBox::critical(nullptr, QStringLiteral("Vintara"), QString::fromUtf8(e.what()));
-        return 1;
-    }
-    vintara::FijarIdiomaMensajes(espacio.Raiz());
-    const vintara::TInstanciaEspacio instancia = vintara::RegistrarInstancia(espacio);
-    if (!instancia.aviso.empty())
-        QMessageBox::warning(nullptr, QStringLiteral("Vintara"),
-                             QString::fromStdString(instancia.aviso));
-    // What a killed run left behind goes before anything else uses the workspace.
-    vintara::LimpiarRestos(espacio);
+        std::optional<std::filesystem::path> carpeta;
+        if (opciones.isSet(home))
+            carpeta = opciones.value(home).toStdString();
+        vintara::EspacioTrabajo espacio(vintara::EspacioTrabajo::Elegir(carpeta));
+        try {
+            espacio.Preparar();
+        } catch (const std::exception& e) {
+            QMessageBox::critical(nullptr, QStringLiteral("Vintara"), QString::fromUtf8(e.what()));
+            return 1;
+        }
+        vintara::FijarIdiomaMensajes(espacio.Raiz());
+        const vintara::TInstanciaEspacio instancia = vintara::RegistrarInstancia(espacio);
+        if (!instancia.aviso.empty())
+            QMessageBox::warning(nullptr, QStringLiteral("Vintara"),
+                                 QString::fromStdString(instancia.aviso));
+        // What a killed run left behind goes before anything else uses the workspace.
+        vintara::LimpiarRestos(espacio);
 
-    vintara::TArranque arranque;
-    vintara::RegistrarVentanasAyuda(arranque);
-    vintara::RegistrarVentanaJustificacion(arranque);
-    vintara::RegistrarConfiguracion(arranque);
-    auto principal = arranque.Arrancar(espacio, documentos.isEmpty());
-    if (!documentos.isEmpty()) {
-        // The document takes the place of the panel; the panel still opens when it cannot.
-        principal->OmitirPanelInicial();
-        principal->showMaximized();
-        const std::filesystem::path fichero = documentos.first().toStdString();
-        QTimer::singleShot(0, principal.get(), [&principal, fichero] {
-            if (!vintara::AbrirDocumentoArgumento(*principal, fichero))
-                principal->Panel();
-        });
-    }
-    if (opciones.isSet(medir))
-        QObject::connect(principal.get(), &vintara::TFPrincipal::PanelMostrado, &app, [&] {
-            QTimer::singleShot(0, &app, [&] {
-                std::printf("arranque-ms %lld\n", static_cast<long long>(reloj.elapsed()));
-                std::fflush(stdout);
+        vintara::TArranque arranque;
+        vintara::RegistrarVentanasAyuda(arranque);
+        vintara::RegistrarVentanaJustificacion(arranque);
+        vintara::RegistrarConfiguracion(arranque);
+        auto principal = arranque.Arrancar(espacio, documentos.isEmpty());
+        if (!documentos.isEmpty()) {
+            // The document takes the place of the panel; the panel still opens when it cannot.
+            principal->OmitirPanelInicial();
+            principal->showMaximized();
+            const std::filesystem::path fichero = documentos.first().toStdString();
+            QTimer::singleShot(0, principal.get(), [&principal, fichero] {
+                if (!vintara::AbrirDocumentoArgumento(*principal, fichero))
+                    principal->Panel();
+            });
+        }
+        if (opciones.isSet(medir))
+            QObject::connect(principal.get(), &vintara::TFPrincipal::PanelMostrado, &app, [&] {
+                QTimer::singleShot(0, &app, [&] {
+                    std::printf("arranque-ms %lld\n", static_cast<long long>(reloj.elapsed()));
+                    std::fflush(stdout);
+                    QApplication::exit(0);
+                });
+            });
+        if (opciones.isSet(captura)) {
+            const QString png = opciones.value(captura);
+            QTimer::singleShot(1500, &app, [&, png] {
+                QWidget* modal = QApplication::activeModalWidget();
+                principal->grab().save(png);
+                if (modal)
+                    modal->grab().save(
+                        QString(png).replace(QStringLiteral(".png"), QStringLiteral("-modal.png")));
                 QApplication::exit(0);
             });
-        });
-    if (opciones.isSet(captura)) {
-        const QString png = opciones.value(captura);
-        QTimer::singleShot(1500, &app, [&, png] {
-            QWidget* modal = QApplication::activeModalWidget();
-            principal->grab().save(png);
-            if (modal)
-                modal->grab().save(
-                    QString(png).replace(QStringLiteral(".png"), QStringLiteral("-modal.png")));
-            QApplication::exit(0);
-        });
+        }
+        // A signal during a start-up question has already ended that question's loop; the
+        // main loop then never starts.
+        codigo = senales.Recibida() != 0 ? 128 + senales.Recibida() : app.exec();
+        senal = senales.Recibida();
+        if (senal != 0)
+            vintara::AbandonarVentanas(*principal);
     }
-    return app.exec();
+    if (senal != 0)
+        vintara::TerminarConSenal(senal);
+    return codigo;
 }

@@ -3,6 +3,7 @@
 #include "form/Justificacion.h"
 #include "server/PresentarJustificacion.h"
 #include "server/TConfiguracion.h"
+#include "server/gui/EjecutorVentana.h"
 #include "shell/EspacioTrabajo.h"
 #include "shell/IdentidadAplicacion.h"
 #include "shell/gui/Avisos.h"
@@ -113,7 +114,8 @@ void OfrecerRecuperacion(QWidget* padre, const std::filesystem::path& fichero,
 
 bool ResolverPendiente(QWidget* padre, const EspacioTrabajo& espacio,
                        const std::filesystem::path& fichero, TJustificacion& j,
-                       TEstadoVentana& estado, bool telematico) {
+                       TEstadoVentana& estado, bool telematico,
+                       const std::function<void(bool)>& espera) {
     std::optional<TPresentacionPendiente> p;
     try {
         p = PresentacionPendiente(fichero);
@@ -125,7 +127,15 @@ bool ResolverPendiente(QWidget* padre, const EspacioTrabajo& espacio,
         return false;
     switch (PreguntarPendiente(padre, j.Nombre(), *p)) {
     case DecisionPendiente::Reprendre: {
-        const TPresentacion r = ReprendrePresentacion(espacio, fichero, j, estado, telematico);
+        TPresentacion r;
+        try {
+            r = ReprendrePresentacion(espacio, fichero, j, estado, telematico,
+                                      EjecutorVentana(padre), espera);
+        } catch (const std::exception& e) {
+            r.mensaje = e.what(); // the journal stays: told like any other failure
+        }
+        if (espera)
+            espera(false);
         Avisos::Actual().Informar(padre, r.mensaje,
                                   r.presentada && !r.pendiente ? IconoAviso::Informacion
                                                                : IconoAviso::Advertencia);

@@ -4,6 +4,7 @@
 // holds it, the user's choice of a read-only view; and the user's decision about a
 // submission left pending by an earlier run.
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -32,11 +33,14 @@ DecisionPendiente PreguntarPendiente(QWidget* padre, const std::string& nombre,
                                      const TPresentacionPendiente& pendiente);
 
 // When the document has a pending submission: explains it, asks, and resumes (sending the
-// data again under its code), discards it or leaves it for later. True when one was pending
-// (the window then shows its document again: it may have become presented).
+// data again under its code, through the connection window, whose "Sortir" keeps it
+// pending), discards it or leaves it for later. True when one was pending (the window then
+// shows its document again: it may have become presented). espera shows and hides the wait
+// message while the data are prepared.
 bool ResolverPendiente(QWidget* padre, const EspacioTrabajo& espacio,
                        const std::filesystem::path& fichero, TJustificacion& j,
-                       TEstadoVentana& estado, bool telematico);
+                       TEstadoVentana& estado, bool telematico,
+                       const std::function<void(bool)>& espera = {});
 
 // When the document has a recovery copy (its window ended without a clean save or close):
 // offers to compare it with the saved document, then to recover it (it becomes the

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -45,6 +46,7 @@
 #include "form/gui/ControlesCampo.h"
 #include "form/gui/TFErrores.h"
 #include "form/gui/TFmem2_5.h"
+#include "help/gui/TFEsperaTrabajo.h"
 #include "help/gui/VentanasAyuda.h"
 #include "model/NormalizarProyecto.h"
 #include "model/XmlEnvio.h"
@@ -53,6 +55,7 @@
 #include "printing/CodBarras/ImagenJpeg.h"
 #include "printing/ImprimirSolicitud.h"
 #include "server/OperacionesServidor.h"
+#include "server/TextosServidor.h"
 #include "server/gui/EjecutorVentana.h"
 #include "server/gui/ObtenerCodigoVentana.h"
 #include "shell/IdentidadAplicacion.h"
@@ -1016,22 +1019,48 @@ bool TFPIC::AbrirSolicitud(const std::string& nombre) {
         OfrecerRecuperacion(this, Fichero(), nombre);
     std::optional<TXml> proyecto;
     std::string codigo;
+    // A large document is decrypted and read on a worker; a cancel leaves no window, no lock.
+    const QString espera = QTexto(std::string(TextoObrintSolicitud) + nombre + "…");
+    std::shared_ptr<TSolicitud> leida;
+    QElapsedTimer lectura; // a wait window already seen stays up for the second step
     if (nueva) {
         proyecto = NormalizarProyecto(*datosProyecto_);
         codigo = TextoNodo(BuscarHijo(BuscarHijo(proyecto->Raiz(), "projecte"), "codiproj"));
     } else {
-        codigo = TSolicitud::Cargar(Fichero()).Campo("xmlCodiproj");
+        lectura.start();
+        auto l = EjecutarConEspera<std::shared_ptr<TSolicitud>>(this, espera, [f = Fichero()] {
+            return std::make_shared<TSolicitud>(TSolicitud::Cargar(f));
+        });
+        if (!l) {
+            acceso_ = {};
+            return false;
+        }
+        leida = std::move(*l);
+        codigo = leida->Campo("xmlCodiproj");
     }
     try {
         telematico_ = DecidirTelematico(codigo, consulta_);
     } catch (const std::exception&) {
         telematico_ = false; // the server could not tell: the paper layout
     }
-    cargando_ = true;
-    if (nueva)
+    if (nueva) {
+        cargando_ = true;
         j_.emplace(TJustificacion::Nueva(nombre, *proyecto, telematico_));
-    else
-        j_.emplace(TJustificacion::Abrir(nombre, Fichero(), telematico_));
+    } else {
+        auto j = EjecutarConEspera<std::shared_ptr<TJustificacion>>(
+            this, espera,
+            [leida, nombre, telematico = telematico_] {
+                return std::make_shared<TJustificacion>(
+                    TJustificacion::Abrir(nombre, std::move(*leida), telematico));
+            },
+            lectura.elapsed() > TFEsperaTrabajo::kRetardoMs ? 0 : TFEsperaTrabajo::kRetardoMs);
+        if (!j) {
+            acceso_ = {};
+            return false;
+        }
+        cargando_ = true;
+        j_.emplace(std::move(**j));
+    }
     estado_ = EstadoAlAbrir(*j_, telematico_, nueva);
     if (acceso_.soloLectura) {
         Bloquear(estado_);
@@ -1040,7 +1069,13 @@ bool TFPIC::AbrirSolicitud(const std::string& nombre) {
     cargando_ = false;
     datosProyecto_.reset();
     if (!nueva && acceso_.bloqueo)
-        ResolverPendiente(this, principal_.Espacio(), Fichero(), *j_, estado_, telematico_);
+        ResolverPendiente(this, principal_.Espacio(), Fichero(), *j_, estado_, telematico_,
+                          [this](bool mostrar) {
+                              if (mostrar)
+                                  MostrarEspera(principal_, QTexto(TextosServidor::EsperaEnvio));
+                              else
+                                  OcultarEspera(principal_);
+                          });
     if (acceso_.bloqueo)
         autoguardado_ = new TAutoguardado(
             this, [this] { return Fichero(); },
@@ -1077,6 +1112,13 @@ void TFPIC::GuardarSolicitud() {
     principal_.statusBar()->showMessage(QTexto("Document \"" + nombre_ + "\" desat."), 5000);
     if (autoguardado_)
         autoguardado_->Olvidar();
+}
+
+void TFPIC::ConservarRecuperacion() {
+    // Every typed character already reached the model; no field check runs now, since
+    // nobody is there to answer it.
+    if (autoguardado_ && j_)
+        autoguardado_->Ahora();
 }
 
 void TFPIC::ResolverCambioEnDisco(const std::string& motivo) {

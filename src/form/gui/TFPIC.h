@@ -56,6 +56,7 @@ public:
     void ImprimirSolicitudManual() override;
     void ObtenerYEnviarCodigo() override;
     void EditarSolicitud() override;
+    void ConservarRecuperacion() override;
     QUndoStack* Historial() override { return historial_; }
     void Deshacer() override;
     void Rehacer() override;

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "help/gui/FiltroEntrada.h"
 #include "help/gui/TBarraMovil.h"
 #include "server/EjecutarConexion.h"
 #include "server/TextosServidor.h"
@@ -22,37 +23,6 @@ namespace tx = TextosServidor;
 namespace {
 
 std::function<void(TFSocket&)> observador;
-
-// While a silent exchange runs without its window, the user's clicks and keys are dropped
-// rather than queued: nothing the user did during the wait fires once it is over.
-class TFiltroEntrada : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override {
-        switch (e->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::Wheel:
-        case QEvent::Shortcut:
-        case QEvent::ShortcutOverride:
-            return true;
-        case QEvent::Close:
-            if (e->spontaneous()) {
-                e->ignore();
-                return true;
-            }
-            break;
-        default:
-            break;
-        }
-        return QObject::eventFilter(o, e);
-    }
-};
 
 QLabel* Valor(const QString& texto, QWidget* padre) {
     auto* l = new QLabel(texto, padre);
@@ -168,7 +138,6 @@ void TFSocket::Ejecutar(tfConexion& conexion, QWidget* padre, Modo modo,
     w.arrancarAlMostrar_ = false;
     w.setWindowModality(Qt::ApplicationModal);
     TFiltroEntrada filtro;
-    qApp->installEventFilter(&filtro);
     connect(&w, &TFSocket::Terminada, &espera, [&] {
         if (!w.isVisible())
             espera.quit();
@@ -176,13 +145,12 @@ void TFSocket::Ejecutar(tfConexion& conexion, QWidget* padre, Modo modo,
     QTimer::singleShot(kRetardoSilenciosaMs, &w, [&] {
         if (!w.Ejecutando())
             return;
-        qApp->removeEventFilter(&filtro);
+        filtro.Retirar();
         w.show();
     });
     w.Conectar();
     if (w.Ejecutando())
         espera.exec();
-    qApp->removeEventFilter(&filtro);
 }
 
 void TFSocket::showEvent(QShowEvent* e) {

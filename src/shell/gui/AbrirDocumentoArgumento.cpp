@@ -61,10 +61,12 @@ bool AbrirDocumentoArgumento(TFPrincipal& principal, const fs::path& fichero) {
             return false;
         }
         TVentanaDocumento* v = principal.NuevaVentanaDocumento();
-        if (!v || !v->AbrirSolicitud(nombre)) {
-            if (v)
-                delete v->Widget();
+        if (!v) {
             Avisos::Actual().Informar(&principal, tx::ErrorAbrir);
+            return false;
+        }
+        if (!v->AbrirSolicitud(nombre)) { // the user chose not to
+            delete v->Widget();
             return false;
         }
         principal.MostrarVentanaDocumento(v);

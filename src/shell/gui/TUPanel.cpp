@@ -284,11 +284,12 @@ void TUPanel::Obrir() {
                 TVentanaDocumento* v = principal_.NuevaVentanaDocumento();
                 if (!v)
                     throw ErrorVintara("sense finestra de document");
-                if (!v->AbrirSolicitud(nombre)) {
+                if (v->AbrirSolicitud(nombre)) {
+                    principal_.MostrarVentanaDocumento(v);
+                } else { // the user chose not to: the panel stays as it was
                     delete v->Widget();
-                    throw ErrorVintara("obertura");
+                    rechazo = true;
                 }
-                principal_.MostrarVentanaDocumento(v);
             }
         }
         if (rechazo)

@@ -27,7 +27,9 @@ public:
     // Electronic submission (chooses the help and notice variants).
     virtual bool Telematica() const = 0;
 
-    // Opens the named document; false (or a thrown error) when it could not.
+    // Opens the named document. False when the user chose not to (another holds it and the
+    // read-only view was declined, or the reading was cancelled): nothing to tell then. A
+    // thrown error when it could not.
     virtual bool AbrirSolicitud(const std::string& nombre) = 0;
     // Project data fetched by "Nova", handed over before the first opening.
     virtual void AsignarDatosProyecto(const TXml& datos) = 0;
@@ -44,6 +46,9 @@ public:
     virtual void ObtenerYEnviarCodigo() = 0;
     // The window's edit operation: header rewrite "Edit" and reopening unlocked.
     virtual void EditarSolicitud() = 0;
+    // The application ends without asking (a signal): the unsaved changes go to the recovery
+    // copy, which stays; nothing is written to the document.
+    virtual void ConservarRecuperacion() {}
 
     // The window's undo history (none: nothing to undo), and the steps through it; the
     // field being edited is committed first.

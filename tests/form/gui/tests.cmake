@@ -1,4 +1,4 @@
-# The window that a recovery test kills (not a test itself).
+# The window process that the recovery and interruption tests kill (not a test itself).
 if(TARGET vintara_gui AND TARGET tst_recuperacion)
   add_executable(ventana_abandonada ${CMAKE_CURRENT_LIST_DIR}/ventana_abandonada.cpp)
   set_target_properties(ventana_abandonada PROPERTIES RUNTIME_OUTPUT_DIRECTORY
@@ -6,4 +6,7 @@ if(TARGET vintara_gui AND TARGET tst_recuperacion)
   target_link_libraries(ventana_abandonada PRIVATE vintara_gui)
   vintara_warnings(ventana_abandonada)
   add_dependencies(tst_recuperacion ventana_abandonada)
+  if(TARGET tst_ventana_interrumpida)
+    add_dependencies(tst_ventana_interrumpida ventana_abandonada vintara)
+  endif()
 endif()

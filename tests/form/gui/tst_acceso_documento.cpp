@@ -1,7 +1,9 @@
 // A document window holds its document: no command writes it meanwhile; another window is
 // offered a read-only view; and a submission left pending is resumed or discarded by the
 // user's choice when the document is opened.
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "AgenciaPrueba.h"
 #include "Soporte.h"
@@ -12,6 +14,8 @@
 #include "server/DiarioPresentacion.h"
 #include "server/OperacionesServidor.h"
 #include "server/TConfiguracion.h"
+#include "server/TextosServidor.h"
+#include "server/gui/TFSocket.h"
 #include "shell/gui/AvisosGuion.h"
 #include "shell/gui/TFPrincipal.h"
 #include "storage/BloqueoFichero.h"
@@ -157,10 +161,47 @@ private slots:
             delete v;
         }
         {
+            // Resumed through the connection window; "Sortir" keeps it pending, the document
+            // as it was.
+            test::ServidorCrudo mudo([](const std::string&, int) {
+                return test::AccionCruda{"", true};
+            });
+            ModificarConfiguracion(espacio->Fichero("conf.bd"), [&](TConfiguracion& c) {
+                c.PonerValor("servlet", "puerto", std::to_string(mudo.Puerto()));
+            });
+            const std::string desat = test::LeerTodo(doc);
             AvisosGuion avisos;
             avisos.respuestas = {RespuestaAviso::Si};
+            int ventanas = 0;
+            TFSocket::PonerObservador([&](TFSocket& w) {
+                ++ventanas;
+                QTimer::singleShot(300, &w,
+                                   [&w] { QTest::mouseClick(w.BCancelar(), Qt::LeftButton); });
+            });
             TFPIC* v = Abrir("Prova");
+            TFSocket::PonerObservador(nullptr);
             QVERIFY(v);
+            QCOMPARE(ventanas, 1);
+            QVERIFY(fs::exists(FicheroDiario(doc)));
+            QVERIFY(test::LeerTodo(doc) == desat);
+            QCOMPARE(v->EstadoDocumento(), std::string());
+            QVERIFY2(avisos.mensajes.back().texto.contains(QTexto(TextosServidor::MotivoCancelada)),
+                     qPrintable(avisos.mensajes.back().texto));
+            QVERIFY(!principal->findChild<QWidget*>(QStringLiteral("Espera")));
+            delete v;
+            ModificarConfiguracion(espacio->Fichero("conf.bd"), [&](TConfiguracion& c) {
+                c.PonerValor("servlet", "puerto", std::to_string(agencia.Puerto()));
+            });
+        }
+        {
+            AvisosGuion avisos;
+            avisos.respuestas = {RespuestaAviso::Si};
+            int ventanas = 0;
+            TFSocket::PonerObservador([&](TFSocket&) { ++ventanas; });
+            TFPIC* v = Abrir("Prova");
+            TFSocket::PonerObservador(nullptr);
+            QVERIFY(v);
+            QCOMPARE(ventanas, 1);
             QCOMPARE(v->EstadoDocumento(), std::string("Presentada"));
             QCOMPARE(v->CodigoTOLVI(), "VNT " + *codigo);
             QCOMPARE(TSolicitud::Cargar(doc).CodigoZEFOR(), *codigo);

@@ -57,7 +57,11 @@ private slots:
         // A real window process, killed once its copy is written.
         const std::string sortida = (tmp->ruta() / "sortida").string();
         std::vector<std::string> argv{(test::BinDir() / "tests" / "ventana_abandonada").string(),
-                                      tmp->ruta().string(), "Prova", "solmunif", "SABADELL"};
+                                      tmp->ruta().string(),
+                                      "Prova",
+                                      "solmunif",
+                                      "SABADELL",
+                                      "copia"};
         std::vector<char*> a;
         for (auto& s : argv)
             a.push_back(s.data());

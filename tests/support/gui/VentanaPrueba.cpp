@@ -1,6 +1,7 @@
 #include "VentanaPrueba.h"
 
 #include "Soporte.h"
+#include "expenses/EdicionListas.h"
 #include "form/Justificacion.h"
 #include "form/gui/TFPIC.h"
 #include "model/NormalizarProyecto.h"
@@ -17,6 +18,27 @@ std::filesystem::path CrearJustificacionPrueba(const EspacioTrabajo& espacio,
     TJustificacion j = TJustificacion::Nueva(nombre, NormalizarProyecto(datos), false);
     if (!nif.empty())
         j.PonerCampo("solnif", nif);
+    j.GuardarSolicitud(espacio.Documento(nombre));
+    return espacio.Documento(nombre);
+}
+
+std::filesystem::path CrearJustificacionGrande(const EspacioTrabajo& espacio,
+                                               const std::string& nombre, int facturas) {
+    const TXml datos = TXml::Leer(LeerFichero(Fixtures() / "proyectos" / "IND12-0001.xml"));
+    TJustificacion j = TJustificacion::Nueva(nombre, NormalizarProyecto(datos), false);
+    j.PonerCampo("solnif", "B12345674");
+    std::vector<std::vector<std::string>> filas;
+    for (int f = 0; f < facturas; ++f)
+        filas.push_back({"", "F" + std::to_string(f), "B12345674", "Proveïdor S.L.", "15/03/2011",
+                         "Material divers per al projecte", "1.000,00", "800,00", "210,00",
+                         "168,00", "968,00", "20/03/2011", "SI", "", "0,00", "NO"});
+    for (int p = 1; p <= j.NumParticipantes(); ++p) {
+        j.CargarParticipante(p);
+        for (auto& l : j.Lineas())
+            AnadirFilasALista(l, ListaGasto::Facturas, filas);
+        (void)j.GuardarParticipant(p, false);
+    }
+    j.CargarParticipante(1);
     j.GuardarSolicitud(espacio.Documento(nombre));
     return espacio.Documento(nombre);
 }

@@ -18,6 +18,11 @@ std::filesystem::path CrearJustificacionPrueba(const vintara::EspacioTrabajo& es
                                                const std::string& nombre,
                                                const std::string& nif = "");
 
+// The same with `facturas` invoices on every budget line of every participant: a large,
+// valid document (a few megabytes per thousand invoices).
+std::filesystem::path CrearJustificacionGrande(const vintara::EspacioTrabajo& espacio,
+                                               const std::string& nombre, int facturas);
+
 // Null when the window refuses to open the document.
 vintara::TFPIC* AbrirVentanaPrueba(vintara::TFPrincipal& principal, const std::string& nombre,
                                    bool telematico = false);
