@@ -33,25 +33,32 @@ if(VINTARA_BUILD_GUI)
   endforeach()
 endif()
 
-# The manual page of vintara, made by help2man from the program's own --help and --version
-# (answered without a display), so the options are described in one place.
+# Manual pages made by help2man from each program's own help and version (answered without
+# a display), so the options are described in one place.
 find_program(VINTARA_HELP2MAN help2man)
-if(TARGET vintara AND VINTARA_HELP2MAN)
-  set(manual ${PROJECT_BINARY_DIR}/man/vintara.1)
+function(vintara_manual programa opcion_ayuda)
+  set(manual ${PROJECT_BINARY_DIR}/man/${programa}.1)
+  set(extra ${PROJECT_SOURCE_DIR}/packaging/${programa}.h2m)
   add_custom_command(
     OUTPUT ${manual}.gz
     COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/man
-    COMMAND ${CMAKE_COMMAND} -E env "PATH=$<TARGET_FILE_DIR:vintara>:$ENV{PATH}"
+    COMMAND ${CMAKE_COMMAND} -E env "PATH=$<TARGET_FILE_DIR:${programa}>:$ENV{PATH}"
             ${VINTARA_HELP2MAN} --no-info --section 1 --locale C.UTF-8
-            --include ${PROJECT_SOURCE_DIR}/packaging/vintara.h2m --output ${manual} vintara
+            --help-option=${opcion_ayuda} --include ${extra} --output ${manual} ${programa}
     COMMAND gzip -9nf ${manual}
-    DEPENDS vintara ${PROJECT_SOURCE_DIR}/packaging/vintara.h2m
-    COMMENT "Manual page of vintara"
+    DEPENDS ${programa} ${extra}
+    COMMENT "Manual page of ${programa}"
     VERBATIM)
-  add_custom_target(manual_vintara ALL DEPENDS ${manual}.gz)
+  add_custom_target(manual_${programa} ALL DEPENDS ${manual}.gz)
   install(FILES ${manual}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-elseif(TARGET vintara)
-  message(STATUS "help2man not found: no manual page for vintara")
+endfunction()
+if(VINTARA_HELP2MAN)
+  vintara_manual(vintara-cli --help-all)
+  if(TARGET vintara)
+    vintara_manual(vintara --help)
+  endif()
+else()
+  message(STATUS "help2man not found: no manual pages")
 endif()
 
 set(CPACK_GENERATOR DEB)

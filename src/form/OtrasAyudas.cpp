@@ -2,6 +2,7 @@
 
 #include "form/Justificacion.h"
 #include "form/Validadores.h"
+#include "shell/IdiomaMensajes.h"
 #include "shell/Mensajes.h"
 #include "storage/Utilidades/Fechas.h"
 
@@ -125,7 +126,7 @@ TSalidaCampo SalirImporteAyuda(std::string texto, int longitud,
     std::string leido = texto, codigo;
     const bool ok = vImportePositivo(leido, codigo);
     if (!ok)
-        s.mensajes.push_back(ObtenerMensaje(codigo, "cat", carpetaPrograma));
+        s.mensajes.push_back(ObtenerMensaje(codigo, IdiomaMensajes(), carpetaPrograma));
     // The length check sees the text as the first check left it.
     std::string paraLongitud = ok ? leido : texto, mensaje;
     if (!vLongitudMaxima(paraLongitud, longitud, mensaje)) {
@@ -143,7 +144,7 @@ TSalidaCampo SalirFechaAyuda(std::string texto, const std::filesystem::path& car
         s.texto = texto;
         return s;
     }
-    s.mensajes.push_back(ObtenerMensaje(codigo, "cat", carpetaPrograma));
+    s.mensajes.push_back(ObtenerMensaje(codigo, IdiomaMensajes(), carpetaPrograma));
     return s;
 }
 

@@ -265,7 +265,7 @@ TResultadoValidacion ValidarSolicitud(TJustificacion& j, const TEstadoVentana& v
     TResultadoValidacion r;
     for (const auto& pagina : PaginasJustificacion())
         if (!pagina.scroll.empty() && pagina.scroll != "sc8")
-            ComprobarObligatorios(ControlesDe(pagina.scroll), j, v, "cat", errores);
+            ComprobarObligatorios(ControlesDe(pagina.scroll), j, v, errores.Idioma(), errores);
 
     const std::string pag = j.Campo("pag");
     if (j.Marcada("sol6") && (pag.empty() || pag == "-1"))

@@ -82,7 +82,7 @@ TEST_F(CliAdjunto, DocumentoPresentadoOInexistente) {
     EXPECT_EQ(r.codigo, 1);
     EXPECT_EQ(r.err, "No existeix la sol·licitud cap.\n");
     EXPECT_EQ(Cli({"attach", "../doc", Fichero("clasico.pdf", "x.pdf").string()}).codigo, 1);
-    EXPECT_EQ(Cli({"attach", "doc"}).codigo, 1);
+    EXPECT_EQ(Cli({"attach", "doc"}).codigo, 2);
 }
 
 } // namespace

@@ -41,16 +41,17 @@ TEST(CliAlmacen, CheckInformaDelResultadoOFalla) {
 
 TEST(CliAlmacen, ErroresDeUsoYFicherosInexistentesNoRompen) {
     test::CarpetaTemporal dir;
-    for (const auto& args : std::vector<std::vector<std::string>>{
-             {},
-             {"ordre-inexistent"},
-             {"encrypt", "nomes-un"},
-             {"--home"},
-             {"decrypt", (dir / "no-hi-es").string(), (dir / "sortida").string()},
-             {"check", (dir / "no-hi-es").string()},
-         }) {
+    const std::pair<std::vector<std::string>, int> casos[] = {
+        {{}, 2},
+        {{"ordre-inexistent"}, 2},
+        {{"encrypt", "nomes-un"}, 2},
+        {{"--home"}, 2},
+        {{"decrypt", (dir / "no-hi-es").string(), (dir / "sortida").string()}, 1},
+        {{"check", (dir / "no-hi-es").string()}, 1},
+    };
+    for (const auto& [args, codigo] : casos) {
         auto r = Cli(args);
-        EXPECT_EQ(r.codigo, 1) << (args.empty() ? "" : args[0]);
+        EXPECT_EQ(r.codigo, codigo) << (args.empty() ? "" : args[0]);
         EXPECT_FALSE(r.err.empty());
     }
     EXPECT_EQ(test::ListarCarpeta(dir.ruta()), "");

@@ -213,8 +213,12 @@ TEST_F(CliImportacion, ConvencionesPorOpcionYPerfilGuardado) {
     EXPECT_EQ(r.codigo, 1);
     EXPECT_EQ(r.err, "Cap columna no correspon al camp \"Num. factura\".\n");
     r = Cli({"import", "doc", "P0001", kMaquinaria, csv.string(), "--date", "yyyy"});
-    EXPECT_EQ(r.codigo, 1);
-    EXPECT_EQ(r.err, "El valor \"yyyy\" de l'opció --date no és vàlid.\n");
+    EXPECT_EQ(r.codigo, 2);
+    EXPECT_EQ(r.err.rfind("vintara-cli import: el valor \"yyyy\" de l'opció --date no és vàlid\n"
+                          "Ús: vintara-cli import ",
+                          0),
+              0u)
+        << r.err;
 
     r = Cli({"import", "doc", "P0001", kMaquinaria, csv.string(), "--map",
              "numfactura=Factura;Import base=Base", "--decimal", ".", "--date", "aaaa-mm-dd",

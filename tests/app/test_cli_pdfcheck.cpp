@@ -36,6 +36,6 @@ TEST(CliPdfcheck, FicherosQueNoSonPdfNoRompenNada) {
 }
 
 TEST(CliPdfcheck, Uso) {
-    EXPECT_EQ(Cli({"pdfcheck"}).codigo, 1);
-    EXPECT_EQ(Cli({"pdfcheck", "a.pdf", "b.pdf"}).codigo, 1);
+    EXPECT_EQ(Cli({"pdfcheck"}).codigo, 2);
+    EXPECT_EQ(Cli({"pdfcheck", "a.pdf", "b.pdf"}).codigo, 2);
 }

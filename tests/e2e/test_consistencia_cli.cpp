@@ -290,7 +290,7 @@ TEST_F(Consistencia, CtrlCITimeoutDavantDunServidorQueCalla) {
     EXPECT_NE(t.err.find("no ha respost a temps"), std::string::npos) << t.err;
     sinCodigo();
     for (const char* dolent : {"0", "x", "-3", "100000"})
-        EXPECT_EQ(Cli({"--timeout", dolent, "settings"}).codigo, 1) << dolent;
+        EXPECT_EQ(Cli({"--timeout", dolent, "settings"}).codigo, 2) << dolent;
 }
 
 TEST_F(Consistencia, TextDelServidorAmbCaractersDeControlSurtEscapat) {

@@ -45,7 +45,7 @@ TEST(CliValidacion, LlistaElsErrorsSenseCanviarElFitxer) {
 
     EXPECT_EQ(test::Cli({"--home", h, "validate", "No hi es"}).codigo, 1);
     EXPECT_EQ(test::Cli({"--home", h, "validate", "../Coop"}).codigo, 1);
-    EXPECT_EQ(test::Cli({"--home", h, "validate"}).codigo, 1);
+    EXPECT_EQ(test::Cli({"--home", h, "validate"}).codigo, 2);
     // A file that is not a document is a failure, not an empty list.
     test::EscribirTodo(home.ruta() / "Sol·licituds" / "Brossa.zef", "no és un document");
     EXPECT_EQ(test::Cli({"--home", h, "validate", "Brossa"}).codigo, 1);

@@ -39,7 +39,7 @@ for f in ./usr/bin/vintara ./usr/bin/vintara-cli ./usr/bin/vintara-checkconfig \
   ./usr/share/mime/packages/org.vintara.Vintara.xml \
   ./usr/share/icons/hicolor/scalable/apps/org.vintara.Vintara.svg \
   ./usr/share/icons/hicolor/48x48/apps/org.vintara.Vintara.png \
-  ./usr/share/man/man1/vintara.1.gz; do
+  ./usr/share/man/man1/vintara.1.gz ./usr/share/man/man1/vintara-cli.1.gz; do
   conte "$contingut" " $f" "contingut del paquet"
 done
 
@@ -66,6 +66,9 @@ conte "$(pdftotext "$TMP/prova.pdf" - 2>&1)" "Components Girona, S.A." "text del
 # The desktop program from the installation: version, and a start that lays out a workspace.
 conte "$("$RAIZ/usr/bin/vintara" --version 2>&1)" "vintara 2.3" "vintara --version"
 conte "$(zcat "$RAIZ/usr/share/man/man1/vintara.1.gz")" "VINTARA_RECURSOS" "manual de vintara"
+conte "$("$CLI" --version 2>&1)" "vintara-cli 2.3" "vintara-cli --version"
+# The manual of vintara-cli holds every command's own help.
+conte "$(zcat "$RAIZ/usr/share/man/man1/vintara-cli.1.gz")" "ORDRE OBTAIN-CODE" "manual de vintara-cli"
 QT_QPA_PLATFORM=offscreen timeout 120 "$RAIZ/usr/bin/vintara" --home "$TMP/espai-gui" \
   --captura "$TMP/finestra.png" >"$TMP/out" 2>&1 || falla "vintara: $(cat "$TMP/out")"
 [ -s "$TMP/finestra.png" ] || falla "vintara no ha mostrat la finestra"

@@ -55,17 +55,18 @@ TEST(CliBarcode, PngConElPatronYMedidas) {
 
 TEST(CliBarcode, UsoIncorrectoNoEscribeNada) {
     test::CarpetaTemporal tmp;
-    const std::vector<std::vector<std::string>> casos = {
-        {"barcode", "X", (tmp / "b.gif").string()},
-        {"barcode", "X"},
-        {"barcode", "X", (tmp / "b.png").string(), "--width", "0"},
-        {"barcode", "X", (tmp / "b.png").string(), "--height", "abc"},
-        {"barcode", "X", (tmp / "b.png").string(), "--width"},
-        {"barcode", "X", (tmp / "no-existeix" / "b.png").string()},
+    // 2: not understood; 1: understood, but the image cannot be written there.
+    const std::pair<std::vector<std::string>, int> casos[] = {
+        {{"barcode", "X", (tmp / "b.gif").string()}, 2},
+        {{"barcode", "X"}, 2},
+        {{"barcode", "X", (tmp / "b.png").string(), "--width", "0"}, 2},
+        {{"barcode", "X", (tmp / "b.png").string(), "--height", "abc"}, 2},
+        {{"barcode", "X", (tmp / "b.png").string(), "--width"}, 2},
+        {{"barcode", "X", (tmp / "no-existeix" / "b.png").string()}, 1},
     };
-    for (const auto& c : casos) {
+    for (const auto& [c, codigo] : casos) {
         const auto r = test::Cli(c);
-        EXPECT_EQ(r.codigo, 1) << c.back();
+        EXPECT_EQ(r.codigo, codigo) << c.back();
         EXPECT_FALSE(r.err.empty()) << c.back();
     }
     EXPECT_EQ(test::ListarCarpeta(tmp.ruta()), "");

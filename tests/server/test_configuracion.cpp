@@ -174,7 +174,7 @@ TEST(Configuracion, OrdenSettingsMuestraSinClaveYCambia) {
     const std::string antes = test::LeerTodo(e.Conf());
     for (const char* malo : {"sense-igual", "altre/x=1", "proxy/=1", "proxy/a.b=1", "/x=1"}) {
         r = test::Cli({"--home", home, "settings", "servlet/puerto=1", malo});
-        EXPECT_EQ(r.codigo, 1) << malo;
+        EXPECT_EQ(r.codigo, 2) << malo;
     }
     EXPECT_EQ(test::LeerTodo(e.Conf()), antes);
 }

@@ -7,38 +7,51 @@
 #include <string>
 #include <vector>
 
+#include "app/cli/UsoCli.h"
 #include "storage/BloqueoFichero.h"
 
 namespace vintara::cli {
 
 struct Contexto {
     std::optional<std::filesystem::path> home; // --home DIR
-    std::vector<std::string> args;             // arguments after the command name
+    std::vector<std::string> args;             // positional arguments after the command name
     std::ostream& out;
     std::ostream& err;
+    const UsoCli* uso = nullptr; // the running command's
+    ArgumentosCli opciones = {}; // its options, already checked against `uso`
+
+    bool Tiene(std::string_view opcion) const { return opciones.Tiene(opcion); }
+    std::optional<std::string> Valor(std::string_view opcion) const {
+        return opciones.Valor(opcion);
+    }
 };
 
 // Exit codes shared by every command.
 inline constexpr int kExito = 0;
 inline constexpr int kFallo = 1;
-inline constexpr int kErroresValidacion = 3; // validate / obtain-code found errors
-inline constexpr int kUso = 1;               // a usage error is a failure like any other
+inline constexpr int kUso = 2;               // the command line is not understood
+inline constexpr int kErroresValidacion = 3; // validate / obtain-code / import found errors
 inline constexpr int kBloqueada = 4;         // another window or command is writing the file
 inline constexpr int kInterrumpida = 130;    // Ctrl+C or a termination signal
 
 using FuncionComando = std::function<int(Contexto&)>;
 
+// Arguments are checked against `uso` before `funcion` runs: it finds them in Contexto.
 struct RegistroComando {
-    RegistroComando(std::string nombre, std::string uso, FuncionComando funcion);
+    RegistroComando(const UsoCli& uso, FuncionComando funcion);
 };
 
 struct Comando {
-    std::string nombre;
-    std::string uso;
+    const UsoCli* uso;
     FuncionComando funcion;
 };
 
-const std::vector<Comando>& ComandosRegistrados();
+// In the order of their names.
+std::vector<Comando> ComandosRegistrados();
+
+// A usage error found by the command itself (a value it cannot take): the message and the
+// command's usage on ctx.err; returns kUso.
+int ErrorUso(const Contexto& ctx, std::string_view mensaje);
 
 // Prepares the chosen workspace (first use lays it out) and returns its root.
 std::filesystem::path PrepararEspacio(const Contexto& ctx);

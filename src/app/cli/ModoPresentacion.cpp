@@ -12,4 +12,12 @@ bool DecidirModoDocumento(const EspacioTrabajo& espacio, const std::filesystem::
                              [&](const std::string& c) { return ConsultarTelematica(espacio, c); });
 }
 
+std::optional<bool> ModoIndicado(const Contexto& ctx) {
+    if (ctx.Tiene(kOpcionPaper.nombre))
+        return false;
+    if (ctx.Tiene(kOpcionTelematica.nombre))
+        return true;
+    return std::nullopt;
+}
+
 } // namespace vintara::cli

@@ -5,7 +5,10 @@
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <vector>
+#include <string_view>
+
+#include "app/cli/Comandos.h"
+#include "app/cli/ModoPresentacion.h"
 
 namespace vintara::cli {
 
@@ -16,9 +19,10 @@ struct OpcionesImpresion {
     std::optional<std::string> valor;
 };
 
-// Nothing when the arguments do not fit.
-std::optional<OpcionesImpresion> LeerOpcionesImpresion(const std::vector<std::string>& args,
-                                                       const std::string& opcionValor);
+inline constexpr OpcionCli kOpcionBorrador{"--draft", "",
+                                           "Imprimeix un esborrany en lloc de l'imprès definitiu."};
+
+OpcionesImpresion LeerOpcionesImpresion(const Contexto& ctx, std::string_view opcionValor);
 
 // The submission mode: the one given, else the window's decision for the document.
 bool ModoImpresion(const OpcionesImpresion& o, const std::filesystem::path& raiz,

@@ -63,10 +63,6 @@ TBloqueo Bloquear(const Abierto& a) {
 }
 
 int Adjuntar(Contexto& ctx) {
-    if (ctx.args.size() != 2) {
-        ctx.err << "Ús: vintara-cli attach NOM FITXER\n";
-        return kUso;
-    }
     try {
         auto a = AbrirDocumento(ctx, ctx.args[0]);
         if (!a)
@@ -108,10 +104,6 @@ int Adjuntar(Contexto& ctx) {
 }
 
 int Desadjuntar(Contexto& ctx) {
-    if (ctx.args.size() != 1) {
-        ctx.err << "Ús: vintara-cli detach NOM\n";
-        return kUso;
-    }
     try {
         auto a = AbrirDocumento(ctx, ctx.args[0]);
         if (!a)
@@ -142,8 +134,26 @@ int Desadjuntar(Contexto& ctx) {
     }
 }
 
-const RegistroComando rAdjuntar("attach", "attach NOM FITXER", Adjuntar);
-const RegistroComando rDesadjuntar("detach", "detach NOM", Desadjuntar);
+const UsoCli kUsoAdjuntar{
+    .nombre = "attach",
+    .sinopsis = {"attach NOM FITXER"},
+    .descripcion = "Adjunta la memòria en PDF a una sol·licitud, comprovada com a la finestra.\n"
+                   "Escriu el missatge i el nom amb què queda desada.",
+    .argumentos = {{"NOM", "Nom de la sol·licitud a la carpeta de documents."},
+                   {"FITXER", "Memòria en PDF (15 MB com a màxim)."}},
+    .minimo = 2,
+    .maximo = 2,
+};
+const UsoCli kUsoDesadjuntar{
+    .nombre = "detach",
+    .sinopsis = {"detach NOM"},
+    .descripcion = "Treu la memòria adjunta d'una sol·licitud.",
+    .argumentos = {{"NOM", "Nom de la sol·licitud a la carpeta de documents."}},
+    .minimo = 1,
+    .maximo = 1,
+};
+const RegistroComando rAdjuntar(kUsoAdjuntar, Adjuntar);
+const RegistroComando rDesadjuntar(kUsoDesadjuntar, Desadjuntar);
 
 } // namespace
 } // namespace vintara::cli

@@ -27,32 +27,15 @@ std::string Minusculas(std::string s) {
 }
 
 int CodigoBarras(Contexto& ctx) {
-    const char* uso = "Ús: vintara-cli barcode TEXT SORTIDA.jpg|.png [--width W] [--height H]\n";
-    std::vector<std::string> pos;
+    const auto& pos = ctx.args;
     int ancho = 300, alto = 37;
-    for (std::size_t i = 0; i < ctx.args.size(); ++i) {
-        const std::string& a = ctx.args[i];
-        if (a == "--width" || a == "--height") {
-            if (i + 1 >= ctx.args.size() ||
-                !LeerMida(ctx.args[i + 1], a == "--width" ? ancho : alto)) {
-                ctx.err << "Mida no vàlida per a " << a << "\n" << uso;
-                return kUso;
-            }
-            ++i;
-        } else {
-            pos.push_back(a);
-        }
-    }
-    if (pos.size() != 2) {
-        ctx.err << uso;
-        return kUso;
-    }
+    for (const auto& [opcion, mida] : {std::pair{"--width", &ancho}, std::pair{"--height", &alto}})
+        if (const auto valor = ctx.Valor(opcion); valor && !LeerMida(*valor, *mida))
+            return ErrorUso(ctx, std::string("mida no vàlida per a ") + opcion + ": " + *valor);
     const std::filesystem::path salida(pos[1]);
     const std::string ext = Minusculas(salida.extension().string());
-    if (ext != ".jpg" && ext != ".jpeg" && ext != ".png") {
-        ctx.err << "La sortida ha de ser .jpg o .png: " << pos[1] << "\n";
-        return kUso;
-    }
+    if (ext != ".jpg" && ext != ".jpeg" && ext != ".png")
+        return ErrorUso(ctx, "la sortida ha de ser .jpg o .png: " + pos[1]);
     try {
         TImagenGris imagen(ancho, alto);
         // The bars encode single-byte characters, as the printed form holds them.
@@ -67,8 +50,19 @@ int CodigoBarras(Contexto& ctx) {
     }
 }
 
-const RegistroComando rBarras("barcode", "barcode TEXT SORTIDA.jpg|.png [--width W] [--height H]",
-                              CodigoBarras);
+const UsoCli kUsoBarras{
+    .nombre = "barcode",
+    .sinopsis = {"barcode TEXT SORTIDA.jpg|.png [--width W] [--height H]"},
+    .descripcion = "Dibuixa el codi de barres (Code 128) d'un text com el mostren la finestra i "
+                   "l'imprès.\nUn píxel per mòdul; escriu el camí de la imatge.",
+    .argumentos = {{"TEXT", "Text del codi, normalment un codi TOLVI."},
+                   {"SORTIDA", "Imatge JPEG (.jpg, .jpeg) o PNG (.png) que s'escriu."}},
+    .opciones = {{"--width", "W", "Amplada en píxels (per defecte 300)."},
+                 {"--height", "H", "Alçada en píxels (per defecte 37)."}},
+    .minimo = 2,
+    .maximo = 2,
+};
+const RegistroComando rBarras(kUsoBarras, CodigoBarras);
 
 } // namespace
 } // namespace vintara::cli

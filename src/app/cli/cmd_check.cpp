@@ -8,10 +8,6 @@ namespace vintara::cli {
 namespace {
 
 int Comprobar(Contexto& ctx) {
-    if (ctx.args.size() != 1) {
-        ctx.err << "Ús: vintara-cli check FITXER\n";
-        return kUso;
-    }
     try {
         ctx.out << NombreResultado(ComprobarSolicitud(ctx.args[0])) << "\n";
     } catch (const std::exception& e) {
@@ -21,7 +17,17 @@ int Comprobar(Contexto& ctx) {
     return kExito;
 }
 
-const RegistroComando rComprobar("check", "check FITXER", Comprobar);
+const UsoCli kUsoComprobar{
+    .nombre = "check",
+    .sinopsis = {"check FITXER"},
+    .descripcion = "Diu si un fitxer és una sol·licitud d'aquest programa i versió.\nEscriu "
+                   "SolicitudValida, SolicitudAjena (d'un altre programa) o SolicitudAnterior "
+                   "(d'una versió anterior).",
+    .argumentos = {{"FITXER", "Document .zef."}},
+    .minimo = 1,
+    .maximo = 1,
+};
+const RegistroComando rComprobar(kUsoComprobar, Comprobar);
 
 } // namespace
 } // namespace vintara::cli

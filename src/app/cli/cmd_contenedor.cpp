@@ -9,25 +9,35 @@ namespace vintara::cli {
 namespace {
 
 int Cifrar(Contexto& ctx) {
-    if (ctx.args.size() != 2) {
-        ctx.err << "Ús: vintara-cli encrypt ENTRADA SORTIDA\n";
-        return kUso;
-    }
     TCrypto(ClaveCifrado()).CifrarFichero(ctx.args[0], ctx.args[1]);
     return kExito;
 }
 
 int Descifrar(Contexto& ctx) {
-    if (ctx.args.size() != 2) {
-        ctx.err << "Ús: vintara-cli decrypt ENTRADA SORTIDA\n";
-        return kUso;
-    }
     TCrypto(ClaveCifrado()).DescifrarFichero(ctx.args[0], ctx.args[1]);
     return kExito;
 }
 
-const RegistroComando rCifrar("encrypt", "encrypt ENTRADA SORTIDA", Cifrar);
-const RegistroComando rDescifrar("decrypt", "decrypt ENTRADA SORTIDA", Descifrar);
+const UsoCli kUsoCifrar{
+    .nombre = "encrypt",
+    .sinopsis = {"encrypt ENTRADA SORTIDA"},
+    .descripcion = "Xifra un fitxer amb la clau de la instal·lació.\nEl resultat és el "
+                   "contenidor xifrat que fan servir les sol·licituds, la configuració i les "
+                   "plantilles.",
+    .argumentos = {{"ENTRADA", "Fitxer en clar."}, {"SORTIDA", "Fitxer xifrat que s'escriu."}},
+    .minimo = 2,
+    .maximo = 2,
+};
+const UsoCli kUsoDescifrar{
+    .nombre = "decrypt",
+    .sinopsis = {"decrypt ENTRADA SORTIDA"},
+    .descripcion = "Desxifra un fitxer xifrat amb la clau de la instal·lació.",
+    .argumentos = {{"ENTRADA", "Fitxer xifrat."}, {"SORTIDA", "Fitxer en clar que s'escriu."}},
+    .minimo = 2,
+    .maximo = 2,
+};
+const RegistroComando rCifrar(kUsoCifrar, Cifrar);
+const RegistroComando rDescifrar(kUsoDescifrar, Descifrar);
 
 } // namespace
 } // namespace vintara::cli

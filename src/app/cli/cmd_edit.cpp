@@ -9,10 +9,6 @@ namespace vintara::cli {
 namespace {
 
 int Editar(Contexto& ctx) {
-    if (ctx.args.size() != 1) {
-        ctx.err << "Ús: vintara-cli edit NOM\n";
-        return kUso;
-    }
     try {
         const auto d = DocumentoExistente(ctx, ctx.args[0]);
         if (!d)
@@ -35,7 +31,16 @@ int Editar(Contexto& ctx) {
     return kExito;
 }
 
-const RegistroComando rEditar("edit", "edit NOM", Editar);
+const UsoCli kUsoEditar{
+    .nombre = "edit",
+    .sinopsis = {"edit NOM"},
+    .descripcion = "Desbloqueja una sol·licitud que ja ha obtingut el codi TOLVI, com «Editar» "
+                   "de la finestra.\nEl codi s'esborra i caldrà obtenir-ne un de nou.",
+    .argumentos = {{"NOM", "Nom de la sol·licitud a la carpeta de documents."}},
+    .minimo = 1,
+    .maximo = 1,
+};
+const RegistroComando rEditar(kUsoEditar, Editar);
 
 } // namespace
 } // namespace vintara::cli

@@ -11,10 +11,6 @@ namespace vintara::cli {
 namespace {
 
 int Exportar(Contexto& ctx) {
-    if (ctx.args.size() != 3 && ctx.args.size() != 4) {
-        ctx.err << "Ús: vintara-cli export NOM PARTICIPANT [LÍNIA] SORTIDA.{csv,xlsx}\n";
-        return kUso;
-    }
     try {
         auto g = AbrirGastos(ctx, ctx.args[0]);
         if (!g || !ElegirParticipante(ctx, g->j, ctx.args[1]))
@@ -42,8 +38,20 @@ int Exportar(Contexto& ctx) {
     }
 }
 
-const RegistroComando rExportar("export", "export NOM PARTICIPANT [LÍNIA] SORTIDA.{csv,xlsx}",
-                                Exportar);
+const UsoCli kUsoExportar{
+    .nombre = "export",
+    .sinopsis = {"export NOM PARTICIPANT [LÍNIA] SORTIDA.{csv,xlsx}"},
+    .descripcion = "Exporta les factures i nòmines d'una línia de despesa, o de totes les de "
+                   "l'empresa participant, amb els títols de columna de la finestra.\nUn CSV de "
+                   "dues llistes s'escriu com a SORTIDA_factures.csv i SORTIDA_nomines.csv.",
+    .argumentos = {{"NOM", "Nom de la sol·licitud a la carpeta de documents."},
+                   {"PARTICIPANT", "Codi, NIF o número d'ordre de l'empresa participant."},
+                   {"LÍNIA", "Número o concepte de la línia de despesa."},
+                   {"SORTIDA", "Fitxer .csv o .xlsx que s'escriu."}},
+    .minimo = 3,
+    .maximo = 4,
+};
+const RegistroComando rExportar(kUsoExportar, Exportar);
 
 } // namespace
 } // namespace vintara::cli

@@ -9,10 +9,6 @@ namespace vintara::cli {
 namespace {
 
 int Recuperar(Contexto& ctx) {
-    if (ctx.args.size() != 3) {
-        ctx.err << "Ús: vintara-cli fetch CODI_PROJECTE CODI_WEB SORTIDA.xml\n";
-        return kUso;
-    }
     const EspacioTrabajo espacio(PrepararEspacio(ctx));
     const auto datos = RecuperarDatosProyecto(espacio, ctx.args[0], ctx.args[1]);
     if (!datos) {
@@ -23,7 +19,17 @@ int Recuperar(Contexto& ctx) {
     return kExito;
 }
 
-const RegistroComando rRecuperar("fetch", "fetch CODI_PROJECTE CODI_WEB SORTIDA.xml", Recuperar);
+const UsoCli kUsoRecuperar{
+    .nombre = "fetch",
+    .sinopsis = {"fetch CODI_PROJECTE CODI_WEB SORTIDA.xml"},
+    .descripcion = "Desa les dades aprovades d'un projecte que respon el servidor de l'agència.",
+    .argumentos = {{"CODI_PROJECTE", "Codi del projecte."},
+                   {"CODI_WEB", "Codi web del projecte."},
+                   {"SORTIDA.xml", "Fitxer on es desen les dades."}},
+    .minimo = 3,
+    .maximo = 3,
+};
+const RegistroComando rRecuperar(kUsoRecuperar, Recuperar);
 
 } // namespace
 } // namespace vintara::cli

@@ -5,7 +5,6 @@
 // rows were refused. MAPPING: a profile saved in the workspace, or "field=Column;...".
 // --encoding, --delimiter, --decimal, --date, --header, --sheet and --list override the
 // profile; --save-map NAME keeps the profile used in the workspace under that name.
-#include <algorithm>
 #include <ostream>
 #include <string_view>
 #include <utility>
@@ -20,12 +19,6 @@
 namespace vintara::cli {
 namespace {
 
-constexpr const char* kUsoImportar =
-    "import NOM PARTICIPANT LÍNIA FITXER [--map CORRESPONDÈNCIA] [--skip-invalid] "
-    "[--encoding utf-8|windows-1252] [--delimiter C|tab] [--decimal ,|.] "
-    "[--date dd/mm/aaaa|aaaa-mm-dd|mm/dd/aaaa] [--header N] [--sheet FULL] "
-    "[--list factures|nomines] [--save-map NOM]";
-
 // Command-line options and the profile setting each overrides.
 constexpr std::pair<std::string_view, std::string_view> kOpciones[] = {
     {"--encoding", "codificacio"}, {"--delimiter", "separador"},
@@ -34,29 +27,16 @@ constexpr std::pair<std::string_view, std::string_view> kOpciones[] = {
     {"--list", "llista"}};
 
 int Importar(Contexto& ctx) {
-    std::vector<std::string> args;
-    std::optional<std::string> mapa, guardar;
-    std::vector<std::pair<std::string, std::string>> opciones;
-    bool omitir = false;
-    for (std::size_t i = 0; i < ctx.args.size(); ++i) {
-        const std::string& a = ctx.args[i];
-        const bool conValor = i + 1 < ctx.args.size();
-        const auto opcion = std::find_if(std::begin(kOpciones), std::end(kOpciones),
-                                         [&](const auto& o) { return o.first == a; });
-        if (a == "--map" && conValor)
-            mapa = ctx.args[++i];
-        else if (a == "--save-map" && conValor)
-            guardar = ctx.args[++i];
-        else if (opcion != std::end(kOpciones) && conValor)
-            opciones.push_back({a, ctx.args[++i]});
-        else if (a == "--skip-invalid")
-            omitir = true;
-        else
-            args.push_back(a);
-    }
-    if (args.size() != 4) {
-        ctx.err << "Ús: vintara-cli " << kUsoImportar << "\n";
-        return kUso;
+    const auto& args = ctx.args;
+    const std::optional<std::string> mapa = ctx.Valor("--map"), guardar = ctx.Valor("--save-map");
+    const bool omitir = ctx.Tiene("--skip-invalid");
+    // A value an option cannot take is a usage error, found before anything is read.
+    for (const auto& [opcion, ajuste] : kOpciones) {
+        TPerfilImportacion prueba;
+        const auto valor = ctx.Valor(opcion);
+        if (valor && !AplicarOpcionPerfil(prueba, ajuste, *valor))
+            return ErrorUso(ctx, "el valor \"" + *valor + "\" de l'opció " + std::string(opcion) +
+                                     " no és vàlid");
     }
     try {
         auto g = AbrirGastos(ctx, args[0]);
@@ -75,18 +55,9 @@ int Importar(Contexto& ctx) {
                 perfil.columnas = std::move(m.valor());
             }
         }
-        for (const auto& par : opciones) {
-            // Plain references: clang 14 cannot capture a structured binding in a lambda.
-            const auto& opcion = par.first;
-            const auto& valor = par.second;
-            const auto o = std::find_if(std::begin(kOpciones), std::end(kOpciones),
-                                        [&](const auto& x) { return x.first == opcion; });
-            if (!AplicarOpcionPerfil(perfil, o->second, valor)) {
-                ctx.err << "El valor \"" << valor << "\" de l'opció " << opcion
-                        << " no és vàlid.\n";
-                return kUso;
-            }
-        }
+        for (const auto& [opcion, ajuste] : kOpciones)
+            if (const auto valor = ctx.Valor(opcion))
+                AplicarOpcionPerfil(perfil, ajuste, *valor);
         if (!ElegirParticipante(ctx, g->j, args[1]))
             return kFallo;
         TLineaGasto* linea = ElegirLinea(ctx, g->j, args[2]);
@@ -144,7 +115,38 @@ int Importar(Contexto& ctx) {
     }
 }
 
-const RegistroComando rImportar("import", kUsoImportar, Importar);
+const UsoCli kUsoImportar{
+    .nombre = "import",
+    .sinopsis = {"import NOM PARTICIPANT LÍNIA FITXER [--map CORRESPONDÈNCIA] [--skip-invalid] "
+                 "[--encoding utf-8|windows-1252] [--delimiter C|tab] [--decimal ,|.] "
+                 "[--date dd/mm/aaaa|aaaa-mm-dd|mm/dd/aaaa] [--header N] [--sheet FULL] "
+                 "[--list factures|nomines] [--save-map NOM]"},
+    .descripcion =
+        "Afegeix a una línia de despesa les factures o nòmines d'un fitxer CSV, XLSX o ODS, cada "
+        "fila comprovada com al diàleg d'entrada.\nEls errors s'escriuen amb la seva cel·la. "
+        "Si alguna fila té errors no s'importa res (tret de --skip-invalid) i acaba amb el "
+        "codi 3.",
+    .argumentos = {{"NOM", "Nom de la sol·licitud a la carpeta de documents."},
+                   {"PARTICIPANT", "Codi, NIF o número d'ordre de l'empresa participant."},
+                   {"LÍNIA", "Número o concepte de la línia de despesa."},
+                   {"FITXER", "Fitxer CSV, XLSX o ODS."}},
+    .opciones =
+        {{"--map", "CORRESPONDÈNCIA",
+          "Perfil desat a PerfilsImportacio.txt, o camp=Columna;... (per defecte, columnes amb "
+          "els títols de la finestra)."},
+         {"--skip-invalid", "", "Importa les files correctes encara que n'hi hagi amb errors."},
+         {"--encoding", "CODIFICACIÓ", "utf-8 o windows-1252 (per defecte, detectada)."},
+         {"--delimiter", "C", "Separador del CSV: un caràcter o tab (per defecte, detectat)."},
+         {"--decimal", "SEPARADOR", "Separador decimal dels imports: , o ."},
+         {"--date", "FORMAT", "Format de les dates: dd/mm/aaaa, aaaa-mm-dd o mm/dd/aaaa."},
+         {"--header", "N", "Fila dels títols de columna."},
+         {"--sheet", "FULL", "Full del llibre (per defecte, el primer)."},
+         {"--list", "LLISTA", "factures o nomines, quan la línia té totes dues."},
+         {"--save-map", "NOM", "Desa el perfil fet servir amb aquest nom."}},
+    .minimo = 4,
+    .maximo = 4,
+};
+const RegistroComando rImportar(kUsoImportar, Importar);
 
 } // namespace
 } // namespace vintara::cli

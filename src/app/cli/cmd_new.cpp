@@ -19,15 +19,13 @@
 namespace vintara::cli {
 namespace {
 
-constexpr const char* kUsoNueva =
-    "Ús: vintara-cli new NOM --from-file PROJECTE.xml | new NOM CODI_PROJECTE CODI_WEB\n";
-
 int Nueva(Contexto& ctx) {
-    if (ctx.args.size() != 3) {
-        ctx.err << kUsoNueva;
-        return kUso;
-    }
-    const bool desdeFichero = ctx.args[1] == "--from-file";
+    const auto proyectoGuardado = ctx.Valor("--from-file");
+    const bool desdeFichero = proyectoGuardado.has_value();
+    if (desdeFichero && ctx.args.size() != 1)
+        return ErrorUso(ctx, "amb --from-file només s'indica el nom");
+    if (!desdeFichero && ctx.args.size() != 3)
+        return ErrorUso(ctx, "cal el nom, el codi del projecte i el codi web, o --from-file");
     const auto nombre = NormalizarNombreSolicitud(ctx.args[0]);
     if (!nombre) {
         ctx.err << nombre.error() << "\n";
@@ -45,7 +43,7 @@ int Nueva(Contexto& ctx) {
         }
         std::optional<TXml> recibido;
         if (desdeFichero) {
-            recibido = TXml::Leer(LeerFichero(ctx.args[2]));
+            recibido = TXml::Leer(LeerFichero(*proyectoGuardado));
         } else {
             recibido = RecuperarDatosProyecto(espacio, ctx.args[1], ctx.args[2]);
             if (!recibido) {
@@ -73,8 +71,21 @@ int Nueva(Contexto& ctx) {
     return kExito;
 }
 
-const RegistroComando
-    rNueva("new", "new NOM --from-file PROJECTE.xml | new NOM CODI_PROJECTE CODI_WEB", Nueva);
+const UsoCli kUsoNueva{
+    .nombre = "new",
+    .sinopsis = {"new NOM CODI_PROJECTE CODI_WEB", "new NOM --from-file PROJECTE.xml"},
+    .descripcion = "Crea una sol·licitud amb les dades aprovades del projecte, demanades al "
+                   "servidor de l'agència o desades abans (fetch).\nSi falla, no queda cap "
+                   "document.",
+    .argumentos = {{"NOM", "Nom de la sol·licitud a la carpeta de documents."},
+                   {"CODI_PROJECTE", "Codi del projecte."},
+                   {"CODI_WEB", "Codi web del projecte."}},
+    .opciones = {{"--from-file", "PROJECTE.xml",
+                  "Dades del projecte desades, en lloc del servidor."}},
+    .minimo = 1,
+    .maximo = 3,
+};
+const RegistroComando rNueva(kUsoNueva, Nueva);
 
 } // namespace
 } // namespace vintara::cli

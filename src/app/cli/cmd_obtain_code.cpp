@@ -15,6 +15,7 @@
 #include "form/ValidacionJustificacion.h"
 #include "server/PresentarJustificacion.h"
 #include "server/TextosServidor.h"
+#include "shell/IdiomaMensajes.h"
 #include "storage/BloqueoFichero.h"
 #include "storage/Documento.h"
 
@@ -33,12 +34,8 @@ int Informar(Contexto& ctx, const TPresentacion& p) {
 }
 
 int ObtenerCodigoCli(Contexto& ctx) {
-    const bool reprender = ctx.args.size() == 2 && ctx.args[1] == "--resume";
-    const bool descartar = ctx.args.size() == 2 && ctx.args[1] == "--discard";
-    if (ctx.args.size() != 1 && !reprender && !descartar) {
-        ctx.err << "Ús: vintara-cli obtain-code NOM [--resume|--discard]\n";
-        return kUso;
-    }
+    const bool reprender = ctx.Tiene("--resume");
+    const bool descartar = ctx.Tiene("--discard");
     try {
         const auto doc = DocumentoExistente(ctx, ctx.args[0]);
         if (!doc)
@@ -76,7 +73,7 @@ int ObtenerCodigoCli(Contexto& ctx) {
             return kFallo;
         }
         TListaErrores errores;
-        errores.FijarIdioma("cat");
+        errores.FijarIdioma(IdiomaMensajes());
         ValidarSolicitud(j, ventana, espacio.RutaSolicitudes(), errores);
         if (!errores.Vacia()) {
             for (const auto& e : errores.Entradas())
@@ -92,8 +89,21 @@ int ObtenerCodigoCli(Contexto& ctx) {
     }
 }
 
-const RegistroComando rObtener("obtain-code", "obtain-code NOM [--resume|--discard]",
-                               ObtenerCodigoCli);
+const UsoCli kUsoObtener{
+    .nombre = "obtain-code",
+    .sinopsis = {"obtain-code NOM [--resume|--discard]"},
+    .descripcion =
+        "Valida la sol·licitud, n'obté el codi TOLVI i envia les dades, com «Obtenir Codi "
+        "TOLVI».\nEscriu el codi. Amb errors de validació els escriu i acaba amb el codi 3. "
+        "Una presentació que una execució interrompuda va deixar pendent s'explica i espera "
+        "--resume o --discard.",
+    .argumentos = {{"NOM", "Nom de la sol·licitud a la carpeta de documents."}},
+    .opciones = {{"--resume", "", "Torna a enviar les dades amb el codi pendent.", "pendent"},
+                 {"--discard", "", "Oblida la presentació pendent.", "pendent"}},
+    .minimo = 1,
+    .maximo = 1,
+};
+const RegistroComando rObtener(kUsoObtener, ObtenerCodigoCli);
 
 } // namespace
 } // namespace vintara::cli

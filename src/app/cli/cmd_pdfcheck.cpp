@@ -11,10 +11,6 @@ namespace vintara::cli {
 namespace {
 
 int ComprobarPDF(Contexto& ctx) {
-    if (ctx.args.size() != 1) {
-        ctx.err << "Ús: vintara-cli pdfcheck FITXER\n";
-        return kUso;
-    }
     try {
         TLibPDF pdf{std::filesystem::path(ctx.args[0])};
         ctx.out << "valid\n";
@@ -27,7 +23,16 @@ int ComprobarPDF(Contexto& ctx) {
     return kFallo;
 }
 
-const RegistroComando registro("pdfcheck", "pdfcheck FITXER", ComprobarPDF);
+const UsoCli kUsoPdf{
+    .nombre = "pdfcheck",
+    .sinopsis = {"pdfcheck FITXER"},
+    .descripcion = "Comprova un PDF amb la biblioteca PDF del programa.\nEscriu «valid» o el "
+                   "missatge de la biblioteca; un PDF que no es pot llegir acaba amb el codi 1.",
+    .argumentos = {{"FITXER", "Fitxer PDF."}},
+    .minimo = 1,
+    .maximo = 1,
+};
+const RegistroComando registro(kUsoPdf, ComprobarPDF);
 
 } // namespace
 } // namespace vintara::cli

@@ -16,17 +16,13 @@ namespace vintara::cli {
 namespace {
 
 int Imprimir(Contexto& ctx) {
-    const auto o = LeerOpcionesImpresion(ctx.args, "--out");
-    if (!o) {
-        ctx.err << "Ús: vintara-cli print NOM [--draft] [--out FITXER.pdf] [--paper|--telematic]\n";
-        return kUso;
-    }
+    const auto o = LeerOpcionesImpresion(ctx, "--out");
     try {
-        const auto doc = DocumentoExistente(ctx, o->nombre);
+        const auto doc = DocumentoExistente(ctx, o.nombre);
         if (!doc)
             return kFallo;
         TJustificacion j = TJustificacion::Abrir(doc->nombre, doc->fichero,
-                                                 ModoImpresion(*o, doc->raiz, doc->fichero));
+                                                 ModoImpresion(o, doc->raiz, doc->fichero));
         const TSistemaLocal sistema;
         TEntornoImpresion e{
             .avisoVisor = [] { return TAvisoVisor{}; },
@@ -38,11 +34,11 @@ int Imprimir(Contexto& ctx) {
         e.conversor.informar = [&ctx](const std::string& m) { ctx.err << m << "\n"; };
         const TCarpetasImpresion c = CarpetasImpresion(doc->raiz);
         std::optional<std::filesystem::path> salida;
-        if (o->valor)
-            salida = std::filesystem::absolute(*o->valor);
-        const auto pdf = (!o->borrador && j.Documento().Estado() == EstadoPresentadaM)
+        if (o.valor)
+            salida = std::filesystem::absolute(*o.valor);
+        const auto pdf = (!o.borrador && j.Documento().Estado() == EstadoPresentadaM)
                              ? ImprimirSolicitudManual(j, c, e, salida)
-                             : ImprimirSolicitud(j, o->borrador, c, e, std::nullopt, salida);
+                             : ImprimirSolicitud(j, o.borrador, c, e, std::nullopt, salida);
         if (!pdf)
             return kFallo;
         ctx.out << pdf->string() << "\n";
@@ -53,8 +49,20 @@ int Imprimir(Contexto& ctx) {
     return kExito;
 }
 
-const RegistroComando
-    rImprimir("print", "print NOM [--draft] [--out FITXER.pdf] [--paper|--telematic]", Imprimir);
+const UsoCli kUsoImprimir{
+    .nombre = "print",
+    .sinopsis = {"print NOM [--draft] [--out FITXER.pdf] [--paper|--telematic]"},
+    .descripcion = "Imprimeix la sol·licitud en PDF amb el conversor Java i n'escriu el camí.\n"
+                   "No obre el PDF. Una sol·licitud en estat PresentadaM s'imprimeix com a tal.",
+    .argumentos = {{"NOM", "Nom de la sol·licitud a la carpeta de documents."}},
+    .opciones = {kOpcionBorrador,
+                 {"--out", "FITXER.pdf", "On s'escriu el PDF (per defecte, a la carpeta PDF)."},
+                 kOpcionPaper,
+                 kOpcionTelematica},
+    .minimo = 1,
+    .maximo = 1,
+};
+const RegistroComando rImprimir(kUsoImprimir, Imprimir);
 
 } // namespace
 } // namespace vintara::cli

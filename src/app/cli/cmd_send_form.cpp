@@ -14,10 +14,6 @@ namespace vintara::cli {
 namespace {
 
 int FormularioEnvio(Contexto& ctx) {
-    if (ctx.args.size() != 1) {
-        ctx.err << "Ús: vintara-cli send-form NOM\n";
-        return kUso;
-    }
     try {
         const auto doc = DocumentoExistente(ctx, ctx.args[0]);
         if (!doc)
@@ -34,7 +30,16 @@ int FormularioEnvio(Contexto& ctx) {
     return kExito;
 }
 
-const RegistroComando rEnvio("send-form", "send-form NOM", FormularioEnvio);
+const UsoCli kUsoEnvio{
+    .nombre = "send-form",
+    .sinopsis = {"send-form NOM"},
+    .descripcion = "Escriu el formulari d'enviament de la sol·licitud (XML, UTF-8).\nTambé el "
+                   "deixa com a xml_envio.xml a la carpeta de treball.",
+    .argumentos = {{"NOM", "Nom de la sol·licitud a la carpeta de documents."}},
+    .minimo = 1,
+    .maximo = 1,
+};
+const RegistroComando rEnvio(kUsoEnvio, FormularioEnvio);
 
 } // namespace
 } // namespace vintara::cli

@@ -15,7 +15,7 @@ bool ClaveValida(const std::string& clave) {
         return false;
     const std::string grupo = clave.substr(0, barra);
     if (grupo != "proxy" && grupo != "servlet" && grupo != "acrobat" && grupo != "java" &&
-        grupo != "recuperacio")
+        grupo != "recuperacio" && grupo != "idioma")
         return false;
     for (const char c : clave.substr(barra + 1))
         if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')))
@@ -37,11 +37,8 @@ int Configuracion(Contexto& ctx) {
     for (const auto& a : ctx.args) {
         const auto igual = a.find('=');
         const std::string clave = a.substr(0, igual);
-        if (igual == std::string::npos || !ClaveValida(clave)) {
-            ctx.err << "Ús: vintara-cli settings [GRUP/ELEMENT=VALOR ...] (grups: proxy, servlet, "
-                       "acrobat, java, recuperacio)\n";
-            return kUso;
-        }
+        if (igual == std::string::npos || !ClaveValida(clave))
+            return ErrorUso(ctx, "«" + a + "» no és GRUP/ELEMENT=VALOR d'un grup conegut");
         cambios.emplace_back(clave, a.substr(igual + 1));
     }
     ModificarConfiguracion(conf, [&](TConfiguracion& c) {
@@ -53,8 +50,18 @@ int Configuracion(Contexto& ctx) {
     return kExito;
 }
 
-const RegistroComando rConfiguracion("settings", "settings [GRUP/ELEMENT=VALOR ...]",
-                                     Configuracion);
+const UsoCli kUsoConfiguracion{
+    .nombre = "settings",
+    .sinopsis = {"settings [GRUP/ELEMENT=VALOR ...]"},
+    .descripcion = "Mostra la configuració (la contrasenya del servidor intermediari, amagada) "
+                   "o en canvia els valors indicats.\nGrups: proxy, servlet, acrobat, java, "
+                   "recuperacio, idioma (idioma/valor=cat, es o auto: el de l'entorn).",
+    .argumentos = {{"GRUP/ELEMENT=VALOR", "Valor que es desa; per exemple, proxy/host=10.0.0.1 o "
+                                          "recuperacio/minuts=0."}},
+    .minimo = 0,
+    .maximo = kSinLimite,
+};
+const RegistroComando rConfiguracion(kUsoConfiguracion, Configuracion);
 
 } // namespace
 } // namespace vintara::cli

@@ -14,22 +14,18 @@ namespace vintara::cli {
 namespace {
 
 int TForms(Contexto& ctx) {
-    const auto o = LeerOpcionesImpresion(ctx.args, "--code");
-    if (!o) {
-        ctx.err << "Ús: vintara-cli tforms NOM [--draft] [--code CODI] [--paper|--telematic]\n";
-        return kUso;
-    }
+    const auto o = LeerOpcionesImpresion(ctx, "--code");
     try {
-        const auto doc = DocumentoExistente(ctx, o->nombre);
+        const auto doc = DocumentoExistente(ctx, o.nombre);
         if (!doc)
             return kFallo;
         TJustificacion j = TJustificacion::Abrir(doc->nombre, doc->fichero,
-                                                 ModoImpresion(*o, doc->raiz, doc->fichero));
+                                                 ModoImpresion(o, doc->raiz, doc->fichero));
         const TCarpetasImpresion c = CarpetasImpresion(doc->raiz);
         const TOrigenImpreso origen{LectorPlantillasCifradas(c.plantillas, c.clave), c.solicitudes};
-        const ModoImpreso modo = o->borrador ? ModoImpreso::Borrador : ModoImpreso::Definitivo;
-        const std::string codigo = o->valor.value_or("");
-        const bool manual = !o->borrador && j.Documento().Estado() == EstadoPresentadaM;
+        const ModoImpreso modo = o.borrador ? ModoImpreso::Borrador : ModoImpreso::Definitivo;
+        const std::string codigo = o.valor.value_or("");
+        const bool manual = !o.borrador && j.Documento().Estado() == EstadoPresentadaM;
         const TXMLTFORMS t = manual ? ConstruirImpresoManual(j, origen, modo, codigo)
                                     : ConstruirImpreso(j, origen, modo, codigo);
         ctx.out << t.SerializarTForms(0);
@@ -41,8 +37,20 @@ int TForms(Contexto& ctx) {
     return kExito;
 }
 
-const RegistroComando rTForms("tforms", "tforms NOM [--draft] [--code CODI] [--paper|--telematic]",
-                              TForms);
+const UsoCli kUsoTForms{
+    .nombre = "tforms",
+    .sinopsis = {"tforms NOM [--draft] [--code CODI] [--paper|--telematic]"},
+    .descripcion = "Escriu el document d'impressió (T-FORMS, Windows-1252) de la sol·licitud, "
+                   "tal com el reben el conversor i l'enviament de dades.",
+    .argumentos = {{"NOM", "Nom de la sol·licitud a la carpeta de documents."}},
+    .opciones = {kOpcionBorrador,
+                 {"--code", "CODI", "Codi TOLVI que porta l'imprès."},
+                 kOpcionPaper,
+                 kOpcionTelematica},
+    .minimo = 1,
+    .maximo = 1,
+};
+const RegistroComando rTForms(kUsoTForms, TForms);
 
 } // namespace
 } // namespace vintara::cli

@@ -12,30 +12,16 @@
 #include "form/ValidacionJustificacion.h"
 #include "server/OperacionesServidor.h"
 #include "shell/EspacioTrabajo.h"
+#include "shell/IdiomaMensajes.h"
 #include "shell/NombreSolicitud.h"
 
 namespace vintara::cli {
 namespace {
 
 int Validar(Contexto& ctx) {
-    // --paper / --telematic fix the submission mode; otherwise it is decided as the window
-    // does at opening (the project code, then the server).
-    std::optional<bool> modo;
-    std::vector<std::string> resto;
-    for (const auto& a : ctx.args) {
-        if (a == "--paper")
-            modo = false;
-        else if (a == "--telematic")
-            modo = true;
-        else
-            resto.push_back(a);
-    }
-    if (resto.size() != 1) {
-        ctx.err << "Ús: vintara-cli validate [--paper|--telematic] NOM\n";
-        return kUso;
-    }
+    std::optional<bool> modo = ModoIndicado(ctx);
     try {
-        const auto doc = DocumentoExistente(ctx, resto[0]);
+        const auto doc = DocumentoExistente(ctx, ctx.args[0]);
         if (!doc)
             return kFallo;
         EspacioTrabajo espacio(doc->raiz);
@@ -44,7 +30,7 @@ int Validar(Contexto& ctx) {
         TJustificacion j = TJustificacion::Abrir(doc->nombre, doc->fichero, *modo);
         const TEstadoVentana estado = EstadoAlAbrir(j, *modo, false);
         TListaErrores errores;
-        errores.FijarIdioma("cat");
+        errores.FijarIdioma(IdiomaMensajes());
         const TResultadoValidacion r =
             ValidarSolicitud(j, estado, espacio.RutaSolicitudes(), errores);
         for (const auto& e : errores.Entradas())
@@ -62,7 +48,17 @@ int Validar(Contexto& ctx) {
     }
 }
 
-const RegistroComando rValidar("validate", "validate [--paper|--telematic] NOM", Validar);
+const UsoCli kUsoValidar{
+    .nombre = "validate",
+    .sinopsis = {"validate [--paper|--telematic] NOM"},
+    .descripcion = "Valida la sol·licitud com «Validar document» i escriu cada error, un per "
+                   "línia.\nAcaba amb el codi 3 si hi ha errors. El document només es llegeix.",
+    .argumentos = {{"NOM", "Nom de la sol·licitud a la carpeta de documents."}},
+    .opciones = {kOpcionPaper, kOpcionTelematica},
+    .minimo = 1,
+    .maximo = 1,
+};
+const RegistroComando rValidar(kUsoValidar, Validar);
 
 } // namespace
 } // namespace vintara::cli

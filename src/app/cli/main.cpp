@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <exception>
 #include <iostream>
 #include <string>
@@ -7,6 +8,8 @@
 #include "app/cli/Senales.h"
 #include "server/EjecutarConexion.h"
 #include "shell/EspacioTrabajo.h"
+#include "shell/IdentidadAplicacion.h"
+#include "shell/IdiomaMensajes.h"
 #include "shell/LimpiezaArranque.h"
 #include "shell/NombreSolicitud.h"
 #include "storage/BloqueoFichero.h"
@@ -20,26 +23,28 @@ std::vector<Comando>& Tabla() {
     return tabla;
 }
 
-void MostrarUso(std::ostream& err) {
-    err << "Ús: vintara-cli [--home DIR] [--timeout SEGONS] ORDRE ARGUMENTS...\n"
-           "  --timeout: temps màxim de cada intercanvi amb el servidor\nOrdres:\n";
-    for (const auto& c : Tabla())
-        err << "  " << c.uso << "\n";
-}
-
 } // namespace
 
-RegistroComando::RegistroComando(std::string nombre, std::string uso, FuncionComando funcion) {
-    Tabla().push_back({std::move(nombre), std::move(uso), std::move(funcion)});
+RegistroComando::RegistroComando(const UsoCli& uso, FuncionComando funcion) {
+    Tabla().push_back({&uso, std::move(funcion)});
 }
 
-const std::vector<Comando>& ComandosRegistrados() {
-    return Tabla();
+std::vector<Comando> ComandosRegistrados() {
+    std::vector<Comando> c = Tabla();
+    std::sort(c.begin(), c.end(),
+              [](const Comando& a, const Comando& b) { return a.uso->nombre < b.uso->nombre; });
+    return c;
+}
+
+int ErrorUso(const Contexto& ctx, std::string_view mensaje) {
+    ctx.err << TextoErrorUso(ctx.uso, mensaje);
+    return kUso;
 }
 
 std::filesystem::path PrepararEspacio(const Contexto& ctx) {
     EspacioTrabajo espacio(EspacioTrabajo::Elegir(ctx.home));
     espacio.Preparar();
+    FijarIdiomaMensajes(espacio.Raiz());
     // What killed runs left behind (temporary saves, private copies) goes now.
     LimpiarRestos(espacio);
     return espacio.Raiz();
@@ -79,59 +84,79 @@ std::optional<unsigned> LeerSegundos(const std::string& texto) {
     return static_cast<unsigned>(n);
 }
 
+int ErrorUsoGeneral(std::ostream& err, const std::string& mensaje) {
+    err << vintara::cli::TextoErrorUso(nullptr, mensaje);
+    return vintara::cli::kUso;
+}
+
 int Ejecutar(int argc, char** argv, std::ostream& out, std::ostream& err) {
     using namespace vintara::cli;
     Contexto ctx{std::nullopt, {}, out, err};
     int i = 1;
-    while (i < argc && (std::string(argv[i]) == "--home" || std::string(argv[i]) == "--timeout")) {
+    for (; i < argc && argv[i][0] == '-'; ++i) {
         const std::string opcion = argv[i];
-        if (i + 1 >= argc) {
-            MostrarUso(err);
-            return kUso;
+        if (opcion == "--help" || opcion == "-h" || opcion == "--help-all") {
+            std::vector<const UsoCli*> usos;
+            for (const auto& c : ComandosRegistrados())
+                usos.push_back(c.uso);
+            out << TextoAyudaGeneral(usos, opcion == "--help-all");
+            return kExito;
         }
+        if (opcion == "--version" || opcion == "-V") {
+            out << "vintara-cli " << vintara::IdentidadAplicacion::VersionPrograma << "\n";
+            return kExito;
+        }
+        if (opcion != "--home" && opcion != "--timeout")
+            return ErrorUsoGeneral(err, "l'opció «" + opcion + "» no existeix");
+        if (i + 1 >= argc)
+            return ErrorUsoGeneral(err, "falta el valor de l'opció «" + opcion + "»");
         if (opcion == "--home") {
-            ctx.home = argv[i + 1];
+            ctx.home = argv[++i];
         } else {
-            const auto segundos = LeerSegundos(argv[i + 1]);
-            if (!segundos) {
-                err << "--timeout necessita un nombre enter de segons entre 1 i 86400.\n";
-                return kUso;
-            }
+            const auto segundos = LeerSegundos(argv[++i]);
+            if (!segundos)
+                return ErrorUsoGeneral(
+                    err, "--timeout necessita un nombre enter de segons entre 1 i 86400");
             vintara::FijarLimiteConexiones(*segundos);
         }
-        i += 2;
     }
-    if (i >= argc) {
-        MostrarUso(std::cerr);
+    if (i >= argc)
+        return ErrorUsoGeneral(err, "falta l'ordre");
+    const std::string nombre = argv[i++];
+    const auto comandos = ComandosRegistrados();
+    const auto c = std::find_if(comandos.begin(), comandos.end(),
+                                [&](const Comando& x) { return x.uso->nombre == nombre; });
+    if (c == comandos.end())
+        return ErrorUsoGeneral(err, "l'ordre «" + nombre + "» no existeix");
+    auto leidos = LeerArgumentos(*c->uso, std::vector<std::string>(argv + i, argv + argc));
+    if (!leidos) {
+        err << TextoErrorUso(c->uso, leidos.error());
         return kUso;
     }
-    const std::string nombre = argv[i++];
-    for (; i < argc; ++i)
-        ctx.args.emplace_back(argv[i]);
-    for (const auto& c : ComandosRegistrados()) {
-        if (c.nombre != nombre)
-            continue;
-        int codigo = kFallo;
-        try {
-            codigo = c.funcion(ctx);
-        } catch (const vintara::ErrorBloqueado& e) {
-            err << e.what() << "\n";
-            codigo = kBloqueada;
-        } catch (const std::exception& e) {
-            err << e.what() << "\n";
-        } catch (...) {
-            err << "Error inesperat.\n";
-        }
-        // A command that finished before noticing the request did its work whole.
-        if (codigo != kExito && vintara::InterrupcionPedida()) {
-            err << vintara::TextoInterrumpido << "\n";
-            return kInterrumpida;
-        }
-        return codigo;
+    if (leidos.valor().ayuda) {
+        out << TextoAyuda(*c->uso);
+        return kExito;
     }
-    err << "Ordre desconeguda: " << nombre << "\n";
-    MostrarUso(err);
-    return kUso;
+    ctx.uso = c->uso;
+    ctx.args = std::move(leidos.valor().posicionales);
+    ctx.opciones = std::move(leidos.valor());
+    int codigo = kFallo;
+    try {
+        codigo = c->funcion(ctx);
+    } catch (const vintara::ErrorBloqueado& e) {
+        err << e.what() << "\n";
+        codigo = kBloqueada;
+    } catch (const std::exception& e) {
+        err << e.what() << "\n";
+    } catch (...) {
+        err << "Error inesperat.\n";
+    }
+    // A command that finished before noticing the request did its work whole.
+    if (codigo != kExito && vintara::InterrupcionPedida()) {
+        err << vintara::TextoInterrumpido << "\n";
+        return kInterrumpida;
+    }
+    return codigo;
 }
 
 } // namespace

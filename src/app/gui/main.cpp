@@ -15,6 +15,7 @@
 #include "help/gui/VentanasAyuda.h"
 #include "shell/EspacioTrabajo.h"
 #include "shell/IdentidadAplicacion.h"
+#include "shell/IdiomaMensajes.h"
 #include "shell/InstanciaEspacio.h"
 #include "shell/LimpiezaArranque.h"
 #include "shell/gui/AbrirDocumentoArgumento.h"
@@ -143,6 +144,7 @@ int main(int argc, char** argv) {
             QMessageBox::critical(nullptr, QStringLiteral("Vintara"), QString::fromUtf8(e.what()));
             return 1;
         }
+        vintara::FijarIdiomaMensajes(espacio.Raiz());
         const vintara::TInstanciaEspacio instancia = vintara::RegistrarInstancia(espacio);
         if (!instancia.aviso.empty())
             QMessageBox::warning(nullptr, QStringLiteral("Vintara"),

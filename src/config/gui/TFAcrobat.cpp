@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "config/TextosConfiguracion.h"
+#include "shell/gui/Accesibilidad.h"
 #include "shell/gui/Avisos.h"
 #include "shell/gui/IconosEstandar.h"
 
@@ -38,6 +39,7 @@ TFAcrobat::TFAcrobat(const QString& texto, QWidget* padre) : QDialog(padre) {
     auto* l = new QVBoxLayout(this);
     l->addLayout(arriba);
     l->addLayout(botones);
+    PrepararAccesibilidad(this);
 }
 
 TAvisoVisor AvisoAcrobat(QWidget* padre, const TSistema& sistema,

@@ -11,6 +11,7 @@
 #include "config/TextosConfiguracion.h"
 #include "config/gui/TFJava.h"
 #include "server/gui/TFConexionInternet.h"
+#include "shell/gui/Accesibilidad.h"
 #include "shell/gui/Avisos.h"
 #include "shell/gui/IconosEstandar.h"
 
@@ -55,6 +56,7 @@ TFConfcentral::TFConfcentral(EspacioTrabajo espacio, QWidget* padre)
     connect(confImp_, &QPushButton::clicked, this,
             [this] { MostrarConfiguracionImpresion(this, espacio_); });
     connect(cancelar_, &QPushButton::clicked, this, &QDialog::reject);
+    PrepararAccesibilidad(this);
 }
 
 void TFConfcentral::Comprobar() {

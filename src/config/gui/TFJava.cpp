@@ -16,6 +16,7 @@
 #include "printing/TextosImpresion.h"
 #include "server/TConfiguracion.h"
 #include "shell/IdentidadAplicacion.h"
+#include "shell/gui/Accesibilidad.h"
 #include "shell/gui/Avisos.h"
 #include "shell/gui/IconosEstandar.h"
 #include "storage/Utilidades/SistemaLocal.h"
@@ -100,6 +101,7 @@ TFJava::TFJava(EspacioTrabajo espacio, const TSistema& sistema, QWidget* padre)
     } catch (const std::exception&) {
         // Created unseen at start-up: an unreadable settings file is reported when shown.
     }
+    PrepararAccesibilidad(this);
 }
 
 void TFJava::Cargar() {

@@ -20,6 +20,7 @@
 #include "help/gui/VentanasAyuda.h"
 #include "shell/IdentidadAplicacion.h"
 #include "shell/Mensajes.h"
+#include "shell/gui/Accesibilidad.h"
 #include "shell/gui/Avisos.h"
 #include "storage/Utilidades/Numeros.h"
 
@@ -196,6 +197,7 @@ void TDialogoEntrada::Disponer(const std::vector<std::string>& orden) {
             setTabOrder(anterior, w);
         anterior = w;
     }
+    PrepararAccesibilidad(this);
 }
 
 TPBEditEx* TDialogoEntrada::Campo(const std::string& nombre) const {

@@ -21,6 +21,7 @@
 #include "expenses/LeerHojaCalculo.h"
 #include "expenses/TextosImportacion.h"
 #include "form/gui/ControlesCampo.h"
+#include "shell/gui/Accesibilidad.h"
 #include "shell/gui/Avisos.h"
 
 namespace vintara {
@@ -248,6 +249,7 @@ TFImportacion::TFImportacion(const TLineaGasto& linea, std::filesystem::path rai
         pegada_ = true;
         setStartId(PaginaColumnas);
     }
+    PrepararAsistente(this);
 }
 
 TFImportacion::~TFImportacion() = default;
@@ -455,6 +457,7 @@ void TFImportacion::ConstruirColumnas() {
         columnas_->addRow(etiqueta, combo);
         combos_[std::string(c.clave)] = combo;
     }
+    PrepararAsistente(this, PaginaColumnas);
 }
 
 void TFImportacion::Comprobar() {

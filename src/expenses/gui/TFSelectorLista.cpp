@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "form/gui/ControlesCampo.h"
+#include "shell/gui/Accesibilidad.h"
 #include "shell/gui/Avisos.h"
 #include "storage/ClaveCifrado.h"
 #include "storage/TCrypto.h"
@@ -139,6 +140,7 @@ TFSelectorLista::TFSelectorLista(const QString& titulo, const QString& columna,
     l->addWidget(botones);
     lista_->setFocus(Qt::OtherFocusReason);
     resize(ancho + 40, ajustarFilas ? 320 : 200);
+    PrepararAccesibilidad(this);
 }
 
 bool TFSelectorLista::eventFilter(QObject* o, QEvent* e) {

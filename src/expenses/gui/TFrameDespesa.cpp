@@ -207,7 +207,12 @@ TFrameDespesa::TFrameDespesa(TLineaGasto& linea, const TEstadoVentana& estado,
             botones->addWidget(eliminar);
             connect(afegir, &QPushButton::clicked, this, [this, tipo] { Afegir(tipo); });
             connect(eliminar, &QPushButton::clicked, this, [this, tipo] { Eliminar(tipo); });
-            auto* importar = new QPushButton(QStringLiteral("&Importa…"), caja);
+            // Both lists may show at once, inside the main window whose menus take Alt+I:
+            // each list's commands have letters of their own.
+            auto* importar =
+                new QPushButton(tipo == ListaGasto::Nominas ? QStringLiteral("Impor&ta…")
+                                                            : QStringLiteral("Im&porta…"),
+                                caja);
             importar->setObjectName(QString::fromLatin1(nombreTabla) + "_importar");
             importar->setToolTip(QStringLiteral("Importa files d'un fitxer CSV, XLSX o ODS"));
             botones->addWidget(importar);
@@ -219,7 +224,10 @@ TFrameDespesa::TFrameDespesa(TLineaGasto& linea, const TEstadoVentana& estado,
         botones->addStretch(1);
         connect(editar, &QPushButton::clicked, this, [this, tipo] { Editar(tipo); });
         if (tipo != ListaGasto::Paises) {
-            auto* exportar = new QPushButton(QStringLiteral("E&xporta…"), caja);
+            auto* exportar =
+                new QPushButton(tipo == ListaGasto::Nominas ? QStringLiteral("Exp&orta…")
+                                                            : QStringLiteral("E&xporta…"),
+                                caja);
             exportar->setObjectName(QString::fromLatin1(nombreTabla) + "_exportar");
             exportar->setToolTip(QStringLiteral("Exporta les factures i nòmines de la línia"));
             botones->addWidget(exportar);

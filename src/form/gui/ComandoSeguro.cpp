@@ -1,5 +1,6 @@
 #include "form/gui/ComandoSeguro.h"
 
+#include "shell/IdiomaMensajes.h"
 #include "shell/Mensajes.h"
 
 namespace vintara {
@@ -11,7 +12,7 @@ std::string TextoDeFallo(const std::exception& e, const std::filesystem::path& r
     if (!codigo)
         return texto.empty() ? std::string(TextoFalloInesperado) : texto;
     try {
-        return ObtenerMensaje(texto, "cat", raiz);
+        return ObtenerMensaje(texto, IdiomaMensajes(), raiz);
     } catch (const std::exception&) {
         return std::string(TextoFalloInesperado);
     }

@@ -12,6 +12,7 @@
 #include <fstream>
 
 #include "form/gui/TFPIC.h"
+#include "shell/gui/Accesibilidad.h"
 #include "shell/gui/Avisos.h"
 #include "shell/gui/TFPrincipal.h"
 
@@ -38,6 +39,7 @@ TFErrores::TFErrores(TFPrincipal& principal, QWidget* padre)
     l->setContentsMargins(0, 0, 0, 0);
     l->addWidget(tabla_);
     connect(tabla_, &QTableWidget::cellDoubleClicked, this, [this](int r, int) { IrAError(r); });
+    PrepararAccesibilidad(this);
 }
 
 void TFErrores::Vaciar() {

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollArea>
@@ -58,7 +59,9 @@
 #include "server/gui/EjecutorVentana.h"
 #include "server/gui/ObtenerCodigoVentana.h"
 #include "shell/IdentidadAplicacion.h"
+#include "shell/IdiomaMensajes.h"
 #include "shell/Mensajes.h"
+#include "shell/gui/Accesibilidad.h"
 #include "shell/gui/Avisos.h"
 #include "shell/gui/TArranque.h"
 #include "shell/gui/TFPrincipal.h"
@@ -314,7 +317,32 @@ QWidget* TFPIC::ConstruirPagina(const TDescripcionPagina& p) {
     rejilla->setRowStretch(fila, 1);
     const QString scroll = p.scroll.empty() ? QTexto(p.nombre) + "_sc" : QTexto(p.scroll);
     l->addWidget(CrearScroll(scroll, contenido));
+    NombrarCampos(p);
+    PrepararAccesibilidad(pagina, LetrasOcupadas(principal_.menuBar()));
     return pagina;
+}
+
+void TFPIC::NombrarCampos(const TDescripcionPagina& p) {
+    // What a screen reader says of each field: its label (or its name in messages, or the
+    // page's title for a table), then the text of its help.
+    const auto ayudas = principal_.Espacio().Fichero(IdentidadAplicacion::CarpetaAyuda);
+    for (const auto& c : p.campos) {
+        const auto control = controles_.find(std::string(c.nombre));
+        if (c.oculto || control == controles_.end() || c.tipo == TipoCampo::Imagen)
+            continue;
+        QWidget* w = control->second;
+        const auto etiqueta = etiquetas_.find(std::string(c.nombre));
+        const auto* rotulo =
+            etiqueta != etiquetas_.end() ? qobject_cast<QLabel*>(etiqueta->second) : nullptr;
+        QString nombre = rotulo                   ? TextoAccesible(rotulo->text())
+                         : !c.etiqueta.empty()    ? TextoAccesible(QTexto(c.etiqueta))
+                         : !c.nombreCampo.empty() ? QTexto(c.nombreCampo)
+                                                  : QTexto(p.titulo);
+        w->setAccessibleName(nombre);
+        w->setProperty(PropiedadSoloMostrar, c.soloLectura);
+        if (c.ayuda > 0)
+            w->setAccessibleDescription(DescripcionDeAyuda(ayudas / FicheroAyuda(c.ayuda)));
+    }
 }
 
 void TFPIC::ConstruirCampo(const TDescripcionCampo& c, QGridLayout* rejilla, int& fila,
@@ -534,7 +562,7 @@ void TFPIC::ElegirFecha(const std::string& nombre) {
     j_->PonerCampo(nombre, *elegido);
     j_->MarcarModificada();
     if (auto r = CambioFechaPortada(*j_, nombre)) {
-        Informar(ObtenerMensaje(r->codigo, "cat", principal_.Espacio().Raiz()));
+        Informar(ObtenerMensaje(r->codigo, IdiomaMensajes(), principal_.Espacio().Raiz()));
         Volcar();
         RegistrarPagina({});
         MostrarControl(Control(QTexto(r->campo)));
@@ -803,6 +831,7 @@ void TFPIC::ReconstruirDetalle() {
         });
         connect(frame, &TFrameDespesa::Editado, this,
                 [this, frame](const TEdicionLinea& e) { RegistrarLinea(frame, e); });
+        PrepararAccesibilidad(frame, LetrasOcupadas(principal_.menuBar()));
         l->addWidget(CrearScroll(QTexto(c.nombre) + "_sc", frame));
         return pagina;
     };
@@ -854,7 +883,7 @@ void TFPIC::AlSalirCampo(TPBEditEx* campo) {
             return;
         }
         rechazo_ = true;
-        Informar(ObtenerMensaje(rechazo->codigo, "cat", principal_.Espacio().Raiz()));
+        Informar(ObtenerMensaje(rechazo->codigo, IdiomaMensajes(), principal_.Espacio().Raiz()));
         Volcar();
         QPointer<QWidget> destino = Control(QTexto(rechazo->campo));
         QTimer::singleShot(0, this, [this, destino] {
@@ -939,7 +968,7 @@ void TFPIC::ValidarParticipanteActual() {
     TFErrores* lista = ListaErrores();
     if (!j_ || !lista || j_->ParticipanteActual() < 1)
         return;
-    lista->PonerIdioma("cat");
+    lista->PonerIdioma(IdiomaMensajes());
     lista->Vaciar();
     ValidarParticipante(*j_, estado_, j_->ParticipanteActual(), lista->Lista());
     lista->Mostrar();
@@ -1059,7 +1088,7 @@ bool TFPIC::AbrirSolicitud(const std::string& nombre) {
     ReconstruirDetalle();
     Volcar();
     if (TFErrores* lista = ListaErrores()) {
-        lista->PonerIdioma("cat");
+        lista->PonerIdioma(IdiomaMensajes());
         lista->Vaciar();
         ComprobarAdjunto(*j_, principal_.RutaSolicitudes(), lista->Lista());
         lista->Mostrar();

@@ -102,6 +102,8 @@ private:
     void DesaParticipant();
     void Construir();
     QWidget* ConstruirPagina(const TDescripcionPagina& p);
+    // Accessible names and descriptions of a page's fields, from their descriptions.
+    void NombrarCampos(const TDescripcionPagina& p);
     void ConstruirCampo(const TDescripcionCampo& c, QGridLayout* rejilla, int& fila,
                         QWidget* padre);
     // Model and window state into every control.

@@ -40,8 +40,9 @@ TFmem2_5::TFmem2_5(TDialogoAyuda dialogo, std::filesystem::path raiz, QWidget* p
     std::vector<std::string> orden;
     for (auto c : CamposDialogoAyuda)
         orden.emplace_back(c);
-    Disponer(orden);
+    // The command's own Alt+letter is known before the labels take theirs.
     BotonAceptar()->setText(QTexto(dialogo_.TituloAceptar()));
+    Disponer(orden);
     for (std::size_t i = 0; i < 11; ++i)
         PonerTexto(std::string(CamposDialogoAyuda[i]), dialogo_.Valores()[i]);
     resize(460, 420);

@@ -14,6 +14,7 @@
 #include "help/TextosAyuda.h"
 #include "help/gui/TBarraMovil.h"
 #include "shell/IdentidadAplicacion.h"
+#include "shell/gui/Accesibilidad.h"
 #include "shell/gui/Avisos.h"
 #include "shell/gui/TArranque.h"
 #include "shell/gui/TFPrincipal.h"
@@ -61,6 +62,7 @@ TFTextoInformativo::TFTextoInformativo(const QString& titulo, QWidget* padre) : 
     auto* l = new QVBoxLayout(this);
     l->addWidget(texto_, 1);
     l->addLayout(botones);
+    PrepararAccesibilidad(this);
 }
 
 bool TFTextoInformativo::eventFilter(QObject* o, QEvent* e) {

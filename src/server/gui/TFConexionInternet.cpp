@@ -24,6 +24,7 @@
 #include "server/TConfiguracion.h"
 #include "server/gui/TextosConexionInternet.h"
 #include "shell/IdentidadAplicacion.h"
+#include "shell/gui/Accesibilidad.h"
 #include "shell/gui/Avisos.h"
 #include "shell/gui/IconosEstandar.h"
 
@@ -176,6 +177,7 @@ TFConexionInternet::TFConexionInternet(EspacioTrabajo espacio, const TSistema& s
         adjustSize();
         move(s->availableGeometry().center() - rect().center());
     }
+    PrepararAccesibilidad(this);
 }
 
 void TFConexionInternet::MostrarError(const std::exception& e) {

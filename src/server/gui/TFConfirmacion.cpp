@@ -6,6 +6,7 @@
 
 #include "server/TextosServidor.h"
 #include "server/gui/BotonesAcceptarCancelar.h"
+#include "shell/gui/Accesibilidad.h"
 #include "shell/gui/Avisos.h"
 
 namespace vintara {
@@ -29,6 +30,7 @@ TFConfirmacion::TFConfirmacion(QWidget* padre) : QDialog(padre) {
     l->addLayout(botones);
     resize(520, 300);
     texto_->setFocus();
+    PrepararAccesibilidad(this);
 }
 
 bool TFConfirmacion::eventFilter(QObject* o, QEvent* e) {

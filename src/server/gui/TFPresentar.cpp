@@ -9,6 +9,7 @@
 #include "help/gui/VentanasAyuda.h"
 #include "server/TextosServidor.h"
 #include "server/gui/BotonesAcceptarCancelar.h"
+#include "shell/gui/Accesibilidad.h"
 #include "shell/gui/Avisos.h"
 
 namespace vintara {
@@ -66,6 +67,7 @@ TFPresentar::TFPresentar(const std::string& error, fs::path carpetaAyuda, QWidge
     l->addWidget(texto_, 1);
     l->addLayout(botones);
     resize(560, 420);
+    PrepararAccesibilidad(this);
 }
 
 void TFPresentar::PedirImprimirSinCodigo() {
@@ -86,6 +88,7 @@ TFInformacionSinCodigo::TFInformacionSinCodigo(QWidget* padre) : QDialog(padre) 
     l->addWidget(texto);
     l->addLayout(botones);
     setFixedWidth(420);
+    PrepararAccesibilidad(this);
 }
 
 } // namespace vintara

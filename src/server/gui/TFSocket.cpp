@@ -14,6 +14,7 @@
 #include "help/gui/TBarraMovil.h"
 #include "server/EjecutarConexion.h"
 #include "server/TextosServidor.h"
+#include "shell/gui/Accesibilidad.h"
 #include "shell/gui/Avisos.h"
 
 namespace vintara {
@@ -101,6 +102,7 @@ TFSocket::TFSocket(tfConexion& conexion, QWidget* padre, std::shared_ptr<TCancel
     connect(&timer2_, &QTimer::timeout, this, [this] { done(cancelado_ ? Rejected : Accepted); });
     refresco_.setInterval(100);
     connect(&refresco_, &QTimer::timeout, this, &TFSocket::Refrescar);
+    PrepararAccesibilidad(this);
 }
 
 TFSocket::~TFSocket() {

@@ -88,6 +88,11 @@ QString AvisosPantalla::GuardarFichero(QWidget* padre, const QString& titulo,
     return QFileDialog::getSaveFileName(padre, titulo, inicial);
 }
 
+QString AvisosPantalla::ElegirCarpeta(QWidget* padre, const QString& titulo,
+                                      const QString& inicial) {
+    return QFileDialog::getExistingDirectory(padre, titulo, inicial);
+}
+
 void AvisosPantalla::AbrirUrl(const QUrl& url) {
     QDesktopServices::openUrl(url);
 }

@@ -27,6 +27,9 @@ public:
                                       const QString& filtro) = 0;
     virtual QString GuardarFichero(QWidget* padre, const QString& titulo,
                                    const QString& inicial) = 0;
+    // The platform's folder chooser; empty when cancelled.
+    virtual QString ElegirCarpeta(QWidget* padre, const QString& titulo,
+                                  const QString& inicial) = 0;
     virtual void AbrirUrl(const QUrl& url) = 0;
 
     // The implementation in use (the screen one unless a test installed another).
@@ -49,6 +52,7 @@ public:
     QStringList AbrirFicheros(QWidget* padre, const QString& titulo, const QString& carpeta,
                               const QString& filtro) override;
     QString GuardarFichero(QWidget* padre, const QString& titulo, const QString& inicial) override;
+    QString ElegirCarpeta(QWidget* padre, const QString& titulo, const QString& inicial) override;
     void AbrirUrl(const QUrl& url) override;
 };
 

@@ -49,6 +49,16 @@ QString AvisosGuion::GuardarFichero(QWidget*, const QString&, const QString&) {
     return r;
 }
 
+QString AvisosGuion::ElegirCarpeta(QWidget*, const QString&, const QString&) {
+    if (carpetas.empty()) {
+        ++imprevistos;
+        return {};
+    }
+    QString r = carpetas.front();
+    carpetas.pop_front();
+    return r;
+}
+
 QStringList AvisosGuion::Textos() const {
     QStringList t;
     for (const auto& m : mensajes)

@@ -25,6 +25,7 @@ public:
     std::vector<QString> dialogosMostrados; // class names, in order
     std::deque<QStringList> ficherosAbrir;
     std::deque<QString> ficherosGuardar;
+    std::deque<QString> carpetas; // answers of the folder chooser
     std::vector<QUrl> urls;
     int imprevistos = 0;
 
@@ -37,6 +38,7 @@ public:
     QStringList AbrirFicheros(QWidget* padre, const QString& titulo, const QString& carpeta,
                               const QString& filtro) override;
     QString GuardarFichero(QWidget* padre, const QString& titulo, const QString& inicial) override;
+    QString ElegirCarpeta(QWidget* padre, const QString& titulo, const QString& inicial) override;
     void AbrirUrl(const QUrl& url) override { urls.push_back(url); }
 
     // Texts of the messages shown, in order.

@@ -55,6 +55,7 @@ public:
         return {};
     }
     QString GuardarFichero(QWidget*, const QString&, const QString&) override { return {}; }
+    QString ElegirCarpeta(QWidget*, const QString&, const QString&) override { return {}; }
     void AbrirUrl(const QUrl&) override {}
 };
 

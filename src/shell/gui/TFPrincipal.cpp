@@ -17,6 +17,7 @@
 
 #include "help/gui/TVentanaPista.h"
 #include "shell/IdentidadAplicacion.h"
+#include "shell/IdiomaMensajes.h"
 #include "shell/TextosPrincipal.h"
 #include "shell/gui/Avisos.h"
 #include "shell/gui/IconosEstandar.h"
@@ -138,10 +139,13 @@ QAction* TFPrincipal::Accion(const QString& nombre) const {
 void TFPrincipal::CrearMenus() {
     QMenu* fitxer = menuBar()->addMenu(QStringLiteral("&Fitxer"));
     Crear("Nueva", "&Nova", fitxer)->setIcon(IconoEstandar(QStyle::SP_FileIcon));
-    Crear("Panel", "&Panell de control", fitxer)
+    // Ctrl+O, Ctrl+S and Ctrl+Q as every desktop program has them (Ctrl+D keeps saving too).
+    Crear("Panel", "&Panell de control", fitxer, QKeySequence(Qt::CTRL | Qt::Key_O))
         ->setIcon(IconoEstandar(QStyle::SP_FileDialogDetailedView));
-    Crear("Guardar", "&Desa", fitxer)->setIcon(IconoEstandar(QStyle::SP_DialogSaveButton));
-    Crear("Salir", "&Surt", fitxer)->setIcon(IconoEstandar(QStyle::SP_DialogCloseButton));
+    Crear("Guardar", "&Desa", fitxer, QKeySequence(Qt::CTRL | Qt::Key_S))
+        ->setIcon(IconoEstandar(QStyle::SP_DialogSaveButton));
+    Crear("Salir", "&Surt", fitxer, QKeySequence(Qt::CTRL | Qt::Key_Q))
+        ->setIcon(IconoEstandar(QStyle::SP_DialogCloseButton));
 
     QMenu* mod = menuBar()->addMenu(QStringLiteral("&Modificació"));
     // Each document window keeps its own history; these follow the active one.
@@ -332,7 +336,7 @@ bool TFPrincipal::Bloqueada(const TVentanaDocumento& v) {
 }
 
 bool TFPrincipal::ValidarActiva(TVentanaDocumento& v) {
-    listaErrores_->PonerIdioma("cat");
+    listaErrores_->PonerIdioma(IdiomaMensajes());
     listaErrores_->Vaciar();
     v.ValidarSolicitud();
     return listaErrores_->Entradas() > 0;

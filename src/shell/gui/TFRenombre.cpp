@@ -9,6 +9,7 @@
 #include "shell/AlmacenSolicitudes.h"
 #include "shell/NombreSolicitud.h"
 #include "shell/TextosPanel.h"
+#include "shell/gui/Accesibilidad.h"
 #include "shell/gui/Avisos.h"
 #include "shell/gui/ValidadorNombre.h"
 
@@ -44,6 +45,7 @@ TFRenombre::TFRenombre(const TAlmacenSolicitudes& almacen, const std::string& ac
             [this](const QString& t) { aceptar_->setEnabled(!t.isEmpty()); });
     connect(aceptar_, &QPushButton::clicked, this, &TFRenombre::accept);
     connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
+    PrepararAccesibilidad(this);
 }
 
 void TFRenombre::accept() {

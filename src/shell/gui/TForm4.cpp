@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "shell/gui/Accesibilidad.h"
 #include "shell/gui/ValidadorNombre.h"
 
 namespace vintara {
@@ -36,6 +37,7 @@ TForm4::TForm4(QWidget* padre) : QDialog(padre) {
             accept();
     });
     connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
+    PrepararAccesibilidad(this);
 }
 
 void TForm4::showEvent(QShowEvent* e) {

@@ -17,6 +17,7 @@
 #include "shell/NombreSolicitud.h"
 #include "shell/TextosPanel.h"
 #include "shell/TextosPrincipal.h"
+#include "shell/gui/Accesibilidad.h"
 #include "shell/gui/Avisos.h"
 #include "shell/gui/ValidadorNombre.h"
 
@@ -87,6 +88,9 @@ TNsolicitud::TNsolicitud(const EspacioTrabajo& espacio, QWidget* padre)
         if (i > 2)
             web->addWidget(new QLabel(QStringLiteral("."), this));
         web->addWidget(edits_[i]);
+        // The label names the first group of four digits; a screen reader says which the
+        // others are.
+        edits_[i]->setAccessibleName(QStringLiteral("Codi Web, grup %1 de 4").arg(i - 1));
     }
     web->addStretch();
     campos->addLayout(web, 2, 1);
@@ -139,6 +143,7 @@ TNsolicitud::TNsolicitud(const EspacioTrabajo& espacio, QWidget* padre)
     l->addLayout(botones);
     setMinimumWidth(520);
     Habilitar();
+    PrepararAccesibilidad(this);
 }
 
 std::string TNsolicitud::Nombre() const {

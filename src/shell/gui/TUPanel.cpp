@@ -2,12 +2,16 @@
 
 #include <QAction>
 #include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -17,13 +21,13 @@
 
 #include "shell/IdentidadAplicacion.h"
 #include "shell/TextosPanel.h"
+#include "shell/gui/Accesibilidad.h"
 #include "shell/gui/Avisos.h"
 #include "shell/gui/IconosEstandar.h"
 #include "shell/gui/PreguntasImportacionPanel.h"
 #include "shell/gui/TFPrincipal.h"
 #include "shell/gui/TFRenombre.h"
 #include "shell/gui/TNsolicitud.h"
-#include "shell/gui/TSelDir.h"
 #include "shell/gui/TVentanaDocumento.h"
 
 namespace vintara {
@@ -144,6 +148,18 @@ TUPanel::TUPanel(TFPrincipal& principal, QWidget* padre)
     l->addLayout(cuerpo);
     resize(760, 440);
     Refrescar();
+    PrepararAccesibilidad(this);
+}
+
+void TUPanel::keyPressEvent(QKeyEvent* e) {
+    // Enter opens the selected document, as a double click does.
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
+        e->modifiers() == Qt::NoModifier && !Seleccionado().empty()) {
+        e->accept();
+        Obrir();
+        return;
+    }
+    QDialog::keyPressEvent(e);
 }
 
 void TUPanel::showEvent(QShowEvent* e) {
@@ -372,11 +388,19 @@ void TUPanel::Exportar() {
         Mensaje(tx::SeleccionarAlMenosUno);
         return;
     }
-    TSelDir dialogo(this);
-    if (Avisos::Actual().Ejecutar(dialogo) != QDialog::Accepted)
+    QString inicial = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    if (!QFileInfo(inicial).isDir())
+        inicial = QDir::homePath();
+    const QString carpeta =
+        Avisos::Actual().ElegirCarpeta(this, QStringLiteral("Exportar"), inicial);
+    if (carpeta.isEmpty())
         return;
+    if (!QFileInfo(carpeta).isDir()) {
+        Mensaje(tx::RutaNoValida);
+        return;
+    }
     PreguntasPanelExportacion preguntas(this);
-    if (Estado e = almacen_.Exportar(nombre, dialogo.Ruta()->text().toStdString(), preguntas); !e)
+    if (Estado e = almacen_.Exportar(nombre, carpeta.toStdString(), preguntas); !e)
         Mensaje(e.error());
 }
 

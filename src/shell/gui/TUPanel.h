@@ -43,6 +43,7 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void Poblar();

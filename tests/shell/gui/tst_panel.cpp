@@ -13,7 +13,6 @@
 #include "shell/gui/TFRenombre.h"
 #include "shell/gui/TForm4.h"
 #include "shell/gui/TNsolicitud.h"
-#include "shell/gui/TSelDir.h"
 #include "shell/gui/TUPanel.h"
 #include "storage/ClaveCifrado.h"
 #include "storage/TCrypto.h"
@@ -198,6 +197,31 @@ private slots:
         QCOMPARE(otro.result(), int(QDialog::Accepted));
     }
 
+    // Enter (and the keypad's Enter) in the list opens the selected document, as a double
+    // click does; with nothing selected it opens nothing.
+    void enterObre() {
+        AvisosGuion avisos;
+        Crear("A");
+        Crear("B");
+        for (const auto& [tecla, nombre] :
+             {std::pair{Qt::Key_Return, "A"}, std::pair{Qt::Key_Enter, "B"}}) {
+            const std::size_t antes = creadas.size();
+            TUPanel panel(*principal);
+            panel.show();
+            panel.cuadro()->setFocus();
+            panel.cuadro()->clearSelection();
+            QTest::keyClick(panel.cuadro(), tecla);
+            QCOMPARE(creadas.size(), antes);
+            QVERIFY(panel.Seleccionar(nombre));
+            QTest::keyClick(panel.cuadro(), tecla);
+            QCOMPARE(creadas.size(), antes + 1);
+            QCOMPARE(creadas.back()->llamadas,
+                     std::vector<std::string>{std::string("Abrir ") + nombre});
+            QCOMPARE(panel.result(), int(QDialog::Accepted));
+        }
+        QCOMPARE(avisos.imprevistos, 0);
+    }
+
     void exportarEImportar() {
         AvisosGuion avisos;
         Crear("A");
@@ -208,20 +232,19 @@ private slots:
         fs::create_directories(fuera);
         TUPanel panel(*principal);
 
-        // A path that is not a folder keeps TSelDir open.
-        avisos.dialogos.push_back([&](QDialog& d) {
-            auto& s = static_cast<TSelDir&>(d);
-            s.Ruta()->setText(QString::fromStdString((fuera / "no-hi-es").string()));
-            s.accept();
-            if (s.result() == QDialog::Accepted)
-                return -1;
-            s.Ruta()->setText(QString::fromStdString(fuera.string()));
-            s.accept();
-            return s.result();
-        });
+        // The platform's folder chooser: cancelled, nothing happens; a folder that is gone by
+        // the time it answers is refused; then the real one.
         panel.Seleccionar("A");
+        avisos.carpetas = {QString(), QString::fromStdString((fuera / "no-hi-es").string()),
+                           QString::fromStdString(fuera.string())};
+        panel.Exportar();
+        QVERIFY(avisos.Textos().isEmpty());
         panel.Exportar();
         QCOMPARE(avisos.Textos(), QStringList{Q(tx::RutaNoValida)});
+        QVERIFY(!fs::exists(fuera / "A.ZEF"));
+        panel.Exportar();
+        QCOMPARE(avisos.Textos(), QStringList{Q(tx::RutaNoValida)});
+        QVERIFY(avisos.carpetas.empty());
         QCOMPARE(test::LeerTodo(fuera / "A.ZEF"), bytes);
         QCOMPARE(test::LeerTodo(fuera / "A" / "f.pdf"), std::string("anexo"));
 

@@ -1,0 +1,328 @@
+// Keyboard and screen-reader access over every page of a real document window, its expense
+// frames and every dialog: each input has an accessible name, each label with an Alt+letter
+// has a buddy, no Alt+letter is used twice in one page or dialog (nor by the main window's
+// menus, which share the document window's keyboard), and the keys do reach their fields.
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextEdit>
+#include <QWizard>
+#include <functional>
+
+#include "Soporte.h"
+#include "VentanaPrueba.h"
+#include "config/gui/TFAcrobat.h"
+#include "config/gui/TFConfcentral.h"
+#include "config/gui/TFJava.h"
+#include "expenses/LineaGasto.h"
+#include "expenses/gui/TFEntradaPais.h"
+#include "expenses/gui/TFFactura.h"
+#include "expenses/gui/TFImportacion.h"
+#include "expenses/gui/TFNomina.h"
+#include "expenses/gui/TFSelectorLista.h"
+#include "expenses/gui/TFrameDespesa.h"
+#include "form/OtrasAyudas.h"
+#include "form/PaginasJustificacion.h"
+#include "form/TablasJustificacion.h"
+#include "form/gui/ControlesCampo.h"
+#include "form/gui/TFErrores.h"
+#include "form/gui/TFPIC.h"
+#include "form/gui/TFmem2_5.h"
+#include "help/gui/VentanasAyuda.h"
+#include "server/gui/TFConexionInternet.h"
+#include "server/gui/TFConfirmacion.h"
+#include "server/gui/TFPresentar.h"
+#include "server/gui/TFSocket.h"
+#include "server/tfConexion.h"
+#include "shell/AlmacenSolicitudes.h"
+#include "shell/gui/AvisosGuion.h"
+#include "shell/gui/TFPrincipal.h"
+#include "shell/gui/TFRenombre.h"
+#include "shell/gui/TForm4.h"
+#include "shell/gui/TNsolicitud.h"
+#include "shell/gui/TUPanel.h"
+#include "storage/Utilidades/SistemaFalso.h"
+
+using namespace vintara;
+
+namespace {
+
+// The Alt+letter of a text as Qt reads it: the character after a single "&".
+QChar Letra(const QString& t) {
+    for (int i = 0; i + 1 < t.size(); ++i) {
+        if (t[i] != u'&')
+            continue;
+        if (t[i + 1] != u'&')
+            return t[i + 1].toLower();
+        ++i;
+    }
+    return {};
+}
+
+bool EsEntradaPrueba(const QWidget* w) {
+    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
+           qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QTextEdit*>(w) ||
+           qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QAbstractItemView*>(w);
+}
+
+// Inputs that are parts of another input (a drop-down's list, a spin box's editor) are
+// named through their owner.
+bool Parte(const QWidget* w, const QWidget* raiz) {
+    for (const QWidget* p = w->parentWidget(); p && p != raiz; p = p->parentWidget())
+        if (EsEntradaPrueba(p))
+            return true;
+    return false;
+}
+
+QString Nombre(const QWidget* w) {
+    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                     : w->objectName();
+}
+
+// A field one types in (its label must have an Alt+letter): by default, one enabled and not
+// read-only now.
+bool EditableAhora(const QWidget* w) {
+    const auto* e = qobject_cast<const QLineEdit*>(w);
+    return w->isEnabled() && !(e && e->isReadOnly());
+}
+
+// Every check of one page or dialog; `ocupadas` are the letters of the window around it.
+// Returns how many labels carry an Alt+letter.
+int Comprobar(QWidget* raiz, const QString& donde, QString ocupadas = {},
+              const std::function<bool(const QWidget*)>& editable = EditableAhora) {
+    int conLetra = 0;
+    for (const QAbstractButton* b : raiz->findChildren<QAbstractButton*>()) {
+        const QChar l = Letra(b->text());
+        if (l.isNull())
+            continue;
+        if (ocupadas.contains(l)) {
+            QTest::qFail(qPrintable(donde + ": Alt+" + l + " repetida a " + b->text()), __FILE__,
+                         __LINE__);
+            return -1;
+        }
+        ocupadas += l;
+    }
+    for (const QLabel* e : raiz->findChildren<QLabel*>()) {
+        const QChar l = Letra(e->text());
+        if (e->buddy() && l.isNull() && editable(e->buddy())) {
+            QTest::qFail(qPrintable(donde + ": l'etiqueta " + e->text() + " no té Alt+lletra"),
+                         __FILE__, __LINE__);
+            return -1;
+        }
+        if (l.isNull())
+            continue;
+        if (!e->buddy() || ocupadas.contains(l)) {
+            QTest::qFail(qPrintable(donde + ": " + e->text() +
+                                    (e->buddy() ? " repeteix Alt+" + QString(l) : " sense camp")),
+                         __FILE__, __LINE__);
+            return -1;
+        }
+        ocupadas += l;
+        ++conLetra;
+    }
+    for (QWidget* w : raiz->findChildren<QWidget*>()) {
+        if (!EsEntradaPrueba(w) || Parte(w, raiz))
+            continue;
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
+        if (w->accessibleName().trimmed().isEmpty() || !i ||
+            i->text(QAccessible::Name).trimmed().isEmpty()) {
+            QTest::qFail(qPrintable(donde + ": " + Nombre(w) + " no té nom accessible"), __FILE__,
+                         __LINE__);
+            return -1;
+        }
+    }
+    return conLetra;
+}
+
+QString LetrasMenus(QMenuBar* barra) {
+    QString letras;
+    for (const QAction* a : barra->actions())
+        if (const QChar l = Letra(a->text()); !l.isNull())
+            letras += l;
+    return letras;
+}
+
+} // namespace
+
+class TstAccesibilidad : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::CarpetaTemporal> tmp;
+    std::unique_ptr<EspacioTrabajo> espacio;
+    std::unique_ptr<TFPrincipal> principal;
+
+private slots:
+    void init() {
+        tmp = std::make_unique<test::CarpetaTemporal>();
+        espacio = std::make_unique<EspacioTrabajo>(tmp->ruta());
+        espacio->Preparar();
+        principal = std::make_unique<TFPrincipal>(*espacio);
+        InstalarVentanaJustificacion(*principal);
+    }
+    void cleanup() {
+        AvisosGuion avisos;
+        principal.reset();
+    }
+
+    void paginasYFramesDeLaVentana() {
+        AvisosGuion avisos;
+        test::CrearJustificacionPrueba(*espacio, "Prova");
+        TFPIC* v = test::AbrirVentanaPrueba(*principal, "Prova");
+        QVERIFY(v);
+        const QString menus = LetrasMenus(principal->menuBar());
+        QVERIFY(menus.size() >= 5);
+        int paginas = 0;
+        for (const TDescripcionPagina& p : PaginasJustificacion()) {
+            QWidget* pagina = v->findChild<QWidget*>(
+                QString::fromUtf8(p.nombre.data(), qsizetype(p.nombre.size())));
+            QVERIFY2(pagina, p.nombre.data());
+            if (p.nombre == "detall_despeses")
+                continue; // only the expense frames, one shown at a time: checked below
+            // Whatever the document's state enables now, every field the user fills in has
+            // its letter; those the system fills in may go without.
+            QStringList rellenar;
+            for (const auto& c : p.campos)
+                if (!c.soloLectura && !c.oculto)
+                    rellenar << QString::fromUtf8(c.nombre.data(), qsizetype(c.nombre.size()));
+            const int letras =
+                Comprobar(pagina, pagina->objectName(), menus,
+                          [&](const QWidget* w) { return rellenar.contains(w->objectName()); });
+            QVERIFY(letras >= 0);
+            ++paginas;
+        }
+        QCOMPARE(paginas, int(PaginasJustificacion().size()) - 1);
+        QVERIFY(!v->Frames().empty());
+        for (TFrameDespesa* f : v->Frames())
+            QVERIFY(Comprobar(f, f->objectName(), menus) > 0);
+
+        // What a screen reader says of a field: its label, then its help.
+        auto* dni = v->findChild<QLineEdit*>(QStringLiteral("soldni"));
+        QCOMPARE(dni->accessibleName(), QStringLiteral("DNI"));
+        auto* nombre = v->findChild<QLineEdit*>(QStringLiteral("solnombre"));
+        QCOMPARE(nombre->accessibleName(), QStringLiteral("Nom del sol·licitant"));
+        QVERIFY2(nombre->accessibleDescription().startsWith(QStringLiteral("Escrigui el nom")),
+                 qPrintable(nombre->accessibleDescription()));
+
+        // The keys themselves: Alt+letter of a label reaches its field, wherever the focus is.
+        principal->OmitirPanelInicial();
+        avisos.dialogos.push_back([](QDialog&) { return int(QDialog::Accepted); });
+        principal->showMaximized();
+        v->Paginas()->setCurrentIndex(0);
+        QApplication::setActiveWindow(principal.get());
+        QVERIFY(QTest::qWaitForWindowActive(principal.get()));
+        QList<QLabel*> etiquetas;
+        for (QLabel* e : v->Paginas()->widget(0)->findChildren<QLabel*>())
+            if (e->buddy() && e->buddy()->isEnabled() && !Letra(e->text()).isNull())
+                etiquetas << e;
+        QVERIFY(etiquetas.size() >= 2);
+        for (QLabel* e : {etiquetas.first(), etiquetas.last()}) {
+            QWidget* otro =
+                (e == etiquetas.first() ? etiquetas.last() : etiquetas.first())->buddy();
+            otro->setFocus();
+            QTRY_COMPARE(QApplication::focusWidget(), otro);
+            QTest::keyClick(otro, Letra(e->text()).toLatin1(), Qt::AltModifier);
+            QTRY_COMPARE(QApplication::focusWidget(), e->buddy());
+        }
+    }
+
+    // Ctrl+S saves as Ctrl+D does; Ctrl+O opens the control panel, Ctrl+Q leaves; no key of
+    // the main window is given to two commands.
+    void atajosDeTeclado() {
+        QCOMPARE(principal->Accion(QStringLiteral("Guardar"))->shortcut(),
+                 QKeySequence(Qt::CTRL | Qt::Key_S));
+        QCOMPARE(principal->Accion(QStringLiteral("Panel"))->shortcut(),
+                 QKeySequence(Qt::CTRL | Qt::Key_O));
+        QCOMPARE(principal->Accion(QStringLiteral("Salir"))->shortcut(),
+                 QKeySequence(Qt::CTRL | Qt::Key_Q));
+        AvisosGuion avisos;
+        test::CrearJustificacionPrueba(*espacio, "Prova");
+        TFPIC* v = test::AbrirVentanaPrueba(*principal, "Prova");
+        QVERIFY(v);
+        QStringList teclas;
+        for (const QAction* a : principal->findChildren<QAction*>())
+            for (const QKeySequence& k : a->shortcuts()) {
+                const QString t = k.toString();
+                QVERIFY2(!teclas.contains(t), qPrintable(t));
+                teclas << t;
+            }
+
+        // The important-information notice of the first activation is read and closed.
+        avisos.dialogos.push_back([](QDialog&) { return int(QDialog::Accepted); });
+        principal->OmitirPanelInicial();
+        principal->showMaximized();
+        QApplication::setActiveWindow(principal.get());
+        QVERIFY(QTest::qWaitForWindowActive(principal.get()));
+        const std::string abans = test::LeerTodo(espacio->Documento("Prova"));
+        auto* carrec = v->findChild<QLineEdit*>(QStringLiteral("C_152"));
+        carrec->setFocus();
+        QTest::keyClicks(carrec, QStringLiteral("GERENT"));
+        QTest::keyClick(carrec, Qt::Key_S, Qt::ControlModifier);
+        QTRY_VERIFY(test::LeerTodo(espacio->Documento("Prova")) != abans);
+        QCOMPARE(
+            QString::fromStdString(TSolicitud::Cargar(espacio->Documento("Prova")).Campo("C_152")),
+            QStringLiteral("GERENT"));
+        QVERIFY2(avisos.imprevistos == 0, qPrintable(avisos.Textos().join(u'|') + " / " +
+                                                     QStringList(avisos.dialogosMostrados.begin(),
+                                                                 avisos.dialogosMostrados.end())
+                                                         .join(u'|')));
+    }
+
+    void dialogos() {
+        AvisosGuion avisos;
+        const TSistemaFalso sistema;
+        TLineaGasto linea;
+        TTabla ajuts = NuevaTablaAjuts();
+        TAlmacenSolicitudes almacen(espacio->RutaSolicitudes());
+        tfConexion conexion;
+        std::vector<std::unique_ptr<QWidget>> dialogos;
+        dialogos.emplace_back(new TNsolicitud(*espacio));
+        dialogos.emplace_back(new TFRenombre(almacen, "Prova"));
+        dialogos.emplace_back(new TForm4);
+        dialogos.emplace_back(new TUPanel(*principal));
+        dialogos.emplace_back(new TFConexionInternet(*espacio, sistema));
+        dialogos.emplace_back(new TFNomina(linea, 0, espacio->Raiz()));
+        dialogos.emplace_back(new TFFactura(linea, 0, espacio->Raiz()));
+        dialogos.emplace_back(new TFEntradaPais(linea, 0, espacio->Raiz()));
+        dialogos.emplace_back(new TFmem2_5(TDialogoAyuda::Afegir(ajuts), espacio->Raiz()));
+        dialogos.emplace_back(
+            new TFSelectorLista(QStringLiteral("Mesos"), QStringLiteral("Mes"),
+                                CargarListaCodigos(espacio->Fichero("Llistats/mesos.bd"))));
+        dialogos.emplace_back(new TFJava(*espacio, sistema));
+        dialogos.emplace_back(new TFAcrobat(QStringLiteral("Cal un visor de PDF.")));
+        dialogos.emplace_back(new TFConfcentral(*espacio));
+        dialogos.emplace_back(new TFConfirmacion);
+        dialogos.emplace_back(new TFPresentar("Error", espacio->Fichero("Ajuda")));
+        dialogos.emplace_back(new TFInformacionSinCodigo);
+        dialogos.emplace_back(new TFSocket(conexion));
+        dialogos.emplace_back(new TFTextoInformativo(QStringLiteral("Informació")));
+        dialogos.emplace_back(new TFErrores(*principal));
+        for (const auto& d : dialogos)
+            QVERIFY(Comprobar(d.get(), QString::fromLatin1(d->metaObject()->className())) >= 0);
+        // The import wizard: one page at a time, beside the wizard's own buttons.
+        TFImportacion asistente(linea, espacio->Raiz(), std::nullopt, std::nullopt);
+        QString botones;
+        for (const auto b : {QWizard::BackButton, QWizard::NextButton, QWizard::FinishButton,
+                             QWizard::CancelButton})
+            if (const QChar l = Letra(asistente.buttonText(b)); !l.isNull())
+                botones += l;
+        for (const int id : asistente.pageIds())
+            QVERIFY(Comprobar(asistente.page(id), QStringLiteral("TFImportacion %1").arg(id),
+                              botones) >= 0);
+        // The dialogs one types into give their labels letters.
+        for (int i : {0, 1, 2, 4, 5, 6, 8})
+            QVERIFY2(Comprobar(dialogos[std::size_t(i)].get(), {}) > 0,
+                     dialogos[std::size_t(i)]->metaObject()->className());
+    }
+};
+
+QTEST_MAIN(TstAccesibilidad)
+#include "tst_accesibilidad.moc"
