@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QUndoStack>
 
+#include "PruebaVentanas.h"
 #include "Soporte.h"
 #include "VentanaPrueba.h"
 #include "expenses/ColumnasGasto.h"
@@ -51,12 +52,8 @@ QStringList Columna(const QTableWidget* t, int columna) {
 
 } // namespace
 
-class TstImportacionVentana : public QObject {
+class TstImportacionVentana : public test::PruebaVentanas {
     Q_OBJECT
-
-    std::unique_ptr<test::CarpetaTemporal> tmp;
-    std::unique_ptr<EspacioTrabajo> espacio;
-    std::unique_ptr<TFPrincipal> principal;
 
     TFrameDespesa* Maquinaria(TFPIC& v) {
         for (TFrameDespesa* f : v.Frames())
@@ -67,17 +64,10 @@ class TstImportacionVentana : public QObject {
 
 private slots:
     void init() {
-        tmp = std::make_unique<test::CarpetaTemporal>();
-        espacio = std::make_unique<EspacioTrabajo>(tmp->ruta());
-        espacio->Preparar();
-        principal = std::make_unique<TFPrincipal>(*espacio);
-        InstalarVentanaJustificacion(*principal);
+        AbrirPrincipal();
         test::CrearJustificacionPrueba(*espacio, "Prova");
     }
-    void cleanup() {
-        AvisosGuion avisos;
-        principal.reset();
-    }
+    void cleanup() { CerrarPrincipal(); }
 
     void libroConErroresVistaPreviaYUnPaso() {
         AvisosGuion avisos;

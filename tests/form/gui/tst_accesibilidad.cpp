@@ -18,6 +18,7 @@
 #include <QWizard>
 #include <functional>
 
+#include "PruebaVentanas.h"
 #include "Soporte.h"
 #include "VentanaPrueba.h"
 #include "config/gui/TFAcrobat.h"
@@ -153,25 +154,12 @@ QString LetrasMenus(QMenuBar* barra) {
 
 } // namespace
 
-class TstAccesibilidad : public QObject {
+class TstAccesibilidad : public test::PruebaVentanas {
     Q_OBJECT
 
-    std::unique_ptr<test::CarpetaTemporal> tmp;
-    std::unique_ptr<EspacioTrabajo> espacio;
-    std::unique_ptr<TFPrincipal> principal;
-
 private slots:
-    void init() {
-        tmp = std::make_unique<test::CarpetaTemporal>();
-        espacio = std::make_unique<EspacioTrabajo>(tmp->ruta());
-        espacio->Preparar();
-        principal = std::make_unique<TFPrincipal>(*espacio);
-        InstalarVentanaJustificacion(*principal);
-    }
-    void cleanup() {
-        AvisosGuion avisos;
-        principal.reset();
-    }
+    void init() { AbrirPrincipal(); }
+    void cleanup() { CerrarPrincipal(); }
 
     void paginasYFramesDeLaVentana() {
         AvisosGuion avisos;

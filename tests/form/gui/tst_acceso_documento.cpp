@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "AgenciaPrueba.h"
+#include "PruebaVentanas.h"
 #include "Soporte.h"
 #include "VentanaPrueba.h"
 #include "form/Justificacion.h"
@@ -24,12 +25,8 @@
 using namespace vintara;
 namespace fs = std::filesystem;
 
-class TstAccesoDocumento : public QObject {
+class TstAccesoDocumento : public test::PruebaVentanas {
     Q_OBJECT
-
-    std::unique_ptr<test::CarpetaTemporal> tmp;
-    std::unique_ptr<EspacioTrabajo> espacio;
-    std::unique_ptr<TFPrincipal> principal;
 
     fs::path Crear(const std::string& nombre) {
         return test::CrearJustificacionPrueba(*espacio, nombre, "B12345674");
@@ -43,17 +40,8 @@ class TstAccesoDocumento : public QObject {
     }
 
 private slots:
-    void init() {
-        tmp = std::make_unique<test::CarpetaTemporal>();
-        espacio = std::make_unique<EspacioTrabajo>(tmp->ruta());
-        espacio->Preparar();
-        principal = std::make_unique<TFPrincipal>(*espacio);
-        InstalarVentanaJustificacion(*principal);
-    }
-    void cleanup() {
-        AvisosGuion avisos;
-        principal.reset();
-    }
+    void init() { AbrirPrincipal(); }
+    void cleanup() { CerrarPrincipal(); }
 
     void finestraObertaBloquejaLesOrdres() {
         const fs::path doc = Crear("Prova");

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QUndoStack>
 
+#include "PruebaVentanas.h"
 #include "Soporte.h"
 #include "VentanaPrueba.h"
 #include "expenses/gui/TDialogoEntrada.h"
@@ -79,12 +80,8 @@ std::function<int(QDialog&)> Factura(const QString& numero, const QString& imput
 
 } // namespace
 
-class TstDeshacer : public QObject {
+class TstDeshacer : public test::PruebaVentanas {
     Q_OBJECT
-
-    std::unique_ptr<test::CarpetaTemporal> tmp;
-    std::unique_ptr<EspacioTrabajo> espacio;
-    std::unique_ptr<TFPrincipal> principal;
 
     TFPIC* Abrir(const char* proyecto) {
         const TXml datos = TXml::Leer(LeerFichero(test::Fixtures() / "proyectos" / proyecto));
@@ -110,17 +107,8 @@ class TstDeshacer : public QObject {
     void Refer() { principal->Accion(QStringLiteral("Refer"))->trigger(); }
 
 private slots:
-    void init() {
-        tmp = std::make_unique<test::CarpetaTemporal>();
-        espacio = std::make_unique<EspacioTrabajo>(tmp->ruta());
-        espacio->Preparar();
-        principal = std::make_unique<TFPrincipal>(*espacio);
-        InstalarVentanaJustificacion(*principal);
-    }
-    void cleanup() {
-        AvisosGuion avisos;
-        principal.reset();
-    }
+    void init() { AbrirPrincipal(); }
+    void cleanup() { CerrarPrincipal(); }
 
     void cadaEdicionEsUnPaso_data() {
         QTest::addColumn<Edicion>("edicion");

@@ -17,6 +17,7 @@
 #include <functional>
 #include <tuple>
 
+#include "PruebaVentanas.h"
 #include "Soporte.h"
 #include "VentanaPrueba.h"
 #include "expenses/gui/TDialogoEntrada.h"
@@ -56,12 +57,8 @@ TPBEditEx* Edit(QWidget* raiz, const char* nombre) {
 
 } // namespace
 
-class TstFPIC : public QObject {
+class TstFPIC : public test::PruebaVentanas {
     Q_OBJECT
-
-    std::unique_ptr<test::CarpetaTemporal> tmp;
-    std::unique_ptr<EspacioTrabajo> espacio;
-    std::unique_ptr<TFPrincipal> principal;
 
     // A document made from a fixture project, as "Nova" leaves it on disk.
     void Crear(const std::string& nombre, const char* proyecto = "INT12-0002.xml") {
@@ -121,17 +118,8 @@ class TstFPIC : public QObject {
     }
 
 private slots:
-    void init() {
-        tmp = std::make_unique<test::CarpetaTemporal>();
-        espacio = std::make_unique<EspacioTrabajo>(tmp->ruta());
-        espacio->Preparar();
-        principal = std::make_unique<TFPrincipal>(*espacio);
-        InstalarVentanaJustificacion(*principal);
-    }
-    void cleanup() {
-        AvisosGuion avisos; // any close question is answered No
-        principal.reset();
-    }
+    void init() { AbrirPrincipal(); }
+    void cleanup() { CerrarPrincipal(); }
 
     void abreConPaginasParticipantesYFrames() {
         Crear("Prova");

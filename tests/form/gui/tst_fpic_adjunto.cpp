@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "PruebaVentanas.h"
 #include "Soporte.h"
 #include "form/Justificacion.h"
 #include "form/gui/ControlesCampo.h"
@@ -19,12 +20,8 @@
 using namespace vintara;
 namespace fs = std::filesystem;
 
-class TstFPICAdjunto : public QObject {
+class TstFPICAdjunto : public test::PruebaVentanas {
     Q_OBJECT
-
-    std::unique_ptr<test::CarpetaTemporal> tmp;
-    std::unique_ptr<EspacioTrabajo> espacio;
-    std::unique_ptr<TFPrincipal> principal;
 
     fs::path Copia(const std::string& fixture, const std::string& nombre) {
         const fs::path p = tmp->ruta() / "fitxers" / nombre;
@@ -40,17 +37,8 @@ class TstFPICAdjunto : public QObject {
     }
 
 private slots:
-    void init() {
-        tmp = std::make_unique<test::CarpetaTemporal>();
-        espacio = std::make_unique<EspacioTrabajo>(tmp->ruta() / "espai");
-        espacio->Preparar();
-        principal = std::make_unique<TFPrincipal>(*espacio);
-        InstalarVentanaJustificacion(*principal);
-    }
-    void cleanup() {
-        AvisosGuion avisos;
-        principal.reset();
-    }
+    void init() { AbrirPrincipal("espai"); }
+    void cleanup() { CerrarPrincipal(); }
 
     void adjuntarVerYSuprimir() {
         // The checking tool the window runs is the one the workspace was laid out with.

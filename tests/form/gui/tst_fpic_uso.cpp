@@ -16,6 +16,7 @@
 #include <QToolButton>
 #include <random>
 
+#include "PruebaVentanas.h"
 #include "Soporte.h"
 #include "expenses/gui/TDialogoEntrada.h"
 #include "expenses/gui/TFSelectorLista.h"
@@ -105,12 +106,8 @@ bool EsCodigoSolo(const QString& t) {
 
 } // namespace
 
-class TstFPICUso : public QObject {
+class TstFPICUso : public test::PruebaVentanas {
     Q_OBJECT
-
-    std::unique_ptr<test::CarpetaTemporal> tmp;
-    std::unique_ptr<EspacioTrabajo> espacio;
-    std::unique_ptr<TFPrincipal> principal;
 
     TFPIC* Abrir(const std::string& nombre, bool telematico) {
         auto* v = new TFPIC(*principal);
@@ -223,19 +220,12 @@ class TstFPICUso : public QObject {
 
 private slots:
     void init() {
-        tmp = std::make_unique<test::CarpetaTemporal>();
-        espacio = std::make_unique<EspacioTrabajo>(tmp->ruta());
-        espacio->Preparar();
-        principal = std::make_unique<TFPrincipal>(*espacio);
-        InstalarVentanaJustificacion(*principal);
+        AbrirPrincipal();
         principal->show();
         principal->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(principal.get()));
     }
-    void cleanup() {
-        AvisosGuion avisos;
-        principal.reset();
-    }
+    void cleanup() { CerrarPrincipal(); }
 
     void idaYVuelta_data() {
         QTest::addColumn<QString>("proyecto");

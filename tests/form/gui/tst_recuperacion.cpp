@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "PruebaVentanas.h"
 #include "Soporte.h"
 #include "VentanaPrueba.h"
 #include "form/Justificacion.h"
@@ -26,12 +27,8 @@ namespace fs = std::filesystem;
 
 extern char** environ;
 
-class TstRecuperacion : public QObject {
+class TstRecuperacion : public test::PruebaVentanas {
     Q_OBJECT
-
-    std::unique_ptr<test::CarpetaTemporal> tmp;
-    std::unique_ptr<EspacioTrabajo> espacio;
-    std::unique_ptr<TFPrincipal> principal;
 
     fs::path Crear(const std::string& nombre) {
         return test::CrearJustificacionPrueba(*espacio, nombre, "B12345674");
@@ -39,17 +36,8 @@ class TstRecuperacion : public QObject {
     TFPIC* Abrir(const std::string& nombre) { return test::AbrirVentanaPrueba(*principal, nombre); }
 
 private slots:
-    void init() {
-        tmp = std::make_unique<test::CarpetaTemporal>();
-        espacio = std::make_unique<EspacioTrabajo>(tmp->ruta());
-        espacio->Preparar();
-        principal = std::make_unique<TFPrincipal>(*espacio);
-        InstalarVentanaJustificacion(*principal);
-    }
-    void cleanup() {
-        AvisosGuion avisos;
-        principal.reset();
-    }
+    void init() { AbrirPrincipal(); }
+    void cleanup() { CerrarPrincipal(); }
 
     void finestraMortaEsRecuperaIComparaAmbLaDesada() {
         const fs::path doc = Crear("Prova");

@@ -10,6 +10,7 @@
 #include <QTextBrowser>
 
 #include "AgenciaPrueba.h"
+#include "PruebaVentanas.h"
 #include "Soporte.h"
 #include "VentanaPrueba.h"
 #include "form/Justificacion.h"
@@ -40,12 +41,8 @@ int Aceptar(QDialog&) {
 
 } // namespace
 
-class TstObtenerCodigoVentana : public QObject {
+class TstObtenerCodigoVentana : public test::PruebaVentanas {
     Q_OBJECT
-
-    std::unique_ptr<test::CarpetaTemporal> tmp;
-    std::unique_ptr<EspacioTrabajo> espacio;
-    std::unique_ptr<TFPrincipal> principal;
 
     TFPIC* Abrir(const std::string& nombre) {
         test::CrearJustificacionPrueba(*espacio, nombre);
@@ -66,17 +63,10 @@ class TstObtenerCodigoVentana : public QObject {
     }
 
 private slots:
-    void init() {
-        tmp = std::make_unique<test::CarpetaTemporal>();
-        espacio = std::make_unique<EspacioTrabajo>(tmp->ruta());
-        espacio->Preparar();
-        principal = std::make_unique<TFPrincipal>(*espacio);
-        InstalarVentanaJustificacion(*principal);
-    }
+    void init() { AbrirPrincipal(); }
     void cleanup() {
         TFSocket::PonerObservador(nullptr);
-        AvisosGuion avisos;
-        principal.reset();
+        CerrarPrincipal();
     }
 
     void confirmacionConSusTextos() {
