@@ -57,25 +57,7 @@ QStringList Vista(TFPIC& v) {
 }
 
 std::function<int(QDialog&)> Factura(const QString& numero, const QString& imputat) {
-    return [=](QDialog& d) {
-        auto& f = dynamic_cast<TFFactura&>(d);
-        f.Campo("numfac")->setText(numero);
-        f.Campo("proveidor")->setText(QStringLiteral("PROVEÏDOR"));
-        f.Campo("datafactura")->setText(QStringLiteral("10/05/2012"));
-        f.Campo("detallfac")->setText(QStringLiteral("Material"));
-        f.Campo("importbase")->setText(QStringLiteral("200,00"));
-        f.Campo("importimp")->setText(imputat);
-        f.Campo("importiva")->setText(QStringLiteral("42,00"));
-        f.Campo("importdezere")->setText(QStringLiteral("21,00"));
-        emit f.Campo("importdezere")->Cambiado(f.Campo("importdezere"));
-        f.Campo("paltres")->setText(QStringLiteral("0,00"));
-        f.Campo("datapagament")->setText(QStringLiteral("20/05/2012"));
-        f.Campo("nifproveidor")->setText(QStringLiteral("B12345678"));
-        f.Desplegable("pagat")->setCurrentIndex(0);
-        f.Desplegable("tipusdoc")->setCurrentIndex(2);
-        f.Aceptar();
-        return static_cast<int>(QDialog::Rejected);
-    };
+    return test::RespuestaFactura(numero, imputat, QStringLiteral("21,00"));
 }
 
 } // namespace

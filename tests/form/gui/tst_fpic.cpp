@@ -96,25 +96,7 @@ class TstFPIC : public test::PruebaVentanas {
 
     // Fills the invoice dialog and accepts it (add mode stays open: then it is closed).
     static std::function<int(QDialog&)> FacturaDe(QString importImputat, QString ivaImputat) {
-        return [=](QDialog& d) {
-            auto& f = dynamic_cast<TFFactura&>(d);
-            f.Campo("numfac")->setText(QStringLiteral("F-1"));
-            f.Campo("proveidor")->setText(QStringLiteral("PROVEÏDOR"));
-            f.Campo("datafactura")->setText(QStringLiteral("10/05/2012"));
-            f.Campo("detallfac")->setText(QStringLiteral("Material"));
-            f.Campo("importbase")->setText(QStringLiteral("200,00"));
-            f.Campo("importimp")->setText(importImputat);
-            f.Campo("importiva")->setText(QStringLiteral("42,00"));
-            f.Campo("importdezere")->setText(ivaImputat);
-            emit f.Campo("importdezere")->Cambiado(f.Campo("importdezere"));
-            f.Campo("paltres")->setText(QStringLiteral("0,00"));
-            f.Campo("datapagament")->setText(QStringLiteral("20/05/2012"));
-            f.Campo("nifproveidor")->setText(QStringLiteral("B12345678"));
-            f.Desplegable("pagat")->setCurrentIndex(0);
-            f.Desplegable("tipusdoc")->setCurrentIndex(2);
-            f.Aceptar();
-            return static_cast<int>(QDialog::Rejected);
-        };
+        return test::RespuestaFactura(QStringLiteral("F-1"), importImputat, ivaImputat);
     }
 
 private slots:

@@ -1,8 +1,12 @@
 #include "VentanaPrueba.h"
 
+#include <QComboBox>
+
 #include "Soporte.h"
 #include "expenses/EdicionListas.h"
+#include "expenses/gui/TFFactura.h"
 #include "form/Justificacion.h"
+#include "form/gui/ControlesCampo.h"
 #include "form/gui/TFPIC.h"
 #include "model/NormalizarProyecto.h"
 #include "shell/EspacioTrabajo.h"
@@ -52,6 +56,29 @@ TFPIC* AbrirVentanaPrueba(TFPrincipal& principal, const std::string& nombre, boo
     }
     principal.MostrarVentanaDocumento(v);
     return v;
+}
+
+std::function<int(QDialog&)> RespuestaFactura(const QString& numero, const QString& imputat,
+                                              const QString& ivaImputat) {
+    return [=](QDialog& d) {
+        auto& f = dynamic_cast<TFFactura&>(d);
+        f.Campo("numfac")->setText(numero);
+        f.Campo("proveidor")->setText(QStringLiteral("PROVEÏDOR"));
+        f.Campo("datafactura")->setText(QStringLiteral("10/05/2012"));
+        f.Campo("detallfac")->setText(QStringLiteral("Material"));
+        f.Campo("importbase")->setText(QStringLiteral("200,00"));
+        f.Campo("importimp")->setText(imputat);
+        f.Campo("importiva")->setText(QStringLiteral("42,00"));
+        f.Campo("importdezere")->setText(ivaImputat);
+        emit f.Campo("importdezere")->Cambiado(f.Campo("importdezere"));
+        f.Campo("paltres")->setText(QStringLiteral("0,00"));
+        f.Campo("datapagament")->setText(QStringLiteral("20/05/2012"));
+        f.Campo("nifproveidor")->setText(QStringLiteral("B12345678"));
+        f.Desplegable("pagat")->setCurrentIndex(0);
+        f.Desplegable("tipusdoc")->setCurrentIndex(2);
+        f.Aceptar();
+        return static_cast<int>(QDialog::Rejected);
+    };
 }
 
 } // namespace vintara::test

@@ -2,8 +2,12 @@
 // Document windows as the Qt tests open them: a justification of the sample project
 // IND12-0001 saved in the workspace, shown in the main window with the submission mode
 // answered locally instead of by the server.
+#include <QString>
 #include <filesystem>
+#include <functional>
 #include <string>
+
+class QDialog;
 
 namespace vintara {
 class EspacioTrabajo;
@@ -26,5 +30,10 @@ std::filesystem::path CrearJustificacionGrande(const vintara::EspacioTrabajo& es
 // Null when the window refuses to open the document.
 vintara::TFPIC* AbrirVentanaPrueba(vintara::TFPrincipal& principal, const std::string& nombre,
                                    bool telematico = false);
+
+// An invoice-dialog answer: fills a valid invoice `numero` with the given imputed amount and
+// imputed VAT and accepts it (add mode stays open, so it is then closed).
+std::function<int(QDialog&)> RespuestaFactura(const QString& numero, const QString& imputat,
+                                              const QString& ivaImputat);
 
 } // namespace vintara::test
