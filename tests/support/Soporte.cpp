@@ -117,4 +117,13 @@ SalidaProceso Cli(const std::vector<std::string>& args) {
     return Ejecutar(v);
 }
 
+void PrepararCarpetaJava(const fs::path& trabajo) {
+    fs::create_directories(trabajo / "temporals");
+    for (const auto& e : fs::directory_iterator(BinDir() / "java"))
+        if (e.is_regular_file())
+            fs::copy_file(e.path(), trabajo / e.path().filename());
+    for (const auto& e : fs::directory_iterator(Recursos() / "java"))
+        fs::copy_file(e.path(), trabajo / e.path().filename());
+}
+
 } // namespace vintara::test

@@ -26,6 +26,9 @@ std::string LeerTodo(const std::filesystem::path& p);
 void EscribirTodo(const std::filesystem::path& p, const std::string& bytes);
 // Names of the entries of a folder, sorted (to check nothing was left behind).
 std::string ListarCarpeta(const std::filesystem::path& carpeta);
+// The converter's working folder as a workspace holds it: our jars from the build and the
+// converter's resources, with an empty temporals/.
+void PrepararCarpetaJava(const std::filesystem::path& trabajo);
 
 } // namespace vintara::test
 

@@ -45,12 +45,7 @@ protected:
         ASSERT_TRUE(j && *j);
         java_ = j;
         trabajo_ = tmp_ / "java";
-        fs::create_directories(trabajo_ / "temporals");
-        for (const auto& e : fs::directory_iterator(test::BinDir() / "java"))
-            if (e.is_regular_file())
-                fs::copy_file(e.path(), trabajo_ / e.path().filename());
-        for (const auto& e : fs::directory_iterator(test::Recursos() / "java"))
-            fs::copy_file(e.path(), trabajo_ / e.path().filename());
+        test::PrepararCarpetaJava(trabajo_);
     }
 
     std::string Texto(const fs::path& pdf) {
