@@ -1,11 +1,14 @@
 #include "storage/Documento.h"
 
+#include <cstring>
+
 #include "shell/CodigoProyecto.h"
 #include "shell/IdentidadAplicacion.h"
 #include "storage/ClaveCifrado.h"
 #include "storage/TCrypto.h"
 #include "storage/Utilidades/Errores.h"
 #include "storage/Utilidades/Ficheros.h"
+#include "storage/Utilidades/Memoria.h"
 
 namespace vintara {
 namespace {
@@ -14,6 +17,8 @@ namespace id = IdentidadAplicacion;
 
 constexpr std::string_view kCabecera[] = {"versionform", "versionproy", "version",
                                           "hash",        "estado",      "codigoZEFOR"};
+// The stamp's element as written while the stamp is computed.
+constexpr char kHashVacio[] = "<hash/>";
 
 } // namespace
 
@@ -64,7 +69,10 @@ TSolicitud TSolicitud::Nueva(const std::string& codigoProyecto) {
 }
 
 TSolicitud TSolicitud::DesdeXml(std::string_view xml) {
-    TXml doc = TXml::LeerPropio(xml);
+    return DesdeArbol(TXml::LeerPropio(xml));
+}
+
+TSolicitud TSolicitud::DesdeArbol(TXml doc) {
     if (NombreNodo(doc.Raiz()) != "solicitud")
         throw ErrorVintara("El fitxer no és un document de Vintara (falta l'element solicitud).");
     return TSolicitud(std::move(doc));
@@ -72,13 +80,20 @@ TSolicitud TSolicitud::DesdeXml(std::string_view xml) {
 
 TSolicitud TSolicitud::Cargar(const std::filesystem::path& fichero) {
     TSello version;
-    const std::string cifrado = LeerFichero(
-        fichero, TamanoMaximoDocumento,
-        "El fitxer " + fichero.filename().string() + " és massa gran per ser una sol·licitud (" +
-            std::to_string(TamanoMaximoDocumento / (1024 * 1024)) +
-            " MB com a màxim); no s'ha obert.",
-        &version);
-    TSolicitud s = DesdeXml(TCrypto(ClaveCifrado()).DescifrarFlujo(cifrado));
+    // Decrypted as the parser reads it: the only copy of the content held is the tree.
+    TLecturaDescifrada lectura(TCrypto(ClaveCifrado()), fichero, TamanoMaximoDocumento,
+                               "El fitxer " + fichero.filename().string() +
+                                   " és massa gran per ser una sol·licitud (" +
+                                   std::to_string(TamanoMaximoDocumento / (1024 * 1024)) +
+                                   " MB com a màxim); no s'ha obert.",
+                               &version);
+    std::size_t leidos = 0;
+    TSolicitud s = DesdeArbol(TXml::LeerPropio([&](char* destino, std::size_t n) {
+        const std::size_t m = lectura.Leer(destino, n);
+        leidos += m;
+        return m;
+    }));
+    s.tamanoPrevisto_ = leidos;
     s.origen_ = fichero;
     s.version_ = version;
     return s;
@@ -100,7 +115,14 @@ void TSolicitud::Guardar(const std::filesystem::path& fichero) {
             " ha canviat al disc des que es va obrir (l'ha desada una altra finestra o ordre). "
             "No s'hi ha escrit res per no perdre aquells canvis: torneu-la a obrir o deseu les "
             "vostres dades amb un altre nom.");
-    TCrypto(ClaveCifrado()).GuardarCifrado(fichero, SerializarConHuella());
+    const TTextoGuardado t = EscribirConHuella_();
+    const std::string_view texto = t.texto;
+    if (t.hueco == std::string::npos)
+        TCrypto(ClaveCifrado()).GuardarCifrado(fichero, texto);
+    else // the stamp goes in as the file is written: the text is not moved to make room
+        TCrypto(ClaveCifrado())
+            .GuardarCifrado(fichero, {texto.substr(0, t.hueco), t.marca,
+                                      texto.substr(t.hueco + std::size(kHashVacio) - 1)});
     origen_ = fichero;
     version_ = SelloFichero(fichero);
 }
@@ -194,23 +216,95 @@ void TSolicitud::PonerTabla(std::string_view id, const FilasTabla& filas) {
     });
 }
 
+namespace {
+
+// An element as this writer makes it: no attribute, no namespace.
+bool ElementoSimple(NodoXml n, const char* nombre) {
+    return n->type == XML_ELEMENT_NODE && n->ns == nullptr && n->nsDef == nullptr &&
+           n->properties == nullptr &&
+           std::strcmp(reinterpret_cast<const char*>(n->name), nombre) == 0;
+}
+
+// Whether the element holds exactly that text as PonerTexto leaves it.
+bool TieneTexto(NodoXml n, const std::string& texto) {
+    if (texto.empty())
+        return n->children == nullptr;
+    const NodoXml t = n->children;
+    if (t == nullptr || t->next != nullptr || t->type != XML_TEXT_NODE || t->content == nullptr)
+        return false;
+    const auto* c = reinterpret_cast<const char*>(t->content);
+    // (A NUL inside the value would end the comparison early: such a value never matches.)
+    return std::strncmp(c, texto.data(), texto.size()) == 0 &&
+           std::memchr(texto.data(), '\0', texto.size()) == nullptr && c[texto.size()] == '\0';
+}
+
+void QuitarDesde(NodoXml n) {
+    while (n != nullptr) {
+        NodoXml sig = n->next;
+        xmlUnlinkNode(n);
+        xmlFreeNode(n);
+        n = sig;
+    }
+}
+
+} // namespace
+
 void TSolicitud::PonerTabla(
     std::string_view id, std::size_t numFilas,
     const std::function<const std::string*(std::size_t, std::size_t)>& celda) {
-    ++cambios_;
     NodoXml tablas = Tablas_();
     NodoXml t = BuscarTabla(tablas, id);
     if (t == nullptr) {
+        ++cambios_;
         t = AnadirHijo(tablas, "tabla");
         AnadirHijo(t, "id", id);
     }
-    NodoXml nodoFilas = Hijo(t, "filas");
-    QuitarHijos(nodoFilas);
+    NodoXml nodoFilas = Hijo_(t, "filas");
+    // Rewritten in place, cell by cell: what is already as it must be stays (the grid of
+    // participants holds megabytes per cell, mostly the same at each save). The tree ends as
+    // a rewrite from scratch would leave it; whatever differs from it is replaced.
+    bool cambiado = false;
+    NodoXml f = nodoFilas->children;
     for (std::size_t i = 0; i < numFilas; ++i) {
-        NodoXml f = AnadirHijo(nodoFilas, "fila");
-        for (std::size_t k = 0; const std::string* c = celda(i, k); ++k)
-            AnadirHijo(f, "columna", *c);
+        if (f != nullptr && !ElementoSimple(f, "fila")) {
+            QuitarDesde(f);
+            f = nullptr;
+            cambiado = true;
+        }
+        if (f == nullptr) {
+            f = AnadirHijo(nodoFilas, "fila");
+            cambiado = true;
+        }
+        NodoXml c = f->children;
+        for (std::size_t k = 0; const std::string* v = celda(i, k); ++k) {
+            if (c != nullptr && !ElementoSimple(c, "columna")) {
+                QuitarDesde(c);
+                c = nullptr;
+                cambiado = true;
+            }
+            if (c == nullptr) {
+                AnadirHijo(f, "columna", *v);
+                cambiado = true;
+                continue;
+            }
+            if (!TieneTexto(c, *v)) {
+                PonerTexto(c, *v);
+                cambiado = true;
+            }
+            c = c->next;
+        }
+        if (c != nullptr) {
+            QuitarDesde(c);
+            cambiado = true;
+        }
+        f = f->next;
     }
+    if (f != nullptr) {
+        QuitarDesde(f);
+        cambiado = true;
+    }
+    if (cambiado)
+        ++cambios_;
 }
 
 std::vector<std::string> TSolicitud::IdsTablas() {
@@ -266,18 +360,21 @@ bool PrimeraMarcaEsHuella(NodoXml raiz, NodoXml hash) {
 
 } // namespace
 
-std::string TSolicitud::SerializarConHuella() {
+TSolicitud::TTextoGuardado TSolicitud::EscribirConHuella_() {
     // The stamp covers the tree as written with an empty hash: written once, that text both
     // gives the stamp and, with the stamp put in its place, is what is saved.
     NodoXml hash = Hijo_(Cab(), "hash");
     const std::string previo = TextoNodo(hash);
     PonerTexto(hash, "");
-    std::string texto = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
-    const std::size_t inicio = texto.size();
-    AnadirXmlNodo(texto, xml_.Raiz());
+    TTextoGuardado t;
+    ReservarGrande(t.texto, tamanoPrevisto_ + tamanoPrevisto_ / 8 + 4096);
+    t.texto = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+    const std::size_t inicio = t.texto.size();
+    AnadirXmlNodo(t.texto, xml_.Raiz());
+    tamanoPrevisto_ = t.texto.size();
     std::string huella;
     try {
-        huella = TCrypto::HuellaSHA256(std::string_view(texto).substr(inicio));
+        huella = TCrypto::HuellaSHA256(std::string_view(t.texto).substr(inicio));
     } catch (const std::exception&) {
         huella.clear();
     }
@@ -285,13 +382,22 @@ std::string TSolicitud::SerializarConHuella() {
     if (huella != previo)
         ++cambios_;
     if (huella.empty())
-        return texto;
-    constexpr std::string_view vacia = "<hash/>";
-    const std::size_t p = texto.find(vacia, inicio);
-    if (p == std::string::npos || !PrimeraMarcaEsHuella(xml_.Raiz(), hash))
-        return Serializar();
-    texto.replace(p, vacia.size(), "<hash>" + huella + "</hash>");
-    return texto;
+        return t;
+    const std::size_t p = t.texto.find(kHashVacio, inicio);
+    if (p == std::string::npos || !PrimeraMarcaEsHuella(xml_.Raiz(), hash)) {
+        t.texto = Serializar();
+        return t;
+    }
+    t.hueco = p;
+    t.marca = "<hash>" + huella + "</hash>";
+    return t;
+}
+
+std::string TSolicitud::SerializarConHuella() {
+    TTextoGuardado t = EscribirConHuella_();
+    if (t.hueco != std::string::npos)
+        t.texto.replace(t.hueco, std::size(kHashVacio) - 1, t.marca);
+    return std::move(t.texto);
 }
 
 std::string TSolicitud::ActualizarHuella() {

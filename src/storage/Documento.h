@@ -110,6 +110,15 @@ public:
 
 private:
     explicit TSolicitud(TXml xml) : xml_(std::move(xml)) {}
+    static TSolicitud DesdeArbol(TXml xml);
+    // The document as saved, written once: the text with the stamp computed over it, and
+    // where the empty "<hash/>" is that marca replaces (npos: the text is already final).
+    struct TTextoGuardado {
+        std::string texto;
+        std::size_t hueco = std::string::npos;
+        std::string marca;
+    };
+    TTextoGuardado EscribirConHuella_();
     NodoXml Campos_();
     NodoXml Tablas_();
     NodoXml Cab();
@@ -118,8 +127,9 @@ private:
     void PonerTexto_(NodoXml nodo, std::string_view texto);
     TXml xml_;
     std::uint64_t cambios_ = 0;
-    std::filesystem::path origen_;  // the file read or last saved
-    std::optional<TSello> version_; // its version then
+    std::filesystem::path origen_;   // the file read or last saved
+    std::optional<TSello> version_;  // its version then
+    std::size_t tamanoPrevisto_ = 0; // of the text last read or written: what the next takes
 };
 
 ResultadoComprobacion ComprobarSolicitud(const std::filesystem::path& fichero);

@@ -3,17 +3,18 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 #include <openssl/sha.h>
-#include <sys/mman.h>
 
 #include <algorithm>
 #include <array>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 #include "storage/EscrituraAtomica.h"
 #include "storage/Utilidades/Codificacion.h"
 #include "storage/Utilidades/Errores.h"
 #include "storage/Utilidades/Ficheros.h"
+#include "storage/Utilidades/Memoria.h"
 
 namespace vintara {
 namespace {
@@ -111,18 +112,6 @@ std::array<unsigned char, kCabecera> CabeceraNueva() {
     throw ErrorVintara("El fitxer xifrat és massa curt per ser vàlid.");
 }
 
-// A result of many megabytes would otherwise be faulted in 4 KiB at a time, which on a
-// virtual machine costs more than the cipher itself; huge pages take 512 times fewer.
-void PedirPaginasGrandes(Bytes& b) {
-    constexpr uintptr_t kGrande = uintptr_t{2} << 20;
-    if (b.capacity() < 4 * kGrande)
-        return;
-    const auto ini = (reinterpret_cast<uintptr_t>(b.data()) + kGrande - 1) & ~(kGrande - 1);
-    const auto fin = (reinterpret_cast<uintptr_t>(b.data()) + b.capacity()) & ~(kGrande - 1);
-    if (fin > ini) // only a hint: without it the pages are simply smaller
-        ::madvise(reinterpret_cast<void*>(ini), fin - ini, MADV_HUGEPAGE);
-}
-
 unsigned char* U(char* p) {
     return reinterpret_cast<unsigned char*>(p);
 }
@@ -134,8 +123,7 @@ const unsigned char* U(const char* p) {
 // cipher while still in the cache.
 Bytes TransformarEnMemoria(Transformacion& t, std::string_view in, Bytes out) {
     const size_t base = out.size();
-    out.reserve(base + in.size());
-    PedirPaginasGrandes(out);
+    ReservarGrande(out, base + in.size());
     size_t hecho = 0;
     while (in.size() - hecho > kTrozo) {
         out.resize(base + hecho + kTrozo);
@@ -234,8 +222,7 @@ Bytes TCrypto::DescifrarFicheroAMemoria(const std::filesystem::path& origen, std
     const size_t esperado =
         static_cast<size_t>(std::max<std::uintmax_t>(fuente.Tamano(), kCabecera) - kCabecera);
     Bytes out;
-    out.reserve(esperado);
-    PedirPaginasGrandes(out);
+    ReservarGrande(out, esperado);
     size_t hecho = 0;
     for (;;) {
         const size_t base = out.size();
@@ -263,30 +250,113 @@ Bytes TCrypto::DescifrarFicheroAMemoria(const std::filesystem::path& origen, std
 }
 
 void TCrypto::GuardarCifrado(const std::filesystem::path& destino, std::string_view plano) const {
+    GuardarCifrado(destino, {plano});
+}
+
+void TCrypto::GuardarCifrado(const std::filesystem::path& destino,
+                             std::initializer_list<std::string_view> piezas) const {
     const auto cab = CabeceraNueva();
     Transformacion t(cab.data(), clave_, true);
     EscribirFicheroAtomico(destino, [&](SalidaFichero& salida) {
         salida.Escribir({reinterpret_cast<const char*>(cab.data()), cab.size()});
+        // The pieces are gathered into one reused buffer and encrypted there: the chaining
+        // needs whole blocks, wherever a piece ends.
         const std::unique_ptr<char[]> trozo(new char[kTrozo]);
-        for (size_t hecho = 0;;) {
-            const size_t n = std::min(kTrozo, plano.size() - hecho);
-            if (n < kTrozo) {
-                t.Final(U(plano.data() + hecho), U(trozo.get()), n);
-                salida.Escribir({trozo.get(), n});
-                return;
+        size_t lleno = 0;
+        for (std::string_view p : piezas) {
+            while (!p.empty()) {
+                const size_t n = std::min(kTrozo - lleno, p.size());
+                std::memcpy(trozo.get() + lleno, p.data(), n);
+                lleno += n;
+                p.remove_prefix(n);
+                if (lleno == kTrozo) {
+                    t.Bloques(U(trozo.get()), U(trozo.get()), kTrozo);
+                    salida.Escribir({trozo.get(), kTrozo});
+                    lleno = 0;
+                }
             }
-            t.Bloques(U(plano.data() + hecho), U(trozo.get()), n);
-            salida.Escribir({trozo.get(), n});
-            hecho += n;
         }
+        t.Final(U(trozo.get()), U(trozo.get()), lleno);
+        salida.Escribir({trozo.get(), lleno});
     });
 }
 
+struct TLecturaDescifrada::Estado {
+    Estado(const std::filesystem::path& origen, std::uintmax_t limite, const std::string& texto,
+           TSello* sello)
+        : fuente(origen, limite, texto, sello) {}
+    TLecturaFichero fuente;
+    std::optional<Transformacion> t;
+    std::unique_ptr<char[]> trozo{new char[kTrozo]};
+    size_t pos = 0, fin = 0;
+    bool acabado = false;
+};
+
+TLecturaDescifrada::TLecturaDescifrada(const TCrypto& cifra, const std::filesystem::path& origen,
+                                       std::uintmax_t limite, const std::string& textoExcesivo,
+                                       TSello* sello)
+    : e_(std::make_unique<Estado>(origen, limite, textoExcesivo, sello)) {
+    const auto cab = LeerCabecera(e_->fuente);
+    e_->t.emplace(cab.data(), cifra.clave_, false);
+}
+
+TLecturaDescifrada::~TLecturaDescifrada() = default;
+
+std::size_t TLecturaDescifrada::Leer(char* destino, std::size_t n) {
+    Estado& e = *e_;
+    std::size_t dado = 0;
+    while (dado < n) {
+        if (e.pos == e.fin) {
+            if (e.acabado)
+                break;
+            // Whole pieces are whole blocks; the piece that comes short is the last one.
+            const size_t m = e.fuente.Leer(e.trozo.get(), kTrozo);
+            if (m < kTrozo) {
+                e.t->Final(U(e.trozo.get()), U(e.trozo.get()), m);
+                e.acabado = true;
+            } else {
+                e.t->Bloques(U(e.trozo.get()), U(e.trozo.get()), m);
+            }
+            e.pos = 0;
+            e.fin = m;
+            continue;
+        }
+        const size_t c = std::min(n - dado, e.fin - e.pos);
+        std::memcpy(destino + dado, e.trozo.get() + e.pos, c);
+        dado += c;
+        e.pos += c;
+    }
+    return dado;
+}
+
 std::string TCrypto::HuellaSHA256(std::string_view textoUtf8) {
-    const std::string bytes = Utf8ACp1252(textoUtf8);
-    unsigned char d[SHA256_DIGEST_LENGTH];
-    SHA256(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), d);
-    return Hex(d, sizeof d);
+    // Digested run by run: ASCII is the same in both encodings and goes in as it is, only
+    // the short runs between convert. A document of tens of megabytes is never copied.
+    using Digesto = std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)>;
+    const Digesto ctx(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
+    if (!ctx || EVP_DigestInit_ex(ctx.get(), EVP_sha256(), nullptr) != 1)
+        throw ErrorVintara("Error calculant la suma SHA-256.");
+    const auto anadir = [&](std::string_view b) {
+        if (!b.empty() && EVP_DigestUpdate(ctx.get(), b.data(), b.size()) != 1)
+            throw ErrorVintara("Error calculant la suma SHA-256.");
+    };
+    // A UTF-8 sequence holds no ASCII byte, so cutting at ASCII never splits one.
+    for (size_t i = 0; i < textoUtf8.size();) {
+        const size_t ascii = LargoAscii(textoUtf8.substr(i));
+        anadir(textoUtf8.substr(i, ascii));
+        i += ascii;
+        size_t j = i;
+        while (j < textoUtf8.size() && static_cast<unsigned char>(textoUtf8[j]) >= 0x80)
+            ++j;
+        if (j > i)
+            anadir(Utf8ACp1252(textoUtf8.substr(i, j - i)));
+        i = j;
+    }
+    unsigned char d[EVP_MAX_MD_SIZE];
+    unsigned int n = 0;
+    if (EVP_DigestFinal_ex(ctx.get(), d, &n) != 1)
+        throw ErrorVintara("Error calculant la suma SHA-256.");
+    return Hex(d, n);
 }
 
 std::string TCrypto::HuellaMD5(std::string_view bytes) {

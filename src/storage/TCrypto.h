@@ -4,6 +4,8 @@
 // is exactly as long as the plain content. Key = SHA-256(salt || passphrase in cp1252).
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -36,6 +38,9 @@ public:
                                    const std::string& textoExcesivo, TSello* sello = nullptr) const;
     // Plain content -> encrypted file, atomically.
     void GuardarCifrado(const std::filesystem::path& destino, std::string_view plano) const;
+    // The same for a content given as consecutive pieces (never joined in memory).
+    void GuardarCifrado(const std::filesystem::path& destino,
+                        std::initializer_list<std::string_view> piezas) const;
 
     // SHA-256 of the text's Windows-1252 bytes, 64 upper-case hex digits.
     static std::string HuellaSHA256(std::string_view textoUtf8);
@@ -43,7 +48,27 @@ public:
     static std::string HuellaMD5(std::string_view bytes);
 
 private:
+    friend class TLecturaDescifrada;
     std::string clave_; // Windows-1252 bytes
+};
+
+// An encrypted file decrypted as it is read, a piece at a time: its plain content is never
+// held whole nor written anywhere. Opening refuses what DescifrarFicheroAMemoria refuses.
+class TLecturaDescifrada {
+public:
+    TLecturaDescifrada(const TCrypto& cifra, const std::filesystem::path& origen,
+                       std::uintmax_t limite = UINTMAX_MAX, const std::string& textoExcesivo = {},
+                       TSello* sello = nullptr);
+    ~TLecturaDescifrada();
+    TLecturaDescifrada(const TLecturaDescifrada&) = delete;
+    TLecturaDescifrada& operator=(const TLecturaDescifrada&) = delete;
+
+    // Fills up to n plain bytes (fewer only at the end); 0 at the end.
+    std::size_t Leer(char* destino, std::size_t n);
+
+private:
+    struct Estado;
+    std::unique_ptr<Estado> e_;
 };
 
 } // namespace vintara

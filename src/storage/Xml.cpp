@@ -5,6 +5,7 @@
 #include <libxml/xmlsave.h>
 
 #include <climits>
+#include <exception>
 #include <mutex>
 
 #include "storage/Utilidades/Errores.h"
@@ -45,14 +46,39 @@ TXml TXml::Nuevo(std::string_view raiz) {
 }
 
 TXml TXml::Leer(std::string_view bytes) {
-    return LeerConOpciones(bytes, false);
+    return LeerConOpciones(bytes, false, nullptr);
 }
 
 TXml TXml::LeerPropio(std::string_view bytes) {
-    return LeerConOpciones(bytes, true);
+    return LeerConOpciones(bytes, true, nullptr);
 }
 
-TXml TXml::LeerConOpciones(std::string_view bytes, bool propio) {
+TXml TXml::LeerPropio(const std::function<std::size_t(char*, std::size_t)>& leer) {
+    return LeerConOpciones({}, true, &leer);
+}
+
+namespace {
+
+struct TFuente {
+    const std::function<std::size_t(char*, std::size_t)>* leer;
+    std::exception_ptr error;
+};
+
+// Nothing may be thrown through libxml2: the error is kept and raised after the parse.
+int LeerFuente(void* contexto, char* destino, int largo) {
+    auto* f = static_cast<TFuente*>(contexto);
+    try {
+        return static_cast<int>((*f->leer)(destino, static_cast<std::size_t>(largo)));
+    } catch (...) {
+        f->error = std::current_exception();
+        return -1;
+    }
+}
+
+} // namespace
+
+TXml TXml::LeerConOpciones(std::string_view bytes, bool propio,
+                           const std::function<std::size_t(char*, std::size_t)>* leer) {
     Inicializar();
     if (bytes.size() > static_cast<size_t>(INT_MAX))
         throw ErrorVintara("El document XML és massa gran.");
@@ -64,8 +90,19 @@ TXml TXml::LeerConOpciones(std::string_view bytes, bool propio) {
     // limits. Entities stay unexpanded and neither the network nor a DTD is touched.
     const int opciones = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING |
                          XML_PARSE_NOCDATA | (propio ? XML_PARSE_HUGE : 0);
-    xmlDocPtr d = xmlCtxtReadMemory(ctx, bytes.data(), static_cast<int>(bytes.size()), nullptr,
-                                    nullptr, opciones);
+    TFuente fuente{leer, nullptr};
+    xmlDocPtr d =
+        leer == nullptr
+            ? xmlCtxtReadMemory(ctx, bytes.data(), static_cast<int>(bytes.size()), nullptr, nullptr,
+                                opciones)
+            : xmlCtxtReadIO(ctx, LeerFuente, nullptr, &fuente, nullptr, nullptr, opciones);
+    if (fuente.error) {
+        if (d)
+            xmlFreeDoc(d);
+        xmlFreeParserCtxt(ctx);
+        xmlSetStructuredErrorFunc(nullptr, nullptr);
+        std::rethrow_exception(fuente.error);
+    }
     std::string mensaje;
     if (d == nullptr || xmlDocGetRootElement(d) == nullptr) {
         const xmlError* e = xmlCtxtGetLastError(ctx);

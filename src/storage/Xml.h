@@ -5,6 +5,7 @@
 #include <libxml/tree.h>
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,6 +25,10 @@ public:
     // The same without those limits, for the system's own large files only (documents and
     // settings decrypted with the installation's key).
     static TXml LeerPropio(std::string_view bytes);
+    // The same from bytes handed over piece by piece (a decrypted document of tens of
+    // megabytes is never held whole): leer fills up to n bytes and gives how many, 0 at the
+    // end. What it throws reaches the caller.
+    static TXml LeerPropio(const std::function<std::size_t(char*, std::size_t)>& leer);
 
     NodoXml Raiz() const;
     // The whole document, unindented, behind the declaration
@@ -38,7 +43,8 @@ private:
         void operator()(xmlDocPtr d) const { xmlFreeDoc(d); }
     };
     explicit TXml(xmlDocPtr d) : doc_(d) {}
-    static TXml LeerConOpciones(std::string_view bytes, bool propio);
+    static TXml LeerConOpciones(std::string_view bytes, bool propio,
+                                const std::function<std::size_t(char*, std::size_t)>* leer);
     std::unique_ptr<xmlDoc, Liberar> doc_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace vintara {
 namespace {
@@ -74,10 +75,7 @@ int Cp1252DeCodigo(char32_t cp) {
 
 // Length of the run of ASCII bytes from i: copied as they are, in one go.
 size_t TramoAscii(std::string_view s, size_t i) {
-    size_t j = i;
-    while (j < s.size() && static_cast<unsigned char>(s[j]) < 0x80)
-        ++j;
-    return j - i;
+    return LargoAscii(s.substr(i));
 }
 
 template <typename Conv> std::string DesdeUtf8(std::string_view utf8, Conv conv) {
@@ -105,6 +103,20 @@ template <typename Conv> std::string DesdeUtf8(std::string_view utf8, Conv conv)
 
 std::string Utf8ACp1252(std::string_view utf8) {
     return DesdeUtf8(utf8, Cp1252DeCodigo);
+}
+
+size_t LargoAscii(std::string_view s) {
+    // Eight bytes at a time: the texts kept in documents are megabytes of Base64.
+    constexpr std::uint64_t kAltosBits = 0x8080808080808080ULL;
+    size_t j = 0;
+    for (std::uint64_t w = 0; j + 8 <= s.size(); j += 8) {
+        std::memcpy(&w, s.data() + j, 8);
+        if ((w & kAltosBits) != 0)
+            break;
+    }
+    while (j < s.size() && static_cast<unsigned char>(s[j]) < 0x80)
+        ++j;
+    return j;
 }
 
 std::string Cp1252AUtf8(std::string_view cp1252) {

@@ -2,6 +2,7 @@
 // The one place where text changes encoding. In memory every text is UTF-8; files and
 // digests use Windows-1252 (print document, templates, stamps) or ISO-8859-1
 // (per-participant texts) as their formats require.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,8 @@ std::string Latin1AUtf8(std::string_view latin1);
 // True when every character of the UTF-8 text exists in Windows-1252 (input fields accept
 // only such text so that every stored value round-trips).
 bool CabeEnCp1252(std::string_view utf8);
+// Length of the run of ASCII bytes the text starts with (the same in every encoding here).
+std::size_t LargoAscii(std::string_view texto);
 // True when the bytes are well-formed UTF-8.
 bool EsUtf8Valido(std::string_view bytes);
 
