@@ -9,10 +9,6 @@
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -25,12 +21,13 @@
 #include <string>
 #include <vector>
 
+#include "ProcesoHijo.h"
 #include "storage/Documento.h"
 #include "storage/TCrypto.h"
 
-extern char** environ;
-
 using namespace vintara;
+using bench::Lanzar;
+using bench::ProcesoHijo;
 namespace fs = std::filesystem;
 
 namespace {
@@ -80,40 +77,6 @@ double SegundosPared() {
     timespec t{};
     clock_gettime(CLOCK_MONOTONIC, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-double Segundos(const timeval& t) {
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
-}
-
-struct ProcesoHijo {
-    bool ok = false;
-    double cpu = 0;  // user + system seconds of the child
-    long maxrss = 0; // KiB
-};
-
-// Runs a program (argument vector, no shell) and gathers what it cost.
-ProcesoHijo Lanzar(const std::vector<std::string>& args) {
-    std::vector<char*> argv;
-    for (const auto& a : args)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t acciones;
-    posix_spawn_file_actions_init(&acciones);
-    posix_spawn_file_actions_addopen(&acciones, 1, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    ProcesoHijo h;
-    if (posix_spawnp(&pid, argv[0], &acciones, nullptr, argv.data(), environ) == 0) {
-        int estado = 0;
-        rusage uso{};
-        if (wait4(pid, &estado, 0, &uso) == pid) {
-            h.ok = WIFEXITED(estado) && WEXITSTATUS(estado) == 0;
-            h.cpu = Segundos(uso.ru_utime) + Segundos(uso.ru_stime);
-            h.maxrss = uso.ru_maxrss;
-        }
-    }
-    posix_spawn_file_actions_destroy(&acciones);
-    return h;
 }
 
 // The plain file and its two encrypted forms (ours, openssl's) of each size, written once.

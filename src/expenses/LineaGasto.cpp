@@ -1,5 +1,6 @@
 #include "expenses/LineaGasto.h"
 
+#include <array>
 #include <vector>
 
 #include "expenses/ColumnasGasto.h"
@@ -23,19 +24,34 @@ std::string Recortar(const std::string& t) {
     return t.substr(a, t.find_last_not_of(' ') - a + 1);
 }
 
+// The leaves of an item as Leer reads each of them (the first element of the name, its text),
+// in one pass over the item: an invoice list runs to thousands of items.
+template <std::size_t N>
+std::vector<std::string> LeerHojas(NodoXml item, const std::string_view (&nombres)[N]) {
+    std::vector<std::string> fila(N);
+    std::array<bool, N> leida{};
+    for (NodoXml n = item != nullptr ? item->children : nullptr; n != nullptr; n = n->next) {
+        if (n->type != XML_ELEMENT_NODE)
+            continue;
+        const std::string_view nombre(reinterpret_cast<const char*>(n->name));
+        for (std::size_t k = 0; k < N; ++k)
+            if (!leida[k] && !nombres[k].empty() && nombres[k] == nombre) {
+                leida[k] = true;
+                fila[k] = TextoNodo(n);
+                break;
+            }
+    }
+    return fila;
+}
+
 void AnadirFactura(TTabla& tabla, const TJFactura& f, const std::string& pais) {
-    std::vector<std::string> fila(16);
-    for (int c = 1; c < 16; ++c)
-        fila[static_cast<std::size_t>(c)] = f.Leer(ElementosFactura[c]);
+    std::vector<std::string> fila = LeerHojas(f.Nodo(), ElementosFactura);
     fila[cfPais] = pais;
     AnadirFila(tabla, fila);
 }
 
 void AnadirNomina(TTabla& tabla, const TJNomina& n) {
-    std::vector<std::string> fila(15);
-    for (int c = 0; c < 15; ++c)
-        fila[static_cast<std::size_t>(c)] = n.Leer(ElementosNomina[c]);
-    AnadirFila(tabla, fila);
+    AnadirFila(tabla, LeerHojas(n.Nodo(), ElementosNomina));
 }
 
 double EscribirFactura(const TTabla& tabla, int r, TJCatconany& c) {
@@ -169,10 +185,21 @@ void TLineaGasto::CargarDesdeDovovaridirin(const TJParticipant& participant, boo
             documentacio = c.Leer("documentacio");
         }
     }
-    if (conFacturas)
-        RecalcularFacturas();
-    if (conNominas)
-        RecalcularNominas();
+    // Every data row came in through AnadirFila, which fitted its height: the titles' row
+    // and the sums remain.
+    if (conFacturas) {
+        facturas.FijarAltura(0, CalcularAlturaFila(facturas, 0));
+        Sumar(facturas, cfBase,
+              {&t_importbase, &t_importimp, &t_importiva, &t_importdezere, &t_importpres},
+              sumasFacturas_, 0);
+    }
+    if (conNominas) {
+        nominas.FijarAltura(0, CalcularAlturaFila(nominas, 0));
+        Sumar(nominas, cnSalario,
+              {&t_salari, &t_contingencies, &t_bonificacions, &t_quotap, &t_horestreball,
+               &t_horesimput, &t_costhora, &t_costpresentat},
+              sumasNominas_, 0);
+    }
 }
 
 void TLineaGasto::GuardarEnDovovaridirin(TJFase fase) const {

@@ -57,6 +57,10 @@ TXml TXml::LeerPropio(const std::function<std::size_t(char*, std::size_t)>& leer
     return LeerConOpciones({}, true, &leer);
 }
 
+TXml TXml::Leer(const std::function<std::size_t(char*, std::size_t)>& leer) {
+    return LeerConOpciones({}, false, &leer);
+}
+
 namespace {
 
 struct TFuente {

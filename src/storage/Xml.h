@@ -29,6 +29,8 @@ public:
     // megabytes is never held whole): leer fills up to n bytes and gives how many, 0 at the
     // end. What it throws reaches the caller.
     static TXml LeerPropio(const std::function<std::size_t(char*, std::size_t)>& leer);
+    // Outside input, with libxml2's limits, handed over the same way.
+    static TXml Leer(const std::function<std::size_t(char*, std::size_t)>& leer);
 
     NodoXml Raiz() const;
     // The whole document, unindented, behind the declaration

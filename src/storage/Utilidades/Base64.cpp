@@ -55,16 +55,15 @@ std::string CodificarBase64Envio(std::string_view bytes) {
     return Codificar(bytes, kEnvio, '.');
 }
 
-std::string DecodificarBase64(std::string_view texto) {
-    std::string out(texto.size() / 4 * 3 + 3, '\0');
-    char* o = out.data();
-    std::size_t i = 0;
-    const std::size_t n = texto.size();
-    const auto v = [&](std::size_t k) { return kInversa[static_cast<unsigned char>(texto[k])]; };
-    // Whole groups of four symbols at once; anything else (padding, line breaks, another
-    // alphabet's characters) goes through the symbol-by-symbol path below.
-    while (i + 4 <= n) {
-        const int a = v(i), b = v(i + 1), c = v(i + 2), d = v(i + 3);
+std::size_t TDecodificacionBase64::Leer(char* destino, std::size_t n) {
+    char* o = destino;
+    char* const fin = destino + n;
+    const std::size_t largo = texto_.size();
+    const auto v = [&](std::size_t k) { return kInversa[static_cast<unsigned char>(texto_[k])]; };
+    // Whole groups of four symbols at once while nothing is pending; anything else (padding,
+    // line breaks, another alphabet's characters) goes symbol by symbol.
+    while (bits_ == 0 && pos_ + 4 <= largo && fin - o >= 3) {
+        const int a = v(pos_), b = v(pos_ + 1), c = v(pos_ + 2), d = v(pos_ + 3);
         if ((a | b | c | d) < 0)
             break;
         const unsigned x = (static_cast<unsigned>(a) << 18) | (static_cast<unsigned>(b) << 12) |
@@ -72,22 +71,26 @@ std::string DecodificarBase64(std::string_view texto) {
         *o++ = static_cast<char>(x >> 16);
         *o++ = static_cast<char>((x >> 8) & 0xFF);
         *o++ = static_cast<char>(x & 0xFF);
-        i += 4;
+        pos_ += 4;
     }
-    unsigned acumulado = 0;
-    int bits = 0;
-    for (; i < n; ++i) {
-        const int s = v(i);
+    for (; pos_ < largo && o < fin; ++pos_) {
+        const int s = v(pos_);
         if (s < 0)
             continue;
-        acumulado = (acumulado << 6) | static_cast<unsigned>(s);
-        bits += 6;
-        if (bits >= 8) {
-            bits -= 8;
-            *o++ = static_cast<char>((acumulado >> bits) & 0xFF);
+        acumulado_ = (acumulado_ << 6) | static_cast<unsigned>(s);
+        bits_ += 6;
+        if (bits_ >= 8) {
+            bits_ -= 8;
+            *o++ = static_cast<char>((acumulado_ >> bits_) & 0xFF);
         }
     }
-    out.resize(static_cast<std::size_t>(o - out.data()));
+    return static_cast<std::size_t>(o - destino);
+}
+
+std::string DecodificarBase64(std::string_view texto) {
+    std::string out(texto.size() / 4 * 3 + 3, '\0');
+    TDecodificacionBase64 d(texto);
+    out.resize(d.Leer(out.data(), out.size()));
     return out;
 }
 

@@ -122,6 +122,11 @@ size_t LargoAscii(std::string_view s) {
 std::string Cp1252AUtf8(std::string_view cp1252) {
     std::string out;
     out.reserve(cp1252.size() + cp1252.size() / 8);
+    AnadirCp1252AUtf8(out, cp1252);
+    return out;
+}
+
+void AnadirCp1252AUtf8(std::string& out, std::string_view cp1252) {
     for (size_t i = 0; i < cp1252.size();) {
         const size_t ascii = TramoAscii(cp1252, i);
         out.append(cp1252.data() + i, ascii);
@@ -131,7 +136,6 @@ std::string Cp1252AUtf8(std::string_view cp1252) {
         const auto b = static_cast<unsigned char>(cp1252[i++]);
         AnadirUtf8(out, b >= 0x80 && b < 0xA0 ? kAltos[b - 0x80] : b);
     }
-    return out;
 }
 
 std::string Utf8ALatin1(std::string_view utf8) {

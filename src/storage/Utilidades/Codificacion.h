@@ -13,6 +13,8 @@ namespace vintara {
 std::string Utf8ACp1252(std::string_view utf8);
 // Windows-1252 -> UTF-8. The five undefined bytes map to the C1 controls, as Windows does.
 std::string Cp1252AUtf8(std::string_view cp1252);
+// The same appended to out (a text converted piece by piece).
+void AnadirCp1252AUtf8(std::string& out, std::string_view cp1252);
 // ISO-8859-1 <-> UTF-8. Characters outside Latin-1 become '?'.
 std::string Utf8ALatin1(std::string_view utf8);
 std::string Latin1AUtf8(std::string_view latin1);

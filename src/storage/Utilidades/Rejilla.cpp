@@ -154,6 +154,9 @@ bool EsCorte(char32_t c) {
 // Lines of one paragraph (no line breaks inside) wrapped greedily at `maximo` characters,
 // breaking only after a break character. A trailing blank may hang past the margin.
 int LineasParrafo(std::string_view parrafo, std::size_t maximo) {
+    // No more characters than bytes: a paragraph this short never wraps.
+    if (parrafo.size() <= maximo)
+        return 1;
     int lineas = 1;
     std::size_t linea = 0;    // characters on the current line
     std::size_t segmento = 0; // characters of the run since the last break point
@@ -183,6 +186,9 @@ int LineasParrafo(std::string_view parrafo, std::size_t maximo) {
 int LineasCelda(std::string_view texto, int anchoPixeles) {
     const int capacidad = static_cast<int>(std::trunc(std::max(anchoPixeles, 0) / AnchoCaracter));
     const auto maximo = static_cast<std::size_t>(capacidad) + 1;
+    // The common cell: one short paragraph (every row of a list of thousands is fitted).
+    if (texto.size() <= maximo && texto.find_first_of("\r\n") == std::string_view::npos)
+        return 1;
     int lineas = 0;
     std::size_t desde = 0;
     for (;;) {
