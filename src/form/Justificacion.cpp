@@ -9,6 +9,7 @@
 #include "model/NormalizarProyecto.h"
 #include "model/TextoParticipante.h"
 #include "printing/AdjuntoMemoria.h"
+#include "storage/Utilidades/Memoria.h"
 #include "storage/Utilidades/Numeros.h"
 
 namespace vintara {
@@ -50,6 +51,8 @@ bool SeGuarda(std::string_view nombre) {
 // The fields saving a participant reads (besides its lines, its row and its other aids).
 constexpr std::string_view CamposParticipante[] = {"flopd",  "a_sol1", "a_sol2",     "a_sol7",
                                                    "a_sol8", "sol2",   "xmlCodiproj"};
+
+constexpr std::string_view kTablaParticipantes = "grid_participants";
 
 // The cells of the participant's row that saving it reads or writes.
 constexpr int ColumnasParticipante[] = {cpaCodigo, cpaNif, cpaFormulario, cpaJustificacion};
@@ -201,16 +204,19 @@ void TJustificacion::LeerDocumento() {
         PonerCampo(nombre, valor);
     }
     bool comoSeGuardaria = doc_.Campos() == CamposAGuardar();
-    for (auto [id, tabla] :
-         {std::pair{"grid_participants", &participantes_}, std::pair{"mem2_5", &ajutsProyecto_}}) {
+    for (auto [id, tabla] : {std::pair{kTablaParticipantes, &participantes_},
+                             std::pair{std::string_view("mem2_5"), &ajutsProyecto_}}) {
         if (!doc_.TieneTabla(id)) {
             comoSeGuardaria = false;
             continue;
         }
-        FilasTabla filas = doc_.Tabla(id);
+        // The participants' texts live in the grid only (megabytes each): the tree gives them up.
+        FilasTabla filas = tabla == &participantes_ ? doc_.TomarTabla(id) : doc_.Tabla(id);
         comoSeGuardaria = comoSeGuardaria && TablaReversible(filas, tabla->NumColumnas());
         DecodificarTabla(std::move(filas), *tabla);
     }
+    // The tree's copies of the participants' texts are gone: their pages go back too.
+    DevolverMemoriaLibre();
     // The document is unchanged from here on only when saving it as read would rewrite it
     // as it is; what the loading below recomputes differently then counts as a change.
     if (comoSeGuardaria && !doc_.Cabecera("hash").empty())
@@ -244,14 +250,16 @@ void TJustificacion::EscribirCampos(TSolicitud& doc) const {
 }
 
 void TJustificacion::EscribirTablas(TSolicitud& doc) const {
-    EscribirTabla(doc, "grid_participants", participantes_);
+    // The participants' grid is written from the grid itself as the document is saved.
+    doc.ReservarTabla(kTablaParticipantes);
     EscribirTabla(doc, "mem2_5", ajutsProyecto_);
 }
 
 void TJustificacion::GuardarSolicitud(const std::filesystem::path& fichero) {
     EscribirCampos(doc_);
     EscribirTablas(doc_);
-    doc_.Guardar(fichero);
+    const TTablaExterna grid = TablaExterna(kTablaParticipantes, participantes_);
+    doc_.Guardar(fichero, &grid);
     guardado_ = EstadoDocumento();
     LimpiarAdjuntos(fichero);
 }
@@ -305,8 +313,8 @@ std::string TJustificacion::XmlActual() const {
     TSolicitud copia = TSolicitud::DesdeXml(doc_.Serializar());
     EscribirCampos(copia);
     EscribirTablas(copia);
-    copia.ActualizarHuella();
-    return copia.Serializar();
+    const TTablaExterna grid = TablaExterna(kTablaParticipantes, participantes_);
+    return copia.SerializarConHuella(&grid);
 }
 
 bool TJustificacion::SinCambios() {
@@ -363,18 +371,21 @@ void TJustificacion::CargarParticipante(int fila) {
         return;
     const std::string& t4 = participantes_.Celda(fila, cpaFormulario);
     const std::string& t5 = participantes_.Celda(fila, cpaJustificacion);
+    // What the previous participant held goes before the next is read: the two are never
+    // in memory together. The justification text is only read here (saving builds it anew),
+    // so its tree lasts as long as the loading.
     formulario_.reset();
-    justificacion_.reset();
+    lineas_.clear();
+    std::optional<TXmlJustificacion> justificacion;
     if (auto x = DecodificarTextoParticipante(t4))
         formulario_ = TXmlFormulario::DesdeXml(std::move(*x));
     if (auto x = DecodificarTextoParticipante(t5))
-        justificacion_ = TXmlJustificacion::DesdeXml(std::move(*x));
-    danado_ = (!t4.empty() && !formulario_) || (!t5.empty() && !justificacion_);
+        justificacion = TXmlJustificacion::DesdeXml(std::move(*x));
+    danado_ = (!t4.empty() && !formulario_) || (!t5.empty() && !justificacion);
 
     TFParticipant pf = formulario_ ? formulario_->Participant() : TFParticipant();
-    TJParticipant pj = justificacion_ ? justificacion_->Participant() : TJParticipant();
+    TJParticipant pj = justificacion ? justificacion->Participant() : TJParticipant();
 
-    lineas_.clear();
     const int n = pf.FaseExistente().Pressupost().Cuenta();
     detalleVisible_ = n > 0;
     if (!detalleVisible_) {

@@ -148,7 +148,6 @@ private:
     bool detalleVisible_ = false, portadaVisible_ = true, declaracionesVisible_ = false,
          ajutsParticipanteVisible_ = false;
     std::optional<TXmlFormulario> formulario_;
-    std::optional<TXmlJustificacion> justificacion_;
     std::vector<TLineaGasto> lineas_;
 };
 

@@ -17,14 +17,19 @@ FilasTabla CodificarTabla(const TTabla& tabla) {
     return filas;
 }
 
-void EscribirTabla(TSolicitud& doc, std::string_view id, const TTabla& tabla) {
+TTablaExterna TablaExterna(std::string_view id, const TTabla& tabla) {
     const auto columnas = static_cast<std::size_t>(tabla.NumColumnas());
-    doc.PonerTabla(id, static_cast<std::size_t>(tabla.NumFilas()),
-                   [&](std::size_t fila, std::size_t columna) -> const std::string* {
-                       if (columna > columnas)
-                           return nullptr;
-                       return &tabla.Celda(static_cast<int>(fila) + 1, static_cast<int>(columna));
-                   });
+    return {id, static_cast<std::size_t>(tabla.NumFilas()),
+            [&tabla, columnas](std::size_t fila, std::size_t columna) -> const std::string* {
+                if (columna > columnas)
+                    return nullptr;
+                return &tabla.Celda(static_cast<int>(fila) + 1, static_cast<int>(columna));
+            }};
+}
+
+void EscribirTabla(TSolicitud& doc, std::string_view id, const TTabla& tabla) {
+    const TTablaExterna t = TablaExterna(id, tabla);
+    doc.PonerTabla(id, t.filas, t.celda);
 }
 
 namespace {

@@ -7,6 +7,8 @@
 namespace vintara {
 
 FilasTabla CodificarTabla(const TTabla& tabla);
+// The grid as a document tabla read in place (fila i is row i + 1); it refers to the grid.
+TTablaExterna TablaExterna(std::string_view id, const TTabla& tabla);
 // The same written straight into the document's tabla id, reading the cells in place (the
 // participants' grid holds their texts: megabytes each).
 void EscribirTabla(TSolicitud& doc, std::string_view id, const TTabla& tabla);

@@ -1,11 +1,15 @@
 #include "storage/Documento.h"
 
+#include <openssl/rand.h>
+
+#include <array>
 #include <cstring>
 
 #include "shell/CodigoProyecto.h"
 #include "shell/IdentidadAplicacion.h"
 #include "storage/ClaveCifrado.h"
 #include "storage/TCrypto.h"
+#include "storage/Utilidades/Codificacion.h"
 #include "storage/Utilidades/Errores.h"
 #include "storage/Utilidades/Ficheros.h"
 #include "storage/Utilidades/Memoria.h"
@@ -19,6 +23,7 @@ constexpr std::string_view kCabecera[] = {"versionform", "versionproy", "version
                                           "hash",        "estado",      "codigoZEFOR"};
 // The stamp's element as written while the stamp is computed.
 constexpr char kHashVacio[] = "<hash/>";
+constexpr std::string_view kDeclaracion = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
 
 } // namespace
 
@@ -108,14 +113,19 @@ void TSolicitud::AceptarVersionEnDisco() {
         version_ = SelloFichero(origen_);
 }
 
-void TSolicitud::Guardar(const std::filesystem::path& fichero) {
+void TSolicitud::Guardar(const std::filesystem::path& fichero, const TTablaExterna* externa) {
     if (version_ && fichero.lexically_normal() == origen_.lexically_normal() && CambiadoEnDisco())
         throw ErrorCambiadoEnDisco(
             "La sol·licitud " + fichero.stem().string() +
             " ha canviat al disc des que es va obrir (l'ha desada una altra finestra o ordre). "
             "No s'hi ha escrit res per no perdre aquells canvis: torneu-la a obrir o deseu les "
             "vostres dades amb un altre nom.");
-    const TTextoGuardado t = EscribirConHuella_();
+    if (externa != nullptr && GuardarConExterna_(fichero, *externa)) {
+        origen_ = fichero;
+        version_ = SelloFichero(fichero);
+        return;
+    }
+    const TTextoGuardado t = EscribirConHuella_(externa);
     const std::string_view texto = t.texto;
     if (t.hueco == std::string::npos)
         TCrypto(ClaveCifrado()).GuardarCifrado(fichero, texto);
@@ -207,6 +217,22 @@ FilasTabla TSolicitud::Tabla(std::string_view id) {
             fila.push_back(TextoNodo(c));
         filas.push_back(std::move(fila));
     }
+    return filas;
+}
+
+FilasTabla TSolicitud::TomarTabla(std::string_view id) {
+    FilasTabla filas;
+    NodoXml nodoFilas = BuscarHijo(BuscarTabla(Tablas_(), id), "filas");
+    for (NodoXml f : Hijos(nodoFilas, "fila")) {
+        FilaTabla fila;
+        for (NodoXml c : Hijos(f, "columna")) {
+            fila.push_back(TextoNodo(c));
+            QuitarHijos(c); // freed at once: the tree and the copy are never both whole
+        }
+        filas.push_back(std::move(fila));
+    }
+    if (nodoFilas != nullptr)
+        QuitarHijos(nodoFilas);
     return filas;
 }
 
@@ -360,17 +386,181 @@ bool PrimeraMarcaEsHuella(NodoXml raiz, NodoXml hash) {
 
 } // namespace
 
-TSolicitud::TTextoGuardado TSolicitud::EscribirConHuella_() {
+namespace {
+
+// Text content as the tree's writer escapes it, in pieces.
+void EmitirEscapado(std::string_view s, const std::function<void(std::string_view)>& salida) {
+    static const auto especial = [] {
+        std::array<bool, 256> e{};
+        for (unsigned char c : {'<', '>', '&', '\r'})
+            e[c] = true;
+        return e;
+    }();
+    std::size_t desde = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (!especial[c])
+            continue;
+        salida(s.substr(desde, i - desde));
+        salida(c == '<' ? "&lt;" : c == '>' ? "&gt;" : c == '&' ? "&amp;" : "&#13;");
+        desde = i + 1;
+    }
+    salida(s.substr(desde));
+}
+
+// A text that marks a place in the written tree: no document holds it by chance.
+std::string MarcaUnica() {
+    unsigned char r[16];
+    if (RAND_bytes(r, sizeof r) != 1)
+        throw ErrorVintara("No s'han pogut generar bytes aleatoris.");
+    static const char* kHex = "0123456789abcdef";
+    std::string m = "vintara-filas-";
+    for (unsigned char b : r) {
+        m += kHex[b >> 4];
+        m += kHex[b & 15];
+    }
+    return m;
+}
+
+} // namespace
+
+void TSolicitud::ReservarTabla(std::string_view id) {
+    ReservarTabla_(id);
+}
+
+NodoXml TSolicitud::ReservarTabla_(std::string_view id) {
+    NodoXml tablas = Tablas_();
+    NodoXml t = BuscarTabla(tablas, id);
+    if (t == nullptr) {
+        ++cambios_;
+        t = AnadirHijo(tablas, "tabla");
+        AnadirHijo(t, "id", id);
+    }
+    NodoXml filas = Hijo_(t, "filas");
+    if (filas->children != nullptr) {
+        ++cambios_;
+        QuitarHijos(filas);
+    }
+    return filas;
+}
+
+std::optional<TSolicitud::TArbolConHueco> TSolicitud::ArbolConHueco_(const TTablaExterna& externa,
+                                                                     bool comprobar) {
+    NodoXml filas = ReservarTabla_(externa.id);
+    // What the tree's writer would not write as it is (a NUL ends a text there; bytes that
+    // are not UTF-8 go through its converter) is left to it.
+    if (comprobar)
+        for (std::size_t i = 0; i < externa.filas; ++i)
+            for (std::size_t k = 0; const std::string* c = externa.celda(i, k); ++k)
+                if (c->find('\0') != std::string::npos || !EsUtf8Valido(*c))
+                    return std::nullopt;
+    // The tree is written with a mark where the filas go; they are written in its place.
+    const std::string marca = MarcaUnica();
+    PonerTexto(filas, marca);
+    TArbolConHueco a{XmlNodo(xml_.Raiz()), 0, 0};
+    QuitarHijos(filas);
+    const std::string hueco = "<filas>" + marca + "</filas>";
+    a.p = a.arbol.find(hueco);
+    if (a.p == std::string::npos)
+        return std::nullopt;
+    a.largo = hueco.size();
+    return a;
+}
+
+void TSolicitud::EmitirConExterna_(const TArbolConHueco& a, const TTablaExterna& externa,
+                                   const std::function<void(std::string_view)>& s) {
+    const std::string_view arbol = a.arbol;
+    s(arbol.substr(0, a.p));
+    if (externa.filas == 0) {
+        s("<filas/>");
+    } else {
+        s("<filas>");
+        for (std::size_t i = 0; i < externa.filas; ++i) {
+            if (externa.celda(i, 0) == nullptr) {
+                s("<fila/>");
+                continue;
+            }
+            s("<fila>");
+            for (std::size_t k = 0; const std::string* c = externa.celda(i, k); ++k) {
+                if (c->empty()) {
+                    s("<columna/>");
+                    continue;
+                }
+                s("<columna>");
+                EmitirEscapado(*c, s);
+                s("</columna>");
+            }
+            s("</fila>");
+        }
+        s("</filas>");
+    }
+    s(arbol.substr(a.p + a.largo));
+}
+
+bool TSolicitud::GuardarConExterna_(const std::filesystem::path& fichero,
+                                    const TTablaExterna& externa) {
+    // Nothing is written whole in memory: the text is produced twice from the tree and the
+    // grid, once into the stamp (computed with an empty hash) and once into the file.
+    NodoXml hash = Hijo_(Cab(), "hash");
+    const std::string previo = TextoNodo(hash);
+    PonerTexto(hash, "");
+    const auto sinHuella = ArbolConHueco_(externa, true);
+    if (!sinHuella) {
+        PonerTexto(hash, previo);
+        return false;
+    }
+    std::string huella;
+    try {
+        THuellaSHA256 h;
+        EmitirConExterna_(*sinHuella, externa, [&](std::string_view p) { h.Anadir(p); });
+        huella = h.Final();
+    } catch (const std::exception&) {
+        huella.clear();
+    }
+    PonerTexto(hash, huella);
+    if (huella != previo)
+        ++cambios_;
+    const auto conHuella = ArbolConHueco_(externa, false);
+    if (!conHuella)
+        return false;
+    TCrypto(ClaveCifrado()).GuardarCifrado(fichero, [&](const TCrypto::Sumidero& s) {
+        s(kDeclaracion);
+        EmitirConExterna_(*conHuella, externa, s);
+    });
+    return true;
+}
+
+TSolicitud::TTextoGuardado TSolicitud::EscribirConHuella_(const TTablaExterna* externa) {
     // The stamp covers the tree as written with an empty hash: written once, that text both
     // gives the stamp and, with the stamp put in its place, is what is saved.
     NodoXml hash = Hijo_(Cab(), "hash");
     const std::string previo = TextoNodo(hash);
     PonerTexto(hash, "");
     TTextoGuardado t;
-    ReservarGrande(t.texto, tamanoPrevisto_ + tamanoPrevisto_ / 8 + 4096);
-    t.texto = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+    // As long as the last text plus a little: a save rarely grows the document much, and a
+    // buffer of tens of megabytes is not reserved twice over.
+    ReservarGrande(t.texto, tamanoPrevisto_ + tamanoPrevisto_ / 64 + 65536);
+    t.texto = kDeclaracion;
     const std::size_t inicio = t.texto.size();
-    AnadirXmlNodo(t.texto, xml_.Raiz());
+    // When the external tabla cannot be written beside the tree, it goes into the tree for
+    // this save only: the round trip is no change of the document.
+    bool enArbol = false;
+    std::uint64_t idaYVuelta = 0;
+    const auto alArbol = [&] {
+        if (externa != nullptr && !enArbol) {
+            const std::uint64_t antes = cambios_;
+            PonerTabla(externa->id, externa->filas, externa->celda);
+            idaYVuelta = cambios_ - antes;
+            enArbol = true;
+        }
+    };
+    const auto conHueco = externa != nullptr ? ArbolConHueco_(*externa, true) : std::nullopt;
+    if (conHueco) {
+        EmitirConExterna_(*conHueco, *externa, [&](std::string_view p) { t.texto += p; });
+    } else {
+        alArbol();
+        AnadirXmlNodo(t.texto, xml_.Raiz());
+    }
     tamanoPrevisto_ = t.texto.size();
     std::string huella;
     try {
@@ -381,20 +571,25 @@ TSolicitud::TTextoGuardado TSolicitud::EscribirConHuella_() {
     PonerTexto(hash, huella);
     if (huella != previo)
         ++cambios_;
-    if (huella.empty())
-        return t;
-    const std::size_t p = t.texto.find(kHashVacio, inicio);
-    if (p == std::string::npos || !PrimeraMarcaEsHuella(xml_.Raiz(), hash)) {
-        t.texto = Serializar();
-        return t;
+    if (!huella.empty()) {
+        const std::size_t p = t.texto.find(kHashVacio, inicio);
+        if (p == std::string::npos || !PrimeraMarcaEsHuella(xml_.Raiz(), hash)) {
+            alArbol();
+            t.texto = Serializar();
+        } else {
+            t.hueco = p;
+            t.marca = "<hash>" + huella + "</hash>";
+        }
     }
-    t.hueco = p;
-    t.marca = "<hash>" + huella + "</hash>";
+    if (enArbol) {
+        QuitarHijos(BuscarHijo(BuscarTabla(Tablas_(), externa->id), "filas"));
+        cambios_ -= idaYVuelta;
+    }
     return t;
 }
 
-std::string TSolicitud::SerializarConHuella() {
-    TTextoGuardado t = EscribirConHuella_();
+std::string TSolicitud::SerializarConHuella(const TTablaExterna* externa) {
+    TTextoGuardado t = EscribirConHuella_(externa);
     if (t.hueco != std::string::npos)
         t.texto.replace(t.hueco, std::size(kHashVacio) - 1, t.marca);
     return std::move(t.texto);

@@ -37,6 +37,14 @@ inline constexpr std::string_view EstadoPresentadaM = "PresentadaM";
 using FilaTabla = std::vector<std::string>;
 using FilasTabla = std::vector<FilaTabla>;
 
+// A tabla whose filas are kept outside the tree (a grid whose cells run to megabytes each):
+// saving writes them from celda(fila, columna), read until it gives nullptr.
+struct TTablaExterna {
+    std::string_view id;
+    std::size_t filas = 0;
+    std::function<const std::string*(std::size_t, std::size_t)> celda;
+};
+
 class TSolicitud {
 public:
     // A new document: cabecera with the six header elements, versionform "VNT" + the two
@@ -49,8 +57,9 @@ public:
 
     // Recomputes the stamp and writes the file encrypted, atomically. Saving over the file
     // it was read from throws ErrorCambiadoEnDisco (writing nothing) when that file changed
-    // on disk since it was read or last saved.
-    void Guardar(const std::filesystem::path& fichero);
+    // on disk since it was read or last saved. An external tabla is written where PonerTabla
+    // would have put it, and the tree keeps none of it.
+    void Guardar(const std::filesystem::path& fichero, const TTablaExterna* externa = nullptr);
     // Whether the file it was read from changed on disk since (false for a new document).
     bool CambiadoEnDisco() const;
     // Takes the file's present version as the one read (after the user chose to overwrite).
@@ -73,6 +82,12 @@ public:
     // datos/tablas
     bool TieneTabla(std::string_view id);
     FilasTabla Tabla(std::string_view id);
+    // The same taken out of the tree, which is left with empty filas (its cells freed as they
+    // are read): the caller keeps them and hands them back as a TTablaExterna to save.
+    FilasTabla TomarTabla(std::string_view id);
+    // Makes sure tabla id is there (appended when missing) with empty filas: its place, for
+    // a tabla kept outside the tree.
+    void ReservarTabla(std::string_view id);
     void PonerTabla(std::string_view id, const FilasTabla& filas);
     // The same from cells read in place: celda(fila, columna) until it gives nullptr.
     void PonerTabla(std::string_view id, std::size_t filas,
@@ -91,7 +106,7 @@ public:
     std::string CalcularHuella();
     // Updates the stamp and gives the document as saving writes it (Serializar()), the tree
     // being written once for both.
-    std::string SerializarConHuella();
+    std::string SerializarConHuella(const TTablaExterna* externa = nullptr);
 
     // Edit rewrite: estado and codigoZEFOR emptied, every campo whose name contains
     // "codZEFOR_S_" emptied. Duplicate rewrite: estado and codigoZEFOR emptied.
@@ -118,7 +133,21 @@ private:
         std::size_t hueco = std::string::npos;
         std::string marca;
     };
-    TTextoGuardado EscribirConHuella_();
+    TTextoGuardado EscribirConHuella_(const TTablaExterna* externa);
+    // The tree written with a mark in the external tabla's filas: the text, where the mark's
+    // element is and its length. Nothing when the filas cannot be written beside the tree
+    // (comprobar: every cell is looked at); the tree is left with the tabla's filas empty.
+    struct TArbolConHueco {
+        std::string arbol;
+        std::size_t p = 0, largo = 0;
+    };
+    std::optional<TArbolConHueco> ArbolConHueco_(const TTablaExterna& externa, bool comprobar);
+    // The tree's text with the filas written in, piece by piece.
+    static void EmitirConExterna_(const TArbolConHueco& a, const TTablaExterna& externa,
+                                  const std::function<void(std::string_view)>& salida);
+    // Saves without the text ever whole in memory; false (nothing written) when it cannot.
+    bool GuardarConExterna_(const std::filesystem::path& fichero, const TTablaExterna& externa);
+    NodoXml ReservarTabla_(std::string_view id);
     NodoXml Campos_();
     NodoXml Tablas_();
     NodoXml Cab();

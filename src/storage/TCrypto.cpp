@@ -255,6 +255,14 @@ void TCrypto::GuardarCifrado(const std::filesystem::path& destino, std::string_v
 
 void TCrypto::GuardarCifrado(const std::filesystem::path& destino,
                              std::initializer_list<std::string_view> piezas) const {
+    GuardarCifrado(destino, [&](const Sumidero& s) {
+        for (std::string_view p : piezas)
+            s(p);
+    });
+}
+
+void TCrypto::GuardarCifrado(const std::filesystem::path& destino,
+                             const std::function<void(const Sumidero&)>& emitir) const {
     const auto cab = CabeceraNueva();
     Transformacion t(cab.data(), clave_, true);
     EscribirFicheroAtomico(destino, [&](SalidaFichero& salida) {
@@ -263,7 +271,7 @@ void TCrypto::GuardarCifrado(const std::filesystem::path& destino,
         // needs whole blocks, wherever a piece ends.
         const std::unique_ptr<char[]> trozo(new char[kTrozo]);
         size_t lleno = 0;
-        for (std::string_view p : piezas) {
+        emitir([&](std::string_view p) {
             while (!p.empty()) {
                 const size_t n = std::min(kTrozo - lleno, p.size());
                 std::memcpy(trozo.get() + lleno, p.data(), n);
@@ -275,7 +283,7 @@ void TCrypto::GuardarCifrado(const std::filesystem::path& destino,
                     lleno = 0;
                 }
             }
-        }
+        });
         t.Final(U(trozo.get()), U(trozo.get()), lleno);
         salida.Escribir({trozo.get(), lleno});
     });
@@ -329,16 +337,29 @@ std::size_t TLecturaDescifrada::Leer(char* destino, std::size_t n) {
     return dado;
 }
 
-std::string TCrypto::HuellaSHA256(std::string_view textoUtf8) {
+struct THuellaSHA256::Estado {
+    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx{EVP_MD_CTX_new(), &EVP_MD_CTX_free};
+};
+
+namespace {
+[[noreturn]] void FallarSHA256() {
+    throw ErrorVintara("Error calculant la suma SHA-256.");
+}
+} // namespace
+
+THuellaSHA256::THuellaSHA256() : e_(std::make_unique<Estado>()) {
+    if (!e_->ctx || EVP_DigestInit_ex(e_->ctx.get(), EVP_sha256(), nullptr) != 1)
+        FallarSHA256();
+}
+
+THuellaSHA256::~THuellaSHA256() = default;
+
+void THuellaSHA256::Anadir(std::string_view textoUtf8) {
     // Digested run by run: ASCII is the same in both encodings and goes in as it is, only
     // the short runs between convert. A document of tens of megabytes is never copied.
-    using Digesto = std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)>;
-    const Digesto ctx(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
-    if (!ctx || EVP_DigestInit_ex(ctx.get(), EVP_sha256(), nullptr) != 1)
-        throw ErrorVintara("Error calculant la suma SHA-256.");
     const auto anadir = [&](std::string_view b) {
-        if (!b.empty() && EVP_DigestUpdate(ctx.get(), b.data(), b.size()) != 1)
-            throw ErrorVintara("Error calculant la suma SHA-256.");
+        if (!b.empty() && EVP_DigestUpdate(e_->ctx.get(), b.data(), b.size()) != 1)
+            FallarSHA256();
     };
     // A UTF-8 sequence holds no ASCII byte, so cutting at ASCII never splits one.
     for (size_t i = 0; i < textoUtf8.size();) {
@@ -352,11 +373,20 @@ std::string TCrypto::HuellaSHA256(std::string_view textoUtf8) {
             anadir(Utf8ACp1252(textoUtf8.substr(i, j - i)));
         i = j;
     }
+}
+
+std::string THuellaSHA256::Final() {
     unsigned char d[EVP_MAX_MD_SIZE];
     unsigned int n = 0;
-    if (EVP_DigestFinal_ex(ctx.get(), d, &n) != 1)
-        throw ErrorVintara("Error calculant la suma SHA-256.");
+    if (EVP_DigestFinal_ex(e_->ctx.get(), d, &n) != 1)
+        FallarSHA256();
     return Hex(d, n);
+}
+
+std::string TCrypto::HuellaSHA256(std::string_view textoUtf8) {
+    THuellaSHA256 h;
+    h.Anadir(textoUtf8);
+    return h.Final();
 }
 
 std::string TCrypto::HuellaMD5(std::string_view bytes) {

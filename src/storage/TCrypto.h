@@ -4,6 +4,7 @@
 // is exactly as long as the plain content. Key = SHA-256(salt || passphrase in cp1252).
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -41,6 +42,10 @@ public:
     // The same for a content given as consecutive pieces (never joined in memory).
     void GuardarCifrado(const std::filesystem::path& destino,
                         std::initializer_list<std::string_view> piezas) const;
+    // The same for a content that emitir hands, piece by piece, to the function it receives.
+    using Sumidero = std::function<void(std::string_view)>;
+    void GuardarCifrado(const std::filesystem::path& destino,
+                        const std::function<void(const Sumidero&)>& emitir) const;
 
     // SHA-256 of the text's Windows-1252 bytes, 64 upper-case hex digits.
     static std::string HuellaSHA256(std::string_view textoUtf8);
@@ -50,6 +55,21 @@ public:
 private:
     friend class TLecturaDescifrada;
     std::string clave_; // Windows-1252 bytes
+};
+
+// HuellaSHA256 of a text given in pieces, none of which may end inside a UTF-8 sequence.
+class THuellaSHA256 {
+public:
+    THuellaSHA256();
+    ~THuellaSHA256();
+    THuellaSHA256(const THuellaSHA256&) = delete;
+    THuellaSHA256& operator=(const THuellaSHA256&) = delete;
+    void Anadir(std::string_view textoUtf8);
+    std::string Final();
+
+private:
+    struct Estado;
+    std::unique_ptr<Estado> e_;
 };
 
 // An encrypted file decrypted as it is read, a piece at a time: its plain content is never

@@ -188,7 +188,8 @@ TEST(Justificacion, GuardarYReabrir) {
     EXPECT_EQ(GenerarXmlEnvio(r.DatosEnvio()), GenerarXmlEnvio(j.DatosEnvio()));
     r.PonerCampo("solmunif", "Lleida");
     EXPECT_FALSE(r.SinCambios());
-    const auto taula = r.Documento().Tabla("grid_participants");
+    // As stored: the grid's rows, the last one empty, each with one extra empty column.
+    const auto taula = TSolicitud::Cargar(dir / "prova.zef").Tabla("grid_participants");
     ASSERT_EQ(taula.size(), 4u);
     EXPECT_EQ(taula[0].size(), 9u);
     EXPECT_EQ(taula[3], FilaTabla(9, ""));

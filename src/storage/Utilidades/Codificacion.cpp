@@ -153,9 +153,11 @@ std::string Latin1AUtf8(std::string_view latin1) {
 bool EsUtf8Valido(std::string_view bytes) {
     size_t i = 0;
     char32_t cp = 0;
-    while (i < bytes.size())
-        if (!LeerUtf8(bytes, i, cp))
+    while (i < bytes.size()) {
+        i += LargoAscii(bytes.substr(i));
+        if (i < bytes.size() && !LeerUtf8(bytes, i, cp))
             return false;
+    }
     return true;
 }
 
