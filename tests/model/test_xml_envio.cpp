@@ -3,6 +3,8 @@
 #include "model/TextoParticipante.h"
 #include "model/XmlEnvio.h"
 #include "model/XmlJustificacion.h"
+#include "storage/Utilidades/Base64.h"
+#include "storage/Utilidades/Codificacion.h"
 
 using namespace vintara;
 
@@ -93,6 +95,43 @@ TEST(XmlJustificacion, PlantillaNueva) {
               "<participants><participant/></participants></projecte></projectes>");
     EXPECT_FALSE(DecodificarTextoParticipante("no és base64 ni xml"));
     EXPECT_FALSE(DecodificarTextoParticipante(""));
+}
+
+// Kept texts are decoded and parsed piece by piece: the tree is the one the whole decoded text
+// gives, however the text falls across the pieces, and whatever cannot be read is absent.
+TEST(TextoParticipante, DecodificadoPorTrozosComoEntero) {
+    std::string grande = "<projectes>";
+    for (int i = 0; i < 3000; ++i)
+        grande += "<f n=\"" + std::to_string(i) +
+                  "\">Prove\xc3\xaf"
+                  "dor \xe2\x82\xac &amp; \xc2\xb7</f>";
+    grande += "</projectes>";
+    std::string partida = CodificarMarcadoParticipante(grande);
+    for (std::size_t i = 76; i < partida.size(); i += 77)
+        partida.insert(i, "\n"); // wrapped Base64 decodes the same
+    const struct {
+        const char* nom;
+        std::string base64;
+        bool llegible;
+    } casos[] = {
+        {"gran", CodificarMarcadoParticipante(grande), true},
+        {"base64 partit", partida, true},
+        {"sense declaracio", CodificarBase64(Utf8ACp1252("<projectes><a>\xc3\xa7</a></projectes>")),
+         true},
+        {"declaracio sense final", CodificarBase64("<?xml version=\"1.0\" <projectes/>"), false},
+        {"mal format", CodificarMarcadoParticipante("<projectes><a></projectes>"), false},
+        {"buit", "", false},
+    };
+    for (const auto& c : casos) {
+        const auto x = DecodificarTextoParticipante(c.base64);
+        ASSERT_EQ(x.has_value(), c.llegible) << c.nom;
+        if (!x)
+            continue;
+        std::string plano = TextoPlanoParticipante(c.base64);
+        if (plano.rfind("<?xml", 0) == 0)
+            plano.erase(0, plano.find("?>") + 2);
+        EXPECT_EQ(XmlNodo(x->Raiz()), XmlNodo(TXml::Leer(plano).Raiz())) << c.nom;
+    }
 }
 
 TEST(XmlJustificacion, ListasInsertanEnSuPosicion) {

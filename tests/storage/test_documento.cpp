@@ -172,3 +172,43 @@ TEST(Documento, GuardarEscribeLoMismoQueHuellaYSerializar) {
         EXPECT_EQ(guardada.Serializar(), esperada.Serializar()) << c;
     }
 }
+
+// A tabla kept outside the tree is saved as the same bytes as written into the tree, whatever
+// its cells hold (the writer's escapes, empty rows and cells, text it cannot take as it is),
+// and the tree keeps none of it.
+TEST(Documento, TablaExternaSeGuardaComoDentroDelArbol) {
+    test::CarpetaTemporal dir;
+    const std::string base =
+        "<solicitud><cabecera><versionform>VNT12</versionform><hash/><estado/></cabecera>"
+        "<datos><campos/><tablas><tabla><id>t</id><filas><fila><columna>vell</columna></fila>"
+        "</filas></tabla><tabla><id>mem2_5</id><filas/></tabla></tablas></datos></solicitud>";
+    const struct {
+        const char* nombre;
+        FilasTabla filas;
+    } casos[] = {
+        {"escapes", {{"a<b>&c\r\nd", "", "Sol·licitud €"}, {"", ""}, {}}},
+        {"sense files", {}},
+        {"NUL", {{std::string("x\0y", 3), "z"}}},
+        {"no UTF-8", {{"\xff\xfe", "ok"}}},
+    };
+    for (const auto& c : casos) {
+        const auto externa = dir / "externa.zef", arbol = dir / "arbol.zef";
+        TSolicitud e = TSolicitud::DesdeXml(base);
+        EXPECT_EQ(e.TomarTabla("t"), (FilasTabla{{"vell"}})) << c.nombre;
+        EXPECT_TRUE(e.Tabla("t").empty()) << c.nombre;
+        const TTablaExterna t{"t", c.filas.size(),
+                              [&](std::size_t f, std::size_t k) -> const std::string* {
+                                  return k < c.filas[f].size() ? &c.filas[f][k] : nullptr;
+                              }};
+        e.Guardar(externa, &t);
+        TSolicitud a = TSolicitud::DesdeXml(base);
+        a.PonerTabla("t", c.filas);
+        a.Guardar(arbol);
+        const TCrypto cifra(ClaveCifrado());
+        EXPECT_EQ(cifra.DescifrarFicheroAMemoria(externa), cifra.DescifrarFicheroAMemoria(arbol))
+            << c.nombre;
+        EXPECT_EQ(e.SerializarConHuella(&t), a.SerializarConHuella()) << c.nombre;
+        EXPECT_TRUE(e.Tabla("t").empty()) << c.nombre;
+        EXPECT_EQ(e.Cabecera("hash"), a.Cabecera("hash")) << c.nombre;
+    }
+}

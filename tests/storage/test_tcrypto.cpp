@@ -151,7 +151,19 @@ TEST(TCrypto, FicherosPorTrozosIgualQueLaConstruccionDeReferencia) {
         const std::string g = test::LeerTodo(dir / "desat");
         EXPECT_EQ(g, Referencia(g.substr(0, 8), g.substr(8, 16), p, kClave));
 
+        // Pieces that end anywhere give the same file as the whole.
+        c.GuardarCifrado(dir / "desat", {std::string_view(p).substr(0, n / 3), "",
+                                         std::string_view(p).substr(n / 3)});
+        const std::string g2 = test::LeerTodo(dir / "desat");
+        EXPECT_EQ(g2, Referencia(g2.substr(0, 8), g2.substr(8, 16), p, kClave));
+
         EXPECT_EQ(c.DescifrarFicheroAMemoria(dir / "xifrat"), p);
+        // Read as it is decrypted, in pieces of an odd size.
+        TLecturaDescifrada lectura(c, dir / "xifrat");
+        std::string llegit(1000, '\0'), tot;
+        while (const std::size_t m = lectura.Leer(llegit.data(), llegit.size()))
+            tot.append(llegit, 0, m);
+        EXPECT_EQ(tot, p);
         c.DescifrarFichero(dir / "desat", dir / "tornat");
         EXPECT_EQ(test::LeerTodo(dir / "tornat"), p);
     }
@@ -202,4 +214,13 @@ TEST(TCrypto, Huellas) {
     for (int i = 0; i < 32; ++i)
         std::snprintf(hex + 2 * i, 3, "%02X", d[i]);
     EXPECT_EQ(TCrypto::HuellaSHA256("\xc3\xa9"), std::string(hex));
+    // Given in pieces (cut where no UTF-8 sequence is), the same stamp as the whole.
+    const std::string text =
+        "<a>Sol\xc2\xb7licitud \xe2\x82\xac</a>" + std::string(70000, 'x') + "\xc3\xa9";
+    THuellaSHA256 h;
+    for (std::string_view p :
+         {std::string_view(text).substr(0, 6), std::string_view(text).substr(6, 14),
+          std::string_view(text).substr(20)})
+        h.Anadir(p);
+    EXPECT_EQ(h.Final(), TCrypto::HuellaSHA256(text));
 }
