@@ -9,7 +9,6 @@
 #include "model/NormalizarProyecto.h"
 #include "model/TextoParticipante.h"
 #include "printing/AdjuntoMemoria.h"
-#include "storage/Utilidades/Memoria.h"
 #include "storage/Utilidades/Numeros.h"
 
 namespace vintara {
@@ -215,8 +214,6 @@ void TJustificacion::LeerDocumento() {
         comoSeGuardaria = comoSeGuardaria && TablaReversible(filas, tabla->NumColumnas());
         DecodificarTabla(std::move(filas), *tabla);
     }
-    // The tree's copies of the participants' texts are gone: their pages go back too.
-    DevolverMemoriaLibre();
     // The document is unchanged from here on only when saving it as read would rewrite it
     // as it is; what the loading below recomputes differently then counts as a change.
     if (comoSeGuardaria && !doc_.Cabecera("hash").empty())

@@ -2,10 +2,6 @@
 
 #include <sys/mman.h>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 #include <cstdint>
 
 namespace vintara {
@@ -19,12 +15,6 @@ void ReservarGrande(std::string& b, std::size_t n) {
     const auto fin = (reinterpret_cast<std::uintptr_t>(b.data()) + b.capacity()) & ~(kGrande - 1);
     if (fin > ini) // without it the pages are simply smaller
         ::madvise(reinterpret_cast<void*>(ini), fin - ini, MADV_HUGEPAGE);
-}
-
-void DevolverMemoriaLibre() {
-#if defined(__GLIBC__)
-    ::malloc_trim(0);
-#endif
 }
 
 } // namespace vintara

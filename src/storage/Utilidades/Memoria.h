@@ -10,9 +10,4 @@ namespace vintara {
 // more than filling it. Only a hint; small buffers are left as they are.
 void ReservarGrande(std::string& b, std::size_t n);
 
-// Gives the pages of freed memory back to the system, after a large structure was released
-// (a parsed document's texts): without it they stay counted against the process and the next
-// large buffer comes on top of them.
-void DevolverMemoriaLibre();
-
 } // namespace vintara
