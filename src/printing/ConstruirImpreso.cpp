@@ -64,13 +64,12 @@ std::string Hoja(NodoXml n, std::string_view nombre) {
 // position 10 comes before position 2).
 std::vector<NodoXml> Ordenar(std::vector<NodoXml> items,
                              const std::function<std::string(NodoXml)>& clave) {
-    std::vector<std::pair<std::string, NodoXml>> v;
+    std::vector<std::pair<ClaveTextoSinCaso, NodoXml>> v;
     v.reserve(items.size());
     for (std::size_t i = 0; i < items.size(); ++i)
-        v.emplace_back(clave(items[i]) + "$$$" + std::to_string(i), items[i]);
-    std::stable_sort(v.begin(), v.end(), [](const auto& a, const auto& b) {
-        return CompararTextoSinCaso(a.first, b.first) < 0;
-    });
+        v.emplace_back(ClaveTextoSinCaso(clave(items[i]) + "$$$" + std::to_string(i)), items[i]);
+    std::stable_sort(v.begin(), v.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<NodoXml> r;
     r.reserve(v.size());
     for (auto& [k, n] : v)
@@ -467,13 +466,13 @@ TXMLTFORMS Construir(TJustificacion& j, const TOrigenImpreso& origen, ModoImpres
                         impreso.AnadirDocumento(QuitarFeder(Pagina4(pag4, J), feder));
                 }
             }
-            // Its pages are made: the send form may now take (and change) the readings.
+            // Its pages are made: the send form reads the same parsed texts.
             if (escritor)
-                escritor->Anadir(std::move(d.formulario), std::move(d.justificacion));
+                escritor->Anadir(&d.formulario, &d.justificacion);
         }
     }
     if (escritor) {
-        envio = escritor->Texto();
+        envio = escritor->Terminar();
         escritor.reset();
         impreso.AnadirDocumento(pagina1(), 0);
     }

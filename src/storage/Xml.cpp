@@ -183,6 +183,33 @@ void AnadirXmlNodo(std::string& destino, NodoXml nodo) {
     xmlSaveClose(ctx);
 }
 
+void AnadirTextoEscapado(std::string& destino, std::string_view texto) {
+    std::size_t desde = 0;
+    for (std::size_t i = 0; i < texto.size(); ++i) {
+        const char* ref = nullptr;
+        switch (texto[i]) {
+        case '&':
+            ref = "&amp;";
+            break;
+        case '<':
+            ref = "&lt;";
+            break;
+        case '>':
+            ref = "&gt;";
+            break;
+        case '\r':
+            ref = "&#13;";
+            break;
+        default:
+            continue;
+        }
+        destino.append(texto, desde, i - desde);
+        destino += ref;
+        desde = i + 1;
+    }
+    destino.append(texto, desde);
+}
+
 std::string XmlNodo(NodoXml nodo) {
     std::string s;
     AnadirXmlNodo(s, nodo);
