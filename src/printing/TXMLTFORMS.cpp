@@ -16,24 +16,6 @@ namespace {
 
 constexpr std::string_view CRLF = "\r\n";
 
-// The text without a leading XML declaration (and the blanks around it).
-std::string_view SinDeclaracion(std::string_view t) {
-    std::size_t i = 0;
-    if (t.substr(0, 3) == "\xEF\xBB\xBF")
-        i = 3;
-    while (i < t.size() && (t[i] == ' ' || t[i] == '\t' || t[i] == '\r' || t[i] == '\n'))
-        ++i;
-    if (t.substr(i, 5) != "<?xml")
-        return t;
-    const auto fin = t.find("?>", i);
-    if (fin == std::string_view::npos)
-        return t;
-    std::size_t j = fin + 2;
-    while (j < t.size() && (t[j] == '\r' || t[j] == '\n'))
-        ++j;
-    return t.substr(j);
-}
-
 } // namespace
 
 void TXMLTFORMS::AnadirDocumento(std::string_view texto) {
@@ -41,25 +23,7 @@ void TXMLTFORMS::AnadirDocumento(std::string_view texto) {
 }
 
 void TXMLTFORMS::AnadirDocumento(std::string_view texto, std::size_t posicion) {
-    const std::string_view cuerpo = SinDeclaracion(texto);
-    TDocumento d;
-    try {
-        // The text is UTF-8 in memory whatever its own declaration said.
-        const TXml xml =
-            TXml::Leer("<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + std::string(cuerpo));
-        const NodoXml raiz = xml.Raiz();
-        const NodoXml tform = NombreNodo(raiz) == "tforms" ? BuscarHijo(raiz, "tform") : nullptr;
-        if (tform) {
-            d.texto.reserve(cuerpo.size());
-            AnadirXmlNodo(d.texto, tform);
-            d.nombre = TextoNodo(BuscarHijo(tform, "name"));
-            d.etiqueta = TextoNodo(BuscarHijo(tform, "label"));
-        } else {
-            d.texto = std::string(cuerpo);
-        }
-    } catch (const ErrorVintara& e) {
-        throw ErrorVintara(std::string(TextosImpresion::ErrorAbrirXml) + e.what());
-    }
+    TDocumento d = LeerPagina(texto);
     documentos_.insert(documentos_.begin() +
                            static_cast<std::ptrdiff_t>(std::min(posicion, documentos_.size())),
                        std::move(d));

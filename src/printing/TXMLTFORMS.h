@@ -2,6 +2,7 @@
 // The print document: the filled pages and the attached files, and its "T-FORMS" text (what
 // the converter is given page by page and what the send-data request packs). Texts in memory
 // are UTF-8; the T-FORMS text is Windows-1252 as its declaration says.
+#include "printing/PaginaTForms.h"
 #include "printing/TrabajoConversor.h"
 #include <cstddef>
 #include <filesystem>
@@ -10,12 +11,6 @@
 #include <vector>
 
 namespace vintara {
-
-struct TDocumento {
-    std::string texto;    // page markup without XML declaration
-    std::string nombre;   // tform/name, when present
-    std::string etiqueta; // tform/label, when present
-};
 
 // Attachment formats of the T-FORMS text.
 inline constexpr int FormatoB64 = 1;
@@ -29,8 +24,9 @@ struct TAnexo {
 
 class TXMLTFORMS {
 public:
-    // Parses the page (UTF-8; a declaration it carries is dropped). A T-FORMS page keeps only
-    // its tforms/tform element. Throws ErrorVintara("Error al abrir el XML del proceso: " ...).
+    // Reads the page (UTF-8; a declaration it carries is dropped) with LeerPagina: a T-FORMS
+    // page keeps only its tforms/tform element. Throws ErrorVintara("Error al abrir el XML del
+    // proceso: " ...).
     void AnadirDocumento(std::string_view texto);
     // The same put at position posicion (0: in front) instead of behind the last.
     void AnadirDocumento(std::string_view texto, std::size_t posicion);
