@@ -20,6 +20,7 @@
 #include "storage/Utilidades/Numeros.h"
 #include "storage/Utilidades/Textos.h"
 #include "storage/Utilidades/Zlib.h"
+#include "storage/Xml.h"
 
 namespace vintara {
 namespace {
@@ -127,11 +128,16 @@ struct Tipos {
     bool textos = true, casillas = true, desplegables = true, rejillas = true;
 };
 
-// The window's fields onto a page, in the window's creation order.
-std::string RellenarCampos(std::string pagina, TJustificacion& j, Tipos tipos,
-                           const std::string& codZEFOR, bool conMem25) {
-    TValoresPlantilla v;
+// The window's fields of the kinds asked for, in the window's creation order: the values
+// and the grids to write.
+struct CamposVentana {
+    TValoresPlantilla valores;
     std::vector<const TDescripcionCampo*> rejillas;
+};
+CamposVentana LeerCampos(TJustificacion& j, Tipos tipos, const std::string& codZEFOR,
+                         bool conMem25) {
+    CamposVentana r;
+    TValoresPlantilla& v = r.valores;
     for (const TDescripcionCampo* c : CamposJustificacion()) {
         switch (c->tipo) {
         case TipoCampo::Texto:
@@ -149,17 +155,103 @@ std::string RellenarCampos(std::string pagina, TJustificacion& j, Tipos tipos,
             break;
         case TipoCampo::Rejilla:
             if (tipos.rejillas && (c->nombre != "mem2_5" || conMem25))
-                rejillas.push_back(c);
+                if (Rejilla(j, c->nombre))
+                    r.rejillas.push_back(c);
             break;
         case TipoCampo::Imagen:
             break;
         }
     }
-    pagina = v.Aplicar(pagina);
-    for (const TDescripcionCampo* c : rejillas)
-        if (const TTabla* t = Rejilla(j, c->nombre))
-            pagina = RellenarFilas(pagina, c->nombre, t->NumColumnas(), FilasDatos(*t));
+    return r;
+}
+
+std::string RellenarRejilla(std::string_view pagina, TJustificacion& j,
+                            const TDescripcionCampo& c) {
+    const TTabla* t = Rejilla(j, c.nombre);
+    return RellenarFilas(pagina, c.nombre, t->NumColumnas(), FilasDatos(*t));
+}
+
+// The window's fields onto a page.
+std::string RellenarCampos(std::string pagina, TJustificacion& j, Tipos tipos,
+                           const std::string& codZEFOR, bool conMem25) {
+    const CamposVentana c = LeerCampos(j, tipos, codZEFOR, conMem25);
+    pagina = c.valores.Aplicar(pagina);
+    for (const TDescripcionCampo* r : c.rejillas)
+        pagina = RellenarRejilla(pagina, j, *r);
     return pagina;
+}
+
+// Page 1 of a final print is the send form (tens of megabytes, escaped) in a small page. It
+// is put in last: every step works on the small page with a mark in its place, and the send
+// form only takes the window's fields. That gives the bytes of putting it in first as long as
+// no step could have found anything in it or across it, which is checked; nullopt when it
+// cannot be told, for the caller to go the long way.
+std::optional<std::string> Pagina1ConEnvio(std::string_view plantilla, const std::string& envio,
+                                           TJustificacion& j, const std::string& codZEFOR,
+                                           const std::string& imagen, bool feder) {
+    constexpr std::string_view Marca = "\x01\x02"; // never in a page that reads as XML
+    constexpr auto npos = std::string::npos;
+    const auto unaMarca = [&](std::string_view p) {
+        const auto i = p.find(Marca);
+        return i != npos && p.find(Marca, i + 1) == npos;
+    };
+    if (envio.find('\r') != npos)
+        return std::nullopt;
+    TValoresPlantilla x;
+    x.PonerSinEscapar("xmlexp", std::string(Marca));
+    const std::string t = x.Aplicar(plantilla);
+    if (!unaMarca(t))
+        return std::nullopt;
+    const std::size_t m = t.find(Marca);
+
+    // The escape differs from EscaparXML only in quotes, which the page is read back with.
+    const CamposVentana c = LeerCampos(j, {}, codZEFOR, false);
+    bool abierto = false;
+    std::string e;
+    {
+        std::string escapado;
+        escapado.reserve(envio.size() + envio.size() / 4);
+        AnadirTextoEscapado(escapado, envio);
+        e = c.valores.Aplicar(escapado, abierto);
+        if (abierto)
+            return std::nullopt;
+    }
+    std::string p = c.valores.Aplicar(std::string_view(t).substr(0, m), abierto);
+    if (abierto)
+        return std::nullopt;
+    p += Marca;
+    p += c.valores.Aplicar(std::string_view(t).substr(m + Marca.size()));
+
+    // A search that reaches the send form must find in the page what it found before it.
+    const auto antes = [&](std::string_view que) {
+        const auto i = p.find(que);
+        return (i != npos && i < p.find(Marca)) || e.find(que) == npos;
+    };
+    for (const TDescripcionCampo* r : c.rejillas) {
+        const std::string marcador = "#" + std::string(r->nombre) + "_1#";
+        if (!antes(marcador))
+            return std::nullopt;
+        const std::string fila = PlantillaFila(p, marcador);
+        if (fila.find(Marca) != npos || (!fila.empty() && fila.size() >= e.size()))
+            return std::nullopt;
+        p = RellenarRejilla(p, j, *r);
+    }
+    if (!imagen.empty())
+        p = IncrustarImagen(p, ImagenCodigo, imagen);
+    if (!feder) {
+        if (!antes("#inicio_feder#") || !antes("#fin_feder#"))
+            return std::nullopt;
+        p = QuitarParrafos(p, "feder");
+    }
+    if (!unaMarca(p))
+        return std::nullopt;
+    const std::size_t k = p.find(Marca);
+    std::string r;
+    r.reserve(p.size() + e.size());
+    r.append(p, 0, k);
+    r += e;
+    r.append(p, k + Marca.size());
+    return r;
 }
 
 // Invoice rows of the matching entries, sorted within each entry.
@@ -408,15 +500,21 @@ TXMLTFORMS Construir(TJustificacion& j, const TOrigenImpreso& origen, ModoImpres
     std::string envio;
     const std::string codZEFOR = borrador ? std::string() : "VNT " + codigoImpreso;
     const auto pagina1 = [&] {
+        std::string imagen;
+        if (!borrador && !manual) {
+            TImagenGris codigoBarras(AnchoCodigo, AltoCodigo);
+            DibujarCodigoBarras(codigoBarras,
+                                j.Documento().Cabecera("versionform") + "-" + codigoImpreso);
+            imagen = CodificarBase64(CodificarJpeg(codigoBarras));
+        }
+        if (!borrador)
+            if (auto p = Pagina1ConEnvio(pag1, envio, j, codZEFOR, imagen, feder))
+                return std::move(*p);
         TValoresPlantilla v;
         v.PonerSinEscapar("xmlexp", borrador ? std::string() : EscaparXML(envio));
         std::string p = RellenarCampos(v.Aplicar(pag1), j, {}, codZEFOR, false);
-        if (!borrador && !manual) {
-            TImagenGris imagen(AnchoCodigo, AltoCodigo);
-            DibujarCodigoBarras(imagen,
-                                j.Documento().Cabecera("versionform") + "-" + codigoImpreso);
-            p = IncrustarImagen(p, ImagenCodigo, CodificarBase64(CodificarJpeg(imagen)));
-        }
+        if (!imagen.empty())
+            p = IncrustarImagen(p, ImagenCodigo, imagen);
         return QuitarFeder(p, feder);
     };
     if (manual) {

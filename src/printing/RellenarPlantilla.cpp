@@ -55,6 +55,12 @@ void TValoresPlantilla::PonerSinEscapar(std::string_view nombre, std::string val
 }
 
 std::string TValoresPlantilla::Aplicar(std::string_view pagina) const {
+    bool abierto = false;
+    return Aplicar(pagina, abierto);
+}
+
+std::string TValoresPlantilla::Aplicar(std::string_view pagina, bool& abierto) const {
+    abierto = false;
     std::size_t maximo = 0;
     for (const auto& [n, v] : valores_)
         maximo = std::max(maximo, n.size());
@@ -64,8 +70,10 @@ std::string TValoresPlantilla::Aplicar(std::string_view pagina) const {
     std::size_t p = pagina.find('#');
     while (p != std::string_view::npos) {
         const std::size_t q = pagina.find('#', p + 1);
-        if (q == std::string_view::npos)
+        if (q == std::string_view::npos) {
+            abierto = true;
             break;
+        }
         const std::size_t largo = q - p - 1;
         if (largo > 0 && largo <= maximo) {
             const auto it = valores_.find(pagina.substr(p + 1, largo));

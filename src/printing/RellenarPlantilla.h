@@ -24,6 +24,10 @@ public:
     bool Vacio() const { return valores_.empty(); }
     // Replaces every occurrence (case-sensitive) of every "#name#".
     std::string Aplicar(std::string_view pagina) const;
+    // The same telling whether the text ends with a "#" still waiting for its pair, which a
+    // text that followed would have closed: applying to two texts one after the other is
+    // applying to them joined only when the first ends with none.
+    std::string Aplicar(std::string_view pagina, bool& abierto) const;
 
 private:
     std::map<std::string, std::string, std::less<>> valores_;
