@@ -16,6 +16,22 @@ namespace {
 
 constexpr std::string_view CRLF = "\r\n";
 
+// Appends the UTF-8 text as Windows-1252, a slice at a time so that a page of tens of
+// megabytes needs no converted copy of its own. Slices end before a byte that starts a
+// character, so the result is that of converting the whole.
+void AnadirCp1252(std::string& destino, std::string_view utf8) {
+    constexpr std::size_t Trozo = std::size_t{1} << 20;
+    while (!utf8.empty()) {
+        std::size_t n = std::min(Trozo, utf8.size());
+        while (n > 0 && n < utf8.size() && (static_cast<unsigned char>(utf8[n]) & 0xC0) == 0x80)
+            --n;
+        if (n == 0)
+            n = std::min(Trozo, utf8.size());
+        destino += Utf8ACp1252(utf8.substr(0, n));
+        utf8.remove_prefix(n);
+    }
+}
+
 } // namespace
 
 void TXMLTFORMS::AnadirDocumento(std::string_view texto) {
@@ -50,14 +66,18 @@ std::string TXMLTFORMS::SerializarTForms(int modo) const {
     for (const auto& a : anexos_)
         total += a.nombre.size() + a.datos.size() + 96;
     t.reserve(total);
+    // Written straight in Windows-1252: no UTF-8 copy of the whole text is made first.
     auto linea = [&t](std::string_view s) {
-        t += s;
+        AnadirCp1252(t, s);
         t += CRLF;
     };
     linea("<?xml version=\"1.0\" encoding=\"windows-1252\"?>");
     linea("<tforms>");
-    for (std::size_t i = 0; i < documentos_.size(); ++i)
-        t += TextoDocumento(i);
+    for (const auto& d : documentos_) {
+        t += CRLF;
+        AnadirCp1252(t, d.texto);
+        t += CRLF;
+    }
     linea("<procedure></procedure>");
     linea("<workflow>");
     linea("</workflow>");
@@ -71,7 +91,9 @@ std::string TXMLTFORMS::SerializarTForms(int modo) const {
             linea("\t\t<format>B64</format>");
         else if (a.formato == FormatoZlibB64)
             linea("\t\t<format>ZLIB_B64</format>");
-        linea("\t\t<data>" + a.datos + "</data>");
+        AnadirCp1252(t, "\t\t<data>");
+        AnadirCp1252(t, a.datos);
+        linea("</data>");
         linea("\t</attachment>");
     }
     linea("</attachments>");
@@ -81,16 +103,15 @@ std::string TXMLTFORMS::SerializarTForms(int modo) const {
     linea("</security>");
     linea("</tforms>");
 
-    std::string cp = Utf8ACp1252(t);
     switch (modo) {
     case 0:
-        return cp;
+        return t;
     case 1:
-        return CodificarBase64(cp);
+        return CodificarBase64(t);
     case 2:
-        return ComprimirZlib(cp);
+        return ComprimirZlib(t);
     case 3:
-        return ComprimirBase64(cp);
+        return ComprimirBase64(t);
     default:
         throw ErrorVintara("Mode de serialització desconegut: " + std::to_string(modo));
     }
