@@ -34,6 +34,9 @@ public:
     // The next participant in grid order from its two kept texts parsed (nullptr: did not
     // decode). They are only read.
     void Anadir(const TXml* formulario, const TXml* justificacion);
+    // Room for a send form of about that many bytes, so that a large one is not moved
+    // around while it grows.
+    void Reservar(std::size_t bytes) { texto_.reserve(bytes); }
     // The whole send form; the writer is spent afterwards.
     std::string Terminar();
 

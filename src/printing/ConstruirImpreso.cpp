@@ -212,7 +212,7 @@ std::optional<std::string> Pagina1ConEnvio(std::string_view plantilla, const std
         std::string escapado;
         escapado.reserve(envio.size() + envio.size() / 4);
         AnadirTextoEscapado(escapado, envio);
-        e = c.valores.Aplicar(escapado, abierto);
+        e = c.valores.Aplicar(std::move(escapado), abierto);
         if (abierto)
             return std::nullopt;
     }
@@ -495,8 +495,14 @@ TXMLTFORMS Construir(TJustificacion& j, const TOrigenImpreso& origen, ModoImpres
     // then parsed once.
     const bool conParticipantes = grid.NumFilas() > 1 && !grid.Celda(1, cpaCodigo).empty();
     std::optional<TEscritorEnvio> escritor;
-    if (!borrador && conParticipantes)
+    if (!borrador && conParticipantes) {
         escritor.emplace(j.DatosEnvio(false));
+        // The send form holds about what the justification texts hold (these are Base64).
+        std::size_t bytes = 4096;
+        for (int r = 1; r < grid.NumFilas(); ++r)
+            bytes += grid.Celda(r, cpaJustificacion).size();
+        escritor->Reservar(bytes);
+    }
     std::string envio;
     const std::string codZEFOR = borrador ? std::string() : "VNT " + codigoImpreso;
     const auto pagina1 = [&] {

@@ -60,12 +60,25 @@ std::string TValoresPlantilla::Aplicar(std::string_view pagina) const {
 }
 
 std::string TValoresPlantilla::Aplicar(std::string_view pagina, bool& abierto) const {
+    std::string r;
+    r.reserve(pagina.size() + pagina.size() / 4);
+    Recorrer(pagina, &r, abierto);
+    return r;
+}
+
+std::string TValoresPlantilla::Aplicar(std::string&& pagina, bool& abierto) const {
+    if (!Recorrer(pagina, nullptr, abierto))
+        return std::move(pagina);
+    return Aplicar(std::string_view(pagina), abierto);
+}
+
+bool TValoresPlantilla::Recorrer(std::string_view pagina, std::string* destino,
+                                 bool& abierto) const {
     abierto = false;
     std::size_t maximo = 0;
     for (const auto& [n, v] : valores_)
         maximo = std::max(maximo, n.size());
-    std::string r;
-    r.reserve(pagina.size() + pagina.size() / 4);
+    bool alguno = false;
     std::size_t desde = 0;
     std::size_t p = pagina.find('#');
     while (p != std::string_view::npos) {
@@ -78,8 +91,11 @@ std::string TValoresPlantilla::Aplicar(std::string_view pagina, bool& abierto) c
         if (largo > 0 && largo <= maximo) {
             const auto it = valores_.find(pagina.substr(p + 1, largo));
             if (it != valores_.end()) {
-                r.append(pagina, desde, p - desde);
-                r += it->second;
+                if (destino == nullptr)
+                    return true;
+                alguno = true;
+                destino->append(pagina, desde, p - desde);
+                *destino += it->second;
                 desde = q + 1;
                 p = pagina.find('#', desde);
                 continue;
@@ -88,8 +104,9 @@ std::string TValoresPlantilla::Aplicar(std::string_view pagina, bool& abierto) c
         // Not a placeholder: the closing "#" may open the next one.
         p = q;
     }
-    r.append(pagina, desde);
-    return r;
+    if (destino)
+        destino->append(pagina, desde);
+    return alguno;
 }
 
 std::string PlantillaFila(std::string_view pagina, std::string_view marcador) {

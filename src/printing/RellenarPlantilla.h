@@ -28,8 +28,13 @@ public:
     // text that followed would have closed: applying to two texts one after the other is
     // applying to them joined only when the first ends with none.
     std::string Aplicar(std::string_view pagina, bool& abierto) const;
+    // The same giving the text back as it is, without a copy, when it holds no placeholder.
+    std::string Aplicar(std::string&& pagina, bool& abierto) const;
 
 private:
+    // Writes the result into destino; without one, only tells whether anything is replaced
+    // (abierto is then only told when nothing is).
+    bool Recorrer(std::string_view pagina, std::string* destino, bool& abierto) const;
     std::map<std::string, std::string, std::less<>> valores_;
 };
 

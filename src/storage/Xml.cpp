@@ -186,25 +186,12 @@ void AnadirXmlNodo(std::string& destino, NodoXml nodo) {
 void AnadirTextoEscapado(std::string& destino, std::string_view texto) {
     std::size_t desde = 0;
     for (std::size_t i = 0; i < texto.size(); ++i) {
-        const char* ref = nullptr;
-        switch (texto[i]) {
-        case '&':
-            ref = "&amp;";
-            break;
-        case '<':
-            ref = "&lt;";
-            break;
-        case '>':
-            ref = "&gt;";
-            break;
-        case '\r':
-            ref = "&#13;";
-            break;
-        default:
+        const char c = texto[i];
+        // Most bytes need nothing: one test keeps the common case short.
+        if (c != '&' && c != '<' && c != '>' && c != '\r')
             continue;
-        }
         destino.append(texto, desde, i - desde);
-        destino += ref;
+        destino += c == '&' ? "&amp;" : c == '<' ? "&lt;" : c == '>' ? "&gt;" : "&#13;";
         desde = i + 1;
     }
     destino.append(texto, desde);
