@@ -185,10 +185,10 @@ std::string RellenarCampos(std::string pagina, TJustificacion& j, Tipos tipos,
 // is put in last: every step works on the small page with a mark in its place, and the send
 // form only takes the window's fields. That gives the bytes of putting it in first as long as
 // no step could have found anything in it or across it, which is checked; nullopt when it
-// cannot be told, for the caller to go the long way.
-std::optional<std::string> Pagina1ConEnvio(std::string_view plantilla, const std::string& envio,
-                                           TJustificacion& j, const std::string& codZEFOR,
-                                           const std::string& imagen, bool feder) {
+// cannot be told, for the caller to go the long way. Throws as TXMLTFORMS::AnadirDocumento.
+std::optional<TDocumento> Pagina1ConEnvio(std::string_view plantilla, const std::string& envio,
+                                          TJustificacion& j, const std::string& codZEFOR,
+                                          const std::string& imagen, bool feder) {
     constexpr std::string_view Marca = "\x01\x02"; // never in a page that reads as XML
     constexpr auto npos = std::string::npos;
     const auto unaMarca = [&](std::string_view p) {
@@ -204,35 +204,39 @@ std::optional<std::string> Pagina1ConEnvio(std::string_view plantilla, const std
         return std::nullopt;
     const std::size_t m = t.find(Marca);
 
-    // The escape differs from EscaparXML only in quotes, which the page is read back with.
+    // The send form as the window's fields leave it; its escape differs from EscaparXML only
+    // in quotes, which the page is read back with. Mostly no field is named in it: then it
+    // is escaped only as the page is read.
     const CamposVentana c = LeerCampos(j, {}, codZEFOR, false);
     bool abierto = false;
-    std::string e;
-    {
+    std::optional<std::string> e;
+    if (c.valores.ReemplazaEscapado(envio, abierto)) {
         std::string escapado;
         escapado.reserve(envio.size() + envio.size() / 4);
         AnadirTextoEscapado(escapado, envio);
         e = c.valores.Aplicar(std::move(escapado), abierto);
-        if (abierto)
-            return std::nullopt;
     }
+    if (abierto)
+        return std::nullopt;
+    const std::string_view enviado = e ? std::string_view(*e) : std::string_view(envio);
     std::string p = c.valores.Aplicar(std::string_view(t).substr(0, m), abierto);
     if (abierto)
         return std::nullopt;
     p += Marca;
     p += c.valores.Aplicar(std::string_view(t).substr(m + Marca.size()));
 
-    // A search that reaches the send form must find in the page what it found before it.
+    // A search that reaches the send form must find in the page what it found before it
+    // (what is searched for holds nothing an escape changes).
     const auto antes = [&](std::string_view que) {
         const auto i = p.find(que);
-        return (i != npos && i < p.find(Marca)) || e.find(que) == npos;
+        return (i != npos && i < p.find(Marca)) || enviado.find(que) == npos;
     };
     for (const TDescripcionCampo* r : c.rejillas) {
         const std::string marcador = "#" + std::string(r->nombre) + "_1#";
         if (!antes(marcador))
             return std::nullopt;
         const std::string fila = PlantillaFila(p, marcador);
-        if (fila.find(Marca) != npos || (!fila.empty() && fila.size() >= e.size()))
+        if (fila.find(Marca) != npos || (!fila.empty() && fila.size() >= enviado.size()))
             return std::nullopt;
         p = RellenarRejilla(p, j, *r);
     }
@@ -245,13 +249,20 @@ std::optional<std::string> Pagina1ConEnvio(std::string_view plantilla, const std
     }
     if (!unaMarca(p))
         return std::nullopt;
+    if (!e)
+        if (auto d = LeerPaginaConValor(p, Marca, envio))
+            return d;
+    // Put together and read as any page (the tree tells what is wrong with it, if anything).
     const std::size_t k = p.find(Marca);
     std::string r;
-    r.reserve(p.size() + e.size());
+    r.reserve(p.size() + enviado.size() + enviado.size() / 4);
     r.append(p, 0, k);
-    r += e;
+    if (e)
+        r += *e;
+    else
+        AnadirTextoEscapado(r, envio);
     r.append(p, k + Marca.size());
-    return r;
+    return LeerPagina(r);
 }
 
 // Invoice rows of the matching entries, sorted within each entry.
@@ -521,7 +532,7 @@ TXMLTFORMS Construir(TJustificacion& j, const TOrigenImpreso& origen, ModoImpres
         std::string p = RellenarCampos(v.Aplicar(pag1), j, {}, codZEFOR, false);
         if (!imagen.empty())
             p = IncrustarImagen(p, ImagenCodigo, imagen);
-        return QuitarFeder(p, feder);
+        return LeerPagina(QuitarFeder(p, feder));
     };
     if (manual) {
         if (varios)
@@ -539,7 +550,7 @@ TXMLTFORMS Construir(TJustificacion& j, const TOrigenImpreso& origen, ModoImpres
     if (!escritor) {
         if (!borrador)
             envio = GenerarXmlEnvio(j.DatosEnvio());
-        impreso.AnadirDocumento(pagina1());
+        impreso.AnadirDocumento(pagina1(), 0);
     }
 
     // 8. Every participant.

@@ -79,7 +79,8 @@ std::size_t LargoUtf8(std::string_view t, std::size_t i) {
 // as it was, for the DOM to read when the pass gives up.
 class Lector {
 public:
-    explicit Lector(std::string_view t) : t_(t) {}
+    Lector(std::string_view t, std::string_view marca, std::string_view valor)
+        : t_(t), marca_(marca), valor_(valor) {}
 
     bool Leer(std::size_t inicio) {
         r_ = inicio;
@@ -88,22 +89,23 @@ public:
         SaltarBlancos();
         if (t_.substr(r_, 6) != "<tform" || r_ + 6 >= t_.size() || LetraNombre(t_[r_ + 6], false))
             return false;
-        out_.reserve(t_.size() - r_);
+        out_.reserve(t_.size() - r_ + valor_.size() + valor_.size() / 4);
         if (!Elemento())
             return false;
         SaltarBlancos();
         if (!Literal("</tforms>"))
             return false;
         SaltarBlancos();
-        return r_ == t_.size();
+        return r_ == t_.size() && puesto_ == !marca_.empty();
     }
 
     std::string out_;
     std::optional<std::string> nombre_, etiqueta_;
 
 private:
-    std::string_view t_;
+    std::string_view t_, marca_, valor_;
     std::size_t r_ = 0;
+    bool puesto_ = false;
 
     bool Literal(std::string_view s) {
         if (t_.substr(r_, s.size()) != s)
@@ -292,10 +294,47 @@ private:
                 if (largo == 0)
                     return false;
                 Copiar(largo);
+            } else if (!marca_.empty() && !puesto_ && !soloTexto &&
+                       t_.substr(r_, marca_.size()) == marca_) {
+                r_ += marca_.size();
+                if (!PonerValor())
+                    return false;
             } else {
                 return false; // a raw ">" or a control character
             }
         }
+    }
+
+    // The value in place of the mark, escaped as text, so that the page it makes need not
+    // be written out first. A value the page could not hold as it is (CR, a character XML
+    // forbids) is left to the caller.
+    bool PonerValor() {
+        puesto_ = true;
+        const std::string_view v = valor_;
+        std::size_t i = 0;
+        while (i < v.size()) {
+            std::size_t s = i;
+            while (s < v.size() && Llanos[static_cast<unsigned char>(v[s])])
+                ++s;
+            out_.append(v, i, s - i);
+            i = s;
+            if (i >= v.size())
+                break;
+            const unsigned char c = static_cast<unsigned char>(v[i]);
+            if (c == '&' || c == '<' || c == '>') {
+                out_ += c == '&' ? "&amp;" : c == '<' ? "&lt;" : "&gt;";
+                ++i;
+            } else if (c >= 0x80) {
+                const std::size_t largo = LargoUtf8(v, i);
+                if (largo == 0)
+                    return false;
+                out_.append(v, i, largo);
+                i += largo;
+            } else {
+                return false;
+            }
+        }
+        return true;
     }
 
     // CR LF and a lone CR read as LF.
@@ -353,8 +392,9 @@ private:
     }
 };
 
-std::optional<TDocumento> SinArbol(std::string_view texto) {
-    Lector l(texto);
+std::optional<TDocumento> SinArbol(std::string_view texto, std::string_view marca = {},
+                                   std::string_view valor = {}) {
+    Lector l(texto, marca, valor);
     if (!l.Leer(InicioSinDeclaracion(texto)))
         return std::nullopt;
     return TDocumento{std::move(l.out_), l.nombre_.value_or(""), l.etiqueta_.value_or("")};
@@ -364,6 +404,13 @@ std::optional<TDocumento> SinArbol(std::string_view texto) {
 
 std::optional<TDocumento> LeerPaginaSinArbol(std::string_view texto) {
     return SinArbol(texto);
+}
+
+std::optional<TDocumento> LeerPaginaConValor(std::string_view texto, std::string_view marca,
+                                             std::string_view valor) {
+    if (marca.empty() || static_cast<unsigned char>(marca[0]) >= 0x20)
+        return std::nullopt;
+    return SinArbol(texto, marca, valor);
 }
 
 TDocumento LeerPaginaArbol(std::string_view texto) {

@@ -25,6 +25,12 @@ TDocumento LeerPagina(std::string_view texto);
 // serialiser would write otherwise, a character XML forbids).
 std::optional<TDocumento> LeerPaginaSinArbol(std::string_view texto);
 
+// The same for the page that has valor, escaped as element text, where it has marca (a
+// control character first, which no page that reads as XML holds): the page need not be
+// put together first. nullopt as above, or when the mark is not once in element text.
+std::optional<TDocumento> LeerPaginaConValor(std::string_view texto, std::string_view marca,
+                                             std::string_view valor);
+
 // The page parsed into a DOM and written back.
 TDocumento LeerPaginaArbol(std::string_view texto);
 

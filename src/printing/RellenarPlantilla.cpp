@@ -72,6 +72,14 @@ std::string TValoresPlantilla::Aplicar(std::string&& pagina, bool& abierto) cons
     return Aplicar(std::string_view(pagina), abierto);
 }
 
+bool TValoresPlantilla::ReemplazaEscapado(std::string_view texto, bool& abierto) const {
+    const bool cambiaria = Recorrer(texto, nullptr, abierto);
+    for (const auto& [n, v] : valores_)
+        if (n.find_first_of("&<>\"'\r") != std::string::npos)
+            return true; // cannot be told: the caller escapes and looks
+    return cambiaria;
+}
+
 bool TValoresPlantilla::Recorrer(std::string_view pagina, std::string* destino,
                                  bool& abierto) const {
     abierto = false;

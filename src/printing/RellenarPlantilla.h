@@ -31,6 +31,11 @@ public:
     // The same giving the text back as it is, without a copy, when it holds no placeholder.
     std::string Aplicar(std::string&& pagina, bool& abierto) const;
 
+    // Whether Aplicar would replace anything in the text once escaped as element text
+    // (either escape), told without escaping it; abierto as above when it would not. Names hold
+    // no character an escape writes, so escaping changes no placeholder and no pairing.
+    bool ReemplazaEscapado(std::string_view texto, bool& abierto) const;
+
 private:
     // Writes the result into destino; without one, only tells whether anything is replaced
     // (abierto is then only told when nothing is).

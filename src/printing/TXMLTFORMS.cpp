@@ -39,7 +39,10 @@ void TXMLTFORMS::AnadirDocumento(std::string_view texto) {
 }
 
 void TXMLTFORMS::AnadirDocumento(std::string_view texto, std::size_t posicion) {
-    TDocumento d = LeerPagina(texto);
+    AnadirDocumento(LeerPagina(texto), posicion);
+}
+
+void TXMLTFORMS::AnadirDocumento(TDocumento d, std::size_t posicion) {
     documentos_.insert(documentos_.begin() +
                            static_cast<std::ptrdiff_t>(std::min(posicion, documentos_.size())),
                        std::move(d));

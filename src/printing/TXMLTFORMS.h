@@ -30,6 +30,8 @@ public:
     void AnadirDocumento(std::string_view texto);
     // The same put at position posicion (0: in front) instead of behind the last.
     void AnadirDocumento(std::string_view texto, std::size_t posicion);
+    // A page already read (LeerPagina).
+    void AnadirDocumento(TDocumento documento, std::size_t posicion);
     void AnadirAnexo(std::string nombre, std::string datos, int formato);
 
     std::size_t NumeroDocumentos() const { return documentos_.size(); }
