@@ -106,8 +106,9 @@ TEST(XmlEnvio, TextoEsElQueEscribiriaElArbol) {
         const std::string s = GenerarXmlEnvio(c);
         EXPECT_EQ(TXml::Leer(s).Serializar("UTF-8"), s) << s;
     }
-    EXPECT_NE(GenerarXmlEnvio(casos[1]).find("<detall>a &amp; b &lt;c&gt; \"q\" 'ap' \t tab &#13; cr"),
-              std::string::npos);
+    EXPECT_NE(
+        GenerarXmlEnvio(casos[1]).find("<detall>a &amp; b &lt;c&gt; \"q\" 'ap' \t tab &#13; cr"),
+        std::string::npos);
 }
 
 TEST(XmlJustificacion, PlantillaNueva) {

@@ -58,8 +58,8 @@ TEST(PaginaTForms, PlantillasInstaladasSeLeenSinArbol) {
 
 // Values as a page fill writes them, into a detail page's text and into an empty cell.
 TEST(PaginaTForms, ValoresDanLoMismoQueElArbol) {
-    const std::string plantilla =
-        TextoPlantilla(test::LeerTodo(test::Recursos() / "Plantillas" / "VNTA12_formulari_pag3.xml"));
+    const std::string plantilla = TextoPlantilla(
+        test::LeerTodo(test::Recursos() / "Plantillas" / "VNTA12_formulari_pag3.xml"));
     const struct {
         const char* valor;
         bool sinArbol;
