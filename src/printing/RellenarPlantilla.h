@@ -4,6 +4,7 @@
 // the page text as bytes and builds its result in one pass, so a page with thousands of
 // rows costs time in proportion to its size. A missing placeholder, marker or paragraph
 // leaves the page as it was.
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -31,15 +32,20 @@ public:
     // The same giving the text back as it is, without a copy, when it holds no placeholder.
     std::string Aplicar(std::string&& pagina, bool& abierto) const;
 
+    // Whether Aplicar would replace anything (abierto as above when it would not).
+    bool Reemplaza(std::string_view texto, bool& abierto) const;
     // Whether Aplicar would replace anything in the text once escaped as element text
-    // (either escape), told without escaping it; abierto as above when it would not. Names hold
-    // no character an escape writes, so escaping changes no placeholder and no pairing.
+    // (either escape), told without escaping it; abierto as above when it would not. Names
+    // hold no character an escape writes, so escaping changes no placeholder and no pairing.
     bool ReemplazaEscapado(std::string_view texto, bool& abierto) const;
 
+    // The walk Aplicar makes: each literal stretch of the page (start, length) with the value
+    // written after it (none after the last). A stretch answered false stops the walk.
+    // Returns abierto as above (false when stopped).
+    using Tramo = std::function<bool(std::size_t, std::size_t, const std::string*)>;
+    bool Recorrer(std::string_view pagina, const Tramo& tramo) const;
+
 private:
-    // Writes the result into destino; without one, only tells whether anything is replaced
-    // (abierto is then only told when nothing is).
-    bool Recorrer(std::string_view pagina, std::string* destino, bool& abierto) const;
     std::map<std::string, std::string, std::less<>> valores_;
 };
 

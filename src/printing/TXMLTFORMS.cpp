@@ -16,19 +16,23 @@ namespace {
 
 constexpr std::string_view CRLF = "\r\n";
 
-// Appends the UTF-8 text as Windows-1252, a slice at a time so that a page of tens of
-// megabytes needs no converted copy of its own. Slices end before a byte that starts a
-// character, so the result is that of converting the whole.
+// Appends the UTF-8 text as Windows-1252. ASCII is the same in both and is copied as it is;
+// only the stretches between are converted, so that a page of tens of megabytes needs no
+// converted copy of its own. A stretch ends before an ASCII byte, which never continues a
+// character: the result is that of converting the whole.
 void AnadirCp1252(std::string& destino, std::string_view utf8) {
-    constexpr std::size_t Trozo = std::size_t{1} << 20;
-    while (!utf8.empty()) {
-        std::size_t n = std::min(Trozo, utf8.size());
-        while (n > 0 && n < utf8.size() && (static_cast<unsigned char>(utf8[n]) & 0xC0) == 0x80)
-            --n;
-        if (n == 0)
-            n = std::min(Trozo, utf8.size());
-        destino += Utf8ACp1252(utf8.substr(0, n));
-        utf8.remove_prefix(n);
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        std::size_t s = i;
+        while (s < utf8.size() && static_cast<unsigned char>(utf8[s]) < 0x80)
+            ++s;
+        destino.append(utf8, i, s - i);
+        i = s;
+        while (s < utf8.size() && static_cast<unsigned char>(utf8[s]) >= 0x80)
+            ++s;
+        if (s > i)
+            destino += Utf8ACp1252(utf8.substr(i, s - i));
+        i = s;
     }
 }
 
