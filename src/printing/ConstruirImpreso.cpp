@@ -61,6 +61,27 @@ std::string Hoja(NodoXml n, std::string_view nombre) {
     return n ? TextoNodo(BuscarHijo(n, nombre)) : std::string();
 }
 
+// Hoja of each name, read in one walk over the children (the first child of each name).
+std::vector<std::string> Hojas(NodoXml n, std::initializer_list<std::string_view> nombres) {
+    std::vector<std::string> r(nombres.size());
+    std::vector<bool> leida(nombres.size());
+    for (NodoXml h = n ? n->children : nullptr; h; h = h->next) {
+        if (h->type != XML_ELEMENT_NODE)
+            continue;
+        const std::string_view nombre = reinterpret_cast<const char*>(h->name);
+        std::size_t i = 0;
+        for (auto it = nombres.begin(); it != nombres.end(); ++it, ++i)
+            if (*it == nombre) {
+                if (!leida[i]) {
+                    leida[i] = true;
+                    r[i] = TextoNodo(h);
+                }
+                break;
+            }
+    }
+    return r;
+}
+
 // Items in the order of their key + "$$$" + position, compared as text without case (so
 // position 10 comes before position 2).
 std::vector<NodoXml> Ordenar(std::vector<NodoXml> items,
@@ -273,13 +294,12 @@ Filas FilasFacturas(const std::vector<NodoXml>& entradas) {
             return Hoja(f, "proveidor") + "-" + Hoja(f, "detall");
         });
         for (NodoXml f : facturas) {
-            std::vector<std::string> fila;
-            for (auto h :
-                 {"numfactura", "NIFproveidor", "proveidor", "datafactura", "detall", "importbase",
-                  "importimputat", "importiva", "importimputativa", "importpresentat",
-                  "datapagament", "pagada", "observacions", "altresajuts"})
-                fila.push_back(Hoja(f, h));
-            fila.push_back(PrimerCaracter(Hoja(f, "foratermini")));
+            std::vector<std::string> fila =
+                Hojas(f, {"numfactura", "NIFproveidor", "proveidor", "datafactura", "detall",
+                          "importbase", "importimputat", "importiva", "importimputativa",
+                          "importpresentat", "datapagament", "pagada", "observacions",
+                          "altresajuts", "foratermini"});
+            fila.back() = PrimerCaracter(fila.back());
             filas.push_back(std::move(fila));
         }
     }
@@ -294,15 +314,11 @@ Filas FilasNominas(const std::vector<NodoXml>& entradas) {
         });
         if (nominas.empty())
             filas.emplace_back(15);
-        for (NodoXml n : nominas) {
-            std::vector<std::string> fila;
-            for (auto h :
-                 {"DNIpersona", "nompersona", "any", "salaribrut", "contingencies", "bonificacions",
-                  "quotapatronal", "horestreb", "horesimputades", "costhora", "costtotalpresentat",
-                  "datainici", "datafi", "altresajuts", "observacions"})
-                fila.push_back(Hoja(n, h));
-            filas.push_back(std::move(fila));
-        }
+        for (NodoXml n : nominas)
+            filas.push_back(Hojas(
+                n, {"DNIpersona", "nompersona", "any", "salaribrut", "contingencies",
+                    "bonificacions", "quotapatronal", "horestreb", "horesimputades", "costhora",
+                    "costtotalpresentat", "datainici", "datafi", "altresajuts", "observacions"}));
     }
     return filas;
 }

@@ -1,6 +1,7 @@
 #include "printing/PaginaTForms.h"
 
 #include <array>
+#include <cstring>
 #include <vector>
 
 #include "printing/TextosImpresion.h"
@@ -311,27 +312,47 @@ private:
     bool PonerValor() {
         puesto_ = true;
         const std::string_view v = valor_;
-        std::size_t i = 0;
-        while (i < v.size()) {
-            std::size_t s = i;
-            while (s < v.size() && Llanos[static_cast<unsigned char>(v[s])])
-                ++s;
-            out_.append(v, i, s - i);
-            i = s;
-            if (i >= v.size())
-                break;
+        // First what it grows by (and whether it can be written at all), then the bytes
+        // straight into place: the value may be tens of megabytes of markup.
+        std::size_t extra = 0;
+        for (std::size_t i = 0; i < v.size();) {
             const unsigned char c = static_cast<unsigned char>(v[i]);
-            if (c == '&' || c == '<' || c == '>') {
-                out_ += c == '&' ? "&amp;" : c == '<' ? "&lt;" : "&gt;";
+            if (Llanos[c]) {
+                ++i;
+            } else if (c == '&') {
+                extra += 4;
+                ++i;
+            } else if (c == '<' || c == '>') {
+                extra += 3;
                 ++i;
             } else if (c >= 0x80) {
                 const std::size_t largo = LargoUtf8(v, i);
                 if (largo == 0)
                     return false;
-                out_.append(v, i, largo);
                 i += largo;
             } else {
                 return false;
+            }
+        }
+        const std::size_t base = out_.size();
+        out_.resize(base + v.size() + extra);
+        char* o = out_.data() + base;
+        for (const char c : v) {
+            switch (c) {
+            case '&':
+                std::memcpy(o, "&amp;", 5);
+                o += 5;
+                break;
+            case '<':
+                std::memcpy(o, "&lt;", 4);
+                o += 4;
+                break;
+            case '>':
+                std::memcpy(o, "&gt;", 4);
+                o += 4;
+                break;
+            default:
+                *o++ = c;
             }
         }
         return true;

@@ -65,12 +65,22 @@ std::string TXMLTFORMS::TextoDocumento(std::size_t i) const {
     return r;
 }
 
-std::string TXMLTFORMS::SerializarTForms(int modo) const {
+std::string TXMLTFORMS::SerializarTForms(int modo) const& {
+    return Serializar(documentos_, anexos_, nullptr, modo);
+}
+
+std::string TXMLTFORMS::SerializarTForms(int modo) && {
+    return Serializar(documentos_, anexos_, &documentos_, modo);
+}
+
+std::string TXMLTFORMS::Serializar(const std::vector<TDocumento>& documentos,
+                                   const std::vector<TAnexo>& anexos,
+                                   std::vector<TDocumento>* soltar, int modo) {
     std::string t;
     std::size_t total = 512;
-    for (const auto& d : documentos_)
+    for (const auto& d : documentos)
         total += d.texto.size() + 4;
-    for (const auto& a : anexos_)
+    for (const auto& a : anexos)
         total += a.nombre.size() + a.datos.size() + 96;
     t.reserve(total);
     // Written straight in Windows-1252: no UTF-8 copy of the whole text is made first.
@@ -80,10 +90,13 @@ std::string TXMLTFORMS::SerializarTForms(int modo) const {
     };
     linea("<?xml version=\"1.0\" encoding=\"windows-1252\"?>");
     linea("<tforms>");
-    for (const auto& d : documentos_) {
+    for (std::size_t i = 0; i < documentos.size(); ++i) {
         t += CRLF;
-        AnadirCp1252(t, d.texto);
+        AnadirCp1252(t, documentos[i].texto);
         t += CRLF;
+        // A print document on its way out gives each page's memory back once it is written.
+        if (soltar)
+            std::string().swap((*soltar)[i].texto);
     }
     linea("<procedure></procedure>");
     linea("<workflow>");
@@ -91,7 +104,7 @@ std::string TXMLTFORMS::SerializarTForms(int modo) const {
     linea("<instance>");
     linea("</instance>");
     linea("<attachments>");
-    for (const auto& a : anexos_) {
+    for (const auto& a : anexos) {
         linea("\t<attachment>");
         linea("\t\t<name>" + a.nombre + "</name>");
         if (a.formato == FormatoB64)

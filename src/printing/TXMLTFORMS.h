@@ -41,7 +41,10 @@ public:
     const std::vector<TAnexo>& Anexos() const { return anexos_; }
 
     // 0 the Windows-1252 text; 1 its Base64; 2 zlib-compressed bytes; 3 zlib + Base64.
-    std::string SerializarTForms(int modo) const;
+    std::string SerializarTForms(int modo) const&;
+    // The same from a print document that is not kept: its pages are let go as they are
+    // written, so that the text and the pages are not held in full together.
+    std::string SerializarTForms(int modo) &&;
     // Throws ErrorVintara("guardar:debe indicar una ruta") for an empty path.
     void GuardarTForms(const std::filesystem::path& ruta, int modo) const;
 
@@ -54,6 +57,10 @@ public:
                     const std::filesystem::path& salida, const EntornoConversor& entorno) const;
 
 private:
+    // soltar: the same pages, let go as they are written.
+    static std::string Serializar(const std::vector<TDocumento>& documentos,
+                                  const std::vector<TAnexo>& anexos,
+                                  std::vector<TDocumento>* soltar, int modo);
     std::vector<TDocumento> documentos_;
     std::vector<TAnexo> anexos_;
 };
