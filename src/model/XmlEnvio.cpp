@@ -1,5 +1,6 @@
 #include "model/XmlEnvio.h"
 
+#include <array>
 #include <initializer_list>
 #include <string_view>
 
@@ -51,6 +52,38 @@ void Copiar(std::string& t, NodoXml o, std::initializer_list<std::string_view> h
         Hoja(t, h, Leer(o, h));
 }
 
+// Leer of each name in one walk over the children (the first child of each name counts):
+// invoices are many and have many leaves.
+template <std::size_t N>
+std::array<std::string_view, N> LeerTodas(NodoXml n, const std::array<std::string_view, N>& hojas) {
+    std::array<std::string_view, N> r{};
+    std::array<bool, N> vista{};
+    for (NodoXml h = n ? n->children : nullptr; h; h = h->next) {
+        if (h->type != XML_ELEMENT_NODE)
+            continue;
+        const std::string_view nombre = reinterpret_cast<const char*>(h->name);
+        for (std::size_t i = 0; i < N; ++i)
+            if (hojas[i] == nombre) {
+                if (!vista[i]) {
+                    vista[i] = true;
+                    if (h->children && h->children->type == XML_TEXT_NODE && h->children->content)
+                        r[i] = reinterpret_cast<const char*>(h->children->content);
+                }
+                break;
+            }
+    }
+    return r;
+}
+
+constexpr std::array<std::string_view, 14> HojasFactura = {
+    "numfactura",   "datafactura",   "detall",      "NIFproveidor",     "proveidor",
+    "importbase",   "importimputat", "importiva",   "importimputativa", "observacions",
+    "datapagament", "pagada",        "foratermini", "altresajuts"};
+constexpr std::array<std::string_view, 13> HojasNomina = {
+    "DNIpersona", "nompersona",    "any",           "horestreb",     "horesimputades",
+    "salaribrut", "contingencies", "bonificacions", "quotapatronal", "datainici",
+    "datafi",     "observacions",  "altresajuts"};
+
 std::string_view Pagada(std::string_view valor) {
     const std::string m = Mayusculas(valor);
     if (m == "SI")
@@ -63,23 +96,22 @@ std::string_view Pagada(std::string_view valor) {
 }
 
 void CopiarFactura(std::string& t, NodoXml o) {
+    const auto v = LeerTodas(o, HojasFactura);
     Abrir(t, "factura");
-    Copiar(t, o,
-           {"numfactura", "datafactura", "detall", "NIFproveidor", "proveidor", "importbase",
-            "importimputat", "importiva", "importimputativa", "observacions", "datapagament"});
-    if (const std::string_view p = Pagada(Leer(o, "pagada")); !p.empty())
+    for (std::size_t i = 0; i < 11; ++i)
+        Hoja(t, HojasFactura[i], v[i]);
+    if (const std::string_view p = Pagada(v[11]); !p.empty())
         Hoja(t, "pagada", p);
-    Hoja(t, "foratermini", Leer(o, "foratermini") == "SI" ? "S" : "N");
-    Hoja(t, "altresajuts", Leer(o, "altresajuts"));
+    Hoja(t, "foratermini", v[12] == "SI" ? "S" : "N");
+    Hoja(t, "altresajuts", v[13]);
     Cerrar(t, "factura");
 }
 
 void CopiarNomina(std::string& t, NodoXml o) {
+    const auto v = LeerTodas(o, HojasNomina);
     Abrir(t, "nomina");
-    Copiar(t, o,
-           {"DNIpersona", "nompersona", "any", "horestreb", "horesimputades", "salaribrut",
-            "contingencies", "bonificacions", "quotapatronal", "datainici", "datafi",
-            "observacions", "altresajuts"});
+    for (std::size_t i = 0; i < HojasNomina.size(); ++i)
+        Hoja(t, HojasNomina[i], v[i]);
     Cerrar(t, "nomina");
 }
 
