@@ -189,7 +189,23 @@ CamposVentana LeerCampos(TJustificacion& j, Tipos tipos, const std::string& codZ
 std::string RellenarRejilla(std::string_view pagina, TJustificacion& j,
                             const TDescripcionCampo& c) {
     const TTabla* t = Rejilla(j, c.nombre);
-    return RellenarFilas(pagina, c.nombre, t->NumColumnas(), FilasDatos(*t));
+    // Only the cells the row can show are copied: a participant row also keeps its two texts,
+    // megabytes each, that no page shows.
+    const std::string fila = PlantillaFila(pagina, "#" + std::string(c.nombre) + "_1#");
+    std::vector<bool> usada(static_cast<std::size_t>(t->NumColumnas()));
+    for (std::size_t k = 0; k < usada.size(); ++k)
+        usada[k] = fila.find("#" + std::string(c.nombre) + "_" + std::to_string(k + 1) + "#") !=
+                   std::string::npos;
+    Filas filas;
+    for (int f = 1; f < t->NumFilas(); ++f) {
+        const std::vector<std::string>& celdas = t->Fila(f);
+        std::vector<std::string> v(celdas.size());
+        for (std::size_t k = 0; k < celdas.size(); ++k)
+            if (k < usada.size() && usada[k])
+                v[k] = celdas[k];
+        filas.push_back(std::move(v));
+    }
+    return RellenarFilas(pagina, c.nombre, t->NumColumnas(), filas);
 }
 
 // The window's fields onto a page.
