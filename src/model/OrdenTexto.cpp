@@ -5,6 +5,9 @@
 
 namespace vintara {
 
+ClaveTextoSinCaso::ClaveTextoSinCaso(std::string_view texto)
+    : plegado(Minusculas(QuitarAcentos(texto))), minusculas(Minusculas(texto)) {}
+
 int CompararTextoSinCaso(std::string_view a, std::string_view b) {
     const std::string pa = Minusculas(QuitarAcentos(a));
     const std::string pb = Minusculas(QuitarAcentos(b));

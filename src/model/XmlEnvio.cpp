@@ -1,19 +1,90 @@
 #include "model/XmlEnvio.h"
 
+#include <array>
+#include <initializer_list>
+#include <string_view>
+
 #include "model/TextoParticipante.h"
-#include "model/XmlFormulario.h"
-#include "model/XmlJustificacion.h"
 #include "storage/Utilidades/Utf8.h"
 
 namespace vintara {
 namespace {
 
-void Copiar(const TElementoXml& o, TElementoXml& d, std::initializer_list<std::string_view> hojas) {
-    for (auto h : hojas)
-        d.Escribir(h, o.Leer(h));
+// Elements are written in the order the send form lists them; an empty value is an empty
+// element, as the DOM writes an element without text.
+void Hoja(std::string& t, std::string_view nombre, std::string_view valor) {
+    t += '<';
+    t += nombre;
+    if (valor.empty()) {
+        t += "/>";
+        return;
+    }
+    t += '>';
+    AnadirTextoEscapado(t, valor);
+    t += "</";
+    t += nombre;
+    t += '>';
 }
 
-std::string Pagada(const std::string& valor) {
+void Abrir(std::string& t, std::string_view nombre) {
+    t += '<';
+    t += nombre;
+    t += '>';
+}
+
+void Cerrar(std::string& t, std::string_view nombre) {
+    t += "</";
+    t += nombre;
+    t += '>';
+}
+
+// The text of a leaf read as the typed model reads it: an absent leaf is empty.
+std::string_view Leer(NodoXml n, std::string_view hoja) {
+    const NodoXml h = BuscarHijo(n, hoja);
+    if (h == nullptr || h->children == nullptr || h->children->type != XML_TEXT_NODE ||
+        h->children->content == nullptr)
+        return {};
+    return reinterpret_cast<const char*>(h->children->content);
+}
+
+void Copiar(std::string& t, NodoXml o, std::initializer_list<std::string_view> hojas) {
+    for (auto h : hojas)
+        Hoja(t, h, Leer(o, h));
+}
+
+// Leer of each name in one walk over the children (the first child of each name counts):
+// invoices are many and have many leaves.
+template <std::size_t N>
+std::array<std::string_view, N> LeerTodas(NodoXml n, const std::array<std::string_view, N>& hojas) {
+    std::array<std::string_view, N> r{};
+    std::array<bool, N> vista{};
+    for (NodoXml h = n ? n->children : nullptr; h; h = h->next) {
+        if (h->type != XML_ELEMENT_NODE)
+            continue;
+        const std::string_view nombre = reinterpret_cast<const char*>(h->name);
+        for (std::size_t i = 0; i < N; ++i)
+            if (hojas[i] == nombre) {
+                if (!vista[i]) {
+                    vista[i] = true;
+                    if (h->children && h->children->type == XML_TEXT_NODE && h->children->content)
+                        r[i] = reinterpret_cast<const char*>(h->children->content);
+                }
+                break;
+            }
+    }
+    return r;
+}
+
+constexpr std::array<std::string_view, 14> HojasFactura = {
+    "numfactura",   "datafactura",   "detall",      "NIFproveidor",     "proveidor",
+    "importbase",   "importimputat", "importiva",   "importimputativa", "observacions",
+    "datapagament", "pagada",        "foratermini", "altresajuts"};
+constexpr std::array<std::string_view, 13> HojasNomina = {
+    "DNIpersona", "nompersona",    "any",           "horestreb",     "horesimputades",
+    "salaribrut", "contingencies", "bonificacions", "quotapatronal", "datainici",
+    "datafi",     "observacions",  "altresajuts"};
+
+std::string_view Pagada(std::string_view valor) {
     const std::string m = Mayusculas(valor);
     if (m == "SI")
         return "S";
@@ -24,92 +95,110 @@ std::string Pagada(const std::string& valor) {
     return {};
 }
 
-void CopiarFactura(const TJFactura& o, TJFactura d) {
-    Copiar(o, d,
-           {"numfactura", "datafactura", "detall", "NIFproveidor", "proveidor", "importbase",
-            "importimputat", "importiva", "importimputativa", "observacions", "datapagament"});
-    if (const std::string p = Pagada(o.Leer("pagada")); !p.empty())
-        d.Escribir("pagada", p);
-    d.Escribir("foratermini", o.Leer("foratermini") == "SI" ? "S" : "N");
-    d.Escribir("altresajuts", o.Leer("altresajuts"));
+void CopiarFactura(std::string& t, NodoXml o) {
+    const auto v = LeerTodas(o, HojasFactura);
+    Abrir(t, "factura");
+    for (std::size_t i = 0; i < 11; ++i)
+        Hoja(t, HojasFactura[i], v[i]);
+    if (const std::string_view p = Pagada(v[11]); !p.empty())
+        Hoja(t, "pagada", p);
+    Hoja(t, "foratermini", v[12] == "SI" ? "S" : "N");
+    Hoja(t, "altresajuts", v[13]);
+    Cerrar(t, "factura");
 }
 
-void CopiarNomina(const TJNomina& o, TJNomina d) {
-    Copiar(o, d,
-           {"DNIpersona", "nompersona", "any", "horestreb", "horesimputades", "salaribrut",
-            "contingencies", "bonificacions", "quotapatronal", "datainici", "datafi",
-            "observacions", "altresajuts"});
+void CopiarNomina(std::string& t, NodoXml o) {
+    const auto v = LeerTodas(o, HojasNomina);
+    Abrir(t, "nomina");
+    for (std::size_t i = 0; i < HojasNomina.size(); ++i)
+        Hoja(t, HojasNomina[i], v[i]);
+    Cerrar(t, "nomina");
 }
 
-void CopiarParticipante(std::optional<TXml> formulario, std::optional<TXml> justificacion,
-                        bool primero, bool lopdPrimero, TJParticipant d) {
-    std::optional<TXmlFormulario> fx;
-    std::optional<TXmlJustificacion> jx;
-    if (formulario)
-        fx = TXmlFormulario::DesdeXml(std::move(*formulario));
-    if (justificacion)
-        jx = TXmlJustificacion::DesdeXml(std::move(*justificacion));
+// The items of a list (container, then items); none writes no container at all.
+template <typename F>
+void Lista(std::string& t, NodoXml padre, std::string_view contenedor, std::string_view item,
+           F copiar) {
+    const std::vector<NodoXml> items = Hijos(BuscarHijo(padre, contenedor), item);
+    if (items.empty())
+        return;
+    Abrir(t, contenedor);
+    for (NodoXml n : items)
+        copiar(t, n);
+    Cerrar(t, contenedor);
+}
 
-    TJParticipant pj = jx ? jx->Participant() : TJParticipant();
-    TFParticipant pf = fx ? fx->Participant() : TFParticipant();
-    d.Escribir("codipart", pj.Leer("codipart"));
-    d.Escribir("nif", pj.Leer("nif"));
-    if (primero) {
-        d.Escribir("lopd", lopdPrimero ? "S" : "N");
-    } else {
-        const std::string l = pf.Leer("lopd");
-        d.Escribir("lopd", l.empty() ? "-" : l);
-    }
-    TJFase fase = d.Fases().Anadir();
-    TFFase ff = pf.FaseExistente();
-    Copiar(ff, fase, {"codifase", "nomfase", "anyfase"});
-    TJFase fj = pj.Fases().Elemento(0);
-    fase.Escribir("incocupacio", fj.Leer("incocupacio"));
-    auto lineas = fj.Pressupost();
-    for (int i = 0; i < lineas.Cuenta(); ++i) {
-        TJCatconany o = lineas.Elemento(i);
-        TJCatconany c = fase.Pressupost().Anadir();
-        c.Escribir("categoria", o.Leer("categoria"));
-        c.Escribir("concepte", o.Leer("concepte"));
-        if (o.Tiene("pais"))
-            c.Escribir("pais", o.Leer("pais"));
-        c.Escribir("unitatspresent", o.Leer("unitatspresent"));
-        c.Escribir("costpresentat", o.Leer("costpresentat"));
-        auto factures = o.Factures();
-        for (int k = 0; k < factures.Cuenta(); ++k)
-            CopiarFactura(factures.Elemento(k), c.Factures().Anadir());
-        auto nomines = o.Nomines();
-        for (int k = 0; k < nomines.Cuenta(); ++k)
-            CopiarNomina(nomines.Elemento(k), c.Nomines().Anadir());
-    }
+// The first participant of a kept text (nullptr when the text has none or is not one).
+NodoXml PrimerParticipante(const TXml* xml) {
+    if (xml == nullptr || NombreNodo(xml->Raiz()) != "projectes")
+        return nullptr;
+    const NodoXml lista = BuscarHijo(BuscarHijo(xml->Raiz(), "projecte"), "participants");
+    return BuscarHijo(lista, "participant");
 }
 
 } // namespace
 
-TEscritorEnvio::TEscritorEnvio(const TDatosEnvio& datos)
-    : xml_(TXml::Nuevo("projectes")), lopd_(datos.lopd) {
-    TJProjecte projecte(Hijo(xml_.Raiz(), "projecte"));
-    projecte.Escribir("codiproj", datos.codiproj);
-    projecte.Escribir("justparcial", datos.parcial ? "S" : "N");
-    projecte.Escribir("datasol", "");
-    TJDoc doc = projecte.Docs().Anadir();
-    doc.Escribir("tipdoc", "Imprès Vintara");
-    doc.Escribir("refdoc", "");
-    projecte.Unico("participants");
+TEscritorEnvio::TEscritorEnvio(const TDatosEnvio& datos) : lopd_(datos.lopd) {
+    texto_ = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><projectes><projecte>";
+    Hoja(texto_, "codiproj", datos.codiproj);
+    Hoja(texto_, "justparcial", datos.parcial ? "S" : "N");
+    Hoja(texto_, "datasol", "");
+    texto_ += "<docs><doc>";
+    Hoja(texto_, "tipdoc", "Imprès Vintara");
+    Hoja(texto_, "refdoc", "");
+    texto_ += "</doc></docs>";
 }
 
-void TEscritorEnvio::Anadir(std::optional<TXml> formulario, std::optional<TXml> justificacion) {
-    TJProjecte projecte(Hijo(xml_.Raiz(), "projecte"));
-    CopiarParticipante(std::move(formulario), std::move(justificacion), participantes_++ == 0,
-                       lopd_, projecte.Participants().Anadir());
+void TEscritorEnvio::Anadir(const TXml* formulario, const TXml* justificacion) {
+    std::string& t = texto_;
+    if (participantes_ == 0)
+        Abrir(t, "participants");
+    const bool primero = participantes_++ == 0;
+    const NodoXml pf = PrimerParticipante(formulario);
+    const NodoXml pj = PrimerParticipante(justificacion);
+    Abrir(t, "participant");
+    Hoja(t, "codipart", Leer(pj, "codipart"));
+    Hoja(t, "nif", Leer(pj, "nif"));
+    if (primero) {
+        Hoja(t, "lopd", lopd_ ? "S" : "N");
+    } else {
+        const std::string_view l = Leer(pf, "lopd");
+        Hoja(t, "lopd", l.empty() ? "-" : l);
+    }
+    t += "<fases><fase>";
+    const NodoXml ff = BuscarHijo(BuscarHijo(pf, "fases"), "fase");
+    Copiar(t, ff, {"codifase", "nomfase", "anyfase"});
+    const NodoXml fj = BuscarHijo(BuscarHijo(pj, "fases"), "fase");
+    Hoja(t, "incocupacio", Leer(fj, "incocupacio"));
+    Lista(t, fj, "pressupost", "catconany", [](std::string& s, NodoXml o) {
+        Abrir(s, "catconany");
+        Hoja(s, "categoria", Leer(o, "categoria"));
+        Hoja(s, "concepte", Leer(o, "concepte"));
+        if (BuscarHijo(o, "pais"))
+            Hoja(s, "pais", Leer(o, "pais"));
+        Hoja(s, "unitatspresent", Leer(o, "unitatspresent"));
+        Hoja(s, "costpresentat", Leer(o, "costpresentat"));
+        Lista(s, o, "factures", "factura", CopiarFactura);
+        Lista(s, o, "nomines", "nomina", CopiarNomina);
+        Cerrar(s, "catconany");
+    });
+    t += "</fase></fases></participant>";
+}
+
+std::string TEscritorEnvio::Terminar() {
+    texto_ += participantes_ == 0 ? "<participants/>" : "</participants>";
+    texto_ += "</projecte></projectes>";
+    return std::move(texto_);
 }
 
 std::string GenerarXmlEnvio(const TDatosEnvio& datos) {
     TEscritorEnvio e(datos);
-    for (const TParticipanteEnvio& p : datos.participantes)
-        e.Anadir(DecodificarTextoParticipante(p.formulario),
-                 DecodificarTextoParticipante(p.justificacion));
-    return e.Texto();
+    for (const TParticipanteEnvio& p : datos.participantes) {
+        const std::optional<TXml> f = DecodificarTextoParticipante(p.formulario);
+        const std::optional<TXml> j = DecodificarTextoParticipante(p.justificacion);
+        e.Anadir(f ? &*f : nullptr, j ? &*j : nullptr);
+    }
+    return e.Terminar();
 }
 
 } // namespace vintara

@@ -1,7 +1,6 @@
 #pragma once
 // The send form: one justification XML for the whole project, assembled from the two kept
 // texts of every participant and three values of the cover page.
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,17 +26,22 @@ std::string GenerarXmlEnvio(const TDatosEnvio& datos);
 
 // The same written participant by participant from texts already parsed, so that an
 // operation that reads every participant anyway (the print document) parses each once.
-// The participants of datos are not read.
+// The markup is written straight as text, byte for byte what the DOM serialiser would
+// write for the same tree. The participants of datos are not read.
 class TEscritorEnvio {
 public:
     explicit TEscritorEnvio(const TDatosEnvio& datos);
-    // The next participant in grid order: its two kept texts parsed (nullopt: did not
-    // decode). They are taken and changed (missing elements are added while reading).
-    void Anadir(std::optional<TXml> formulario, std::optional<TXml> justificacion);
-    std::string Texto() const { return xml_.Serializar("UTF-8"); }
+    // The next participant in grid order from its two kept texts parsed (nullptr: did not
+    // decode). They are only read.
+    void Anadir(const TXml* formulario, const TXml* justificacion);
+    // Room for a send form of about that many bytes, so that a large one is not moved
+    // around while it grows.
+    void Reservar(std::size_t bytes) { texto_.reserve(bytes); }
+    // The whole send form; the writer is spent afterwards.
+    std::string Terminar();
 
 private:
-    TXml xml_;
+    std::string texto_;
     bool lopd_ = false;
     std::size_t participantes_ = 0;
 };

@@ -20,6 +20,7 @@
 #include "storage/Utilidades/Numeros.h"
 #include "storage/Utilidades/Textos.h"
 #include "storage/Utilidades/Zlib.h"
+#include "storage/Xml.h"
 
 namespace vintara {
 namespace {
@@ -60,17 +61,37 @@ std::string Hoja(NodoXml n, std::string_view nombre) {
     return n ? TextoNodo(BuscarHijo(n, nombre)) : std::string();
 }
 
+// Hoja of each name, read in one walk over the children (the first child of each name).
+std::vector<std::string> Hojas(NodoXml n, std::initializer_list<std::string_view> nombres) {
+    std::vector<std::string> r(nombres.size());
+    std::vector<bool> leida(nombres.size());
+    for (NodoXml h = n ? n->children : nullptr; h; h = h->next) {
+        if (h->type != XML_ELEMENT_NODE)
+            continue;
+        const std::string_view nombre = reinterpret_cast<const char*>(h->name);
+        std::size_t i = 0;
+        for (auto it = nombres.begin(); it != nombres.end(); ++it, ++i)
+            if (*it == nombre) {
+                if (!leida[i]) {
+                    leida[i] = true;
+                    r[i] = TextoNodo(h);
+                }
+                break;
+            }
+    }
+    return r;
+}
+
 // Items in the order of their key + "$$$" + position, compared as text without case (so
 // position 10 comes before position 2).
 std::vector<NodoXml> Ordenar(std::vector<NodoXml> items,
                              const std::function<std::string(NodoXml)>& clave) {
-    std::vector<std::pair<std::string, NodoXml>> v;
+    std::vector<std::pair<ClaveTextoSinCaso, NodoXml>> v;
     v.reserve(items.size());
     for (std::size_t i = 0; i < items.size(); ++i)
-        v.emplace_back(clave(items[i]) + "$$$" + std::to_string(i), items[i]);
-    std::stable_sort(v.begin(), v.end(), [](const auto& a, const auto& b) {
-        return CompararTextoSinCaso(a.first, b.first) < 0;
-    });
+        v.emplace_back(ClaveTextoSinCaso(clave(items[i]) + "$$$" + std::to_string(i)), items[i]);
+    std::stable_sort(v.begin(), v.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<NodoXml> r;
     r.reserve(v.size());
     for (auto& [k, n] : v)
@@ -128,11 +149,16 @@ struct Tipos {
     bool textos = true, casillas = true, desplegables = true, rejillas = true;
 };
 
-// The window's fields onto a page, in the window's creation order.
-std::string RellenarCampos(std::string pagina, TJustificacion& j, Tipos tipos,
-                           const std::string& codZEFOR, bool conMem25) {
-    TValoresPlantilla v;
+// The window's fields of the kinds asked for, in the window's creation order: the values
+// and the grids to write.
+struct CamposVentana {
+    TValoresPlantilla valores;
     std::vector<const TDescripcionCampo*> rejillas;
+};
+CamposVentana LeerCampos(TJustificacion& j, Tipos tipos, const std::string& codZEFOR,
+                         bool conMem25) {
+    CamposVentana r;
+    TValoresPlantilla& v = r.valores;
     for (const TDescripcionCampo* c : CamposJustificacion()) {
         switch (c->tipo) {
         case TipoCampo::Texto:
@@ -150,17 +176,130 @@ std::string RellenarCampos(std::string pagina, TJustificacion& j, Tipos tipos,
             break;
         case TipoCampo::Rejilla:
             if (tipos.rejillas && (c->nombre != "mem2_5" || conMem25))
-                rejillas.push_back(c);
+                if (Rejilla(j, c->nombre))
+                    r.rejillas.push_back(c);
             break;
         case TipoCampo::Imagen:
             break;
         }
     }
-    pagina = v.Aplicar(pagina);
-    for (const TDescripcionCampo* c : rejillas)
-        if (const TTabla* t = Rejilla(j, c->nombre))
-            pagina = RellenarFilas(pagina, c->nombre, t->NumColumnas(), FilasDatos(*t));
+    return r;
+}
+
+std::string RellenarRejilla(std::string_view pagina, TJustificacion& j,
+                            const TDescripcionCampo& c) {
+    const TTabla* t = Rejilla(j, c.nombre);
+    // Only the cells the row can show are copied: a participant row also keeps its two texts,
+    // megabytes each, that no page shows.
+    const std::string fila = PlantillaFila(pagina, "#" + std::string(c.nombre) + "_1#");
+    std::vector<bool> usada(static_cast<std::size_t>(t->NumColumnas()));
+    for (std::size_t k = 0; k < usada.size(); ++k)
+        usada[k] = fila.find("#" + std::string(c.nombre) + "_" + std::to_string(k + 1) + "#") !=
+                   std::string::npos;
+    Filas filas;
+    for (int f = 1; f < t->NumFilas(); ++f) {
+        const std::vector<std::string>& celdas = t->Fila(f);
+        std::vector<std::string> v(celdas.size());
+        for (std::size_t k = 0; k < celdas.size(); ++k)
+            if (k < usada.size() && usada[k])
+                v[k] = celdas[k];
+        filas.push_back(std::move(v));
+    }
+    return RellenarFilas(pagina, c.nombre, t->NumColumnas(), filas);
+}
+
+// The window's fields onto a page.
+std::string RellenarCampos(std::string pagina, TJustificacion& j, Tipos tipos,
+                           const std::string& codZEFOR, bool conMem25) {
+    const CamposVentana c = LeerCampos(j, tipos, codZEFOR, conMem25);
+    pagina = c.valores.Aplicar(pagina);
+    for (const TDescripcionCampo* r : c.rejillas)
+        pagina = RellenarRejilla(pagina, j, *r);
     return pagina;
+}
+
+// Page 1 of a final print is the send form (tens of megabytes, escaped) in a small page. It
+// is put in last: every step works on the small page with a mark in its place, and the send
+// form only takes the window's fields. That gives the bytes of putting it in first as long as
+// no step could have found anything in it or across it, which is checked; nullopt when it
+// cannot be told, for the caller to go the long way. Throws as TXMLTFORMS::AnadirDocumento.
+std::optional<TDocumento> Pagina1ConEnvio(std::string_view plantilla, const std::string& envio,
+                                          TJustificacion& j, const std::string& codZEFOR,
+                                          const std::string& imagen, bool feder) {
+    constexpr std::string_view Marca = "\x01\x02"; // never in a page that reads as XML
+    constexpr auto npos = std::string::npos;
+    const auto unaMarca = [&](std::string_view p) {
+        const auto i = p.find(Marca);
+        return i != npos && p.find(Marca, i + 1) == npos;
+    };
+    if (envio.find('\r') != npos)
+        return std::nullopt;
+    TValoresPlantilla x;
+    x.PonerSinEscapar("xmlexp", std::string(Marca));
+    const std::string t = x.Aplicar(plantilla);
+    if (!unaMarca(t))
+        return std::nullopt;
+    const std::size_t m = t.find(Marca);
+
+    // The send form as the window's fields leave it; its escape differs from EscaparXML only
+    // in quotes, which the page is read back with. Mostly no field is named in it: then it
+    // is escaped only as the page is read.
+    const CamposVentana c = LeerCampos(j, {}, codZEFOR, false);
+    bool abierto = false;
+    std::optional<std::string> e;
+    if (c.valores.ReemplazaEscapado(envio, abierto)) {
+        std::string escapado;
+        escapado.reserve(envio.size() + envio.size() / 4);
+        AnadirTextoEscapado(escapado, envio);
+        e = c.valores.Aplicar(std::move(escapado), abierto);
+    }
+    if (abierto)
+        return std::nullopt;
+    const std::string_view enviado = e ? std::string_view(*e) : std::string_view(envio);
+    std::string p = c.valores.Aplicar(std::string_view(t).substr(0, m), abierto);
+    if (abierto)
+        return std::nullopt;
+    p += Marca;
+    p += c.valores.Aplicar(std::string_view(t).substr(m + Marca.size()));
+
+    // A search that reaches the send form must find in the page what it found before it
+    // (what is searched for holds nothing an escape changes).
+    const auto antes = [&](std::string_view que) {
+        const auto i = p.find(que);
+        return (i != npos && i < p.find(Marca)) || enviado.find(que) == npos;
+    };
+    for (const TDescripcionCampo* r : c.rejillas) {
+        const std::string marcador = "#" + std::string(r->nombre) + "_1#";
+        if (!antes(marcador))
+            return std::nullopt;
+        const std::string fila = PlantillaFila(p, marcador);
+        if (fila.find(Marca) != npos || (!fila.empty() && fila.size() >= enviado.size()))
+            return std::nullopt;
+        p = RellenarRejilla(p, j, *r);
+    }
+    if (!imagen.empty())
+        p = IncrustarImagen(p, ImagenCodigo, imagen);
+    if (!feder) {
+        if (!antes("#inicio_feder#") || !antes("#fin_feder#"))
+            return std::nullopt;
+        p = QuitarParrafos(p, "feder");
+    }
+    if (!unaMarca(p))
+        return std::nullopt;
+    if (!e)
+        if (auto d = LeerPaginaConValor(p, Marca, envio))
+            return d;
+    // Put together and read as any page (the tree tells what is wrong with it, if anything).
+    const std::size_t k = p.find(Marca);
+    std::string r;
+    r.reserve(p.size() + enviado.size() + enviado.size() / 4);
+    r.append(p, 0, k);
+    if (e)
+        r += *e;
+    else
+        AnadirTextoEscapado(r, envio);
+    r.append(p, k + Marca.size());
+    return LeerPagina(r);
 }
 
 // Invoice rows of the matching entries, sorted within each entry.
@@ -171,13 +310,12 @@ Filas FilasFacturas(const std::vector<NodoXml>& entradas) {
             return Hoja(f, "proveidor") + "-" + Hoja(f, "detall");
         });
         for (NodoXml f : facturas) {
-            std::vector<std::string> fila;
-            for (auto h :
-                 {"numfactura", "NIFproveidor", "proveidor", "datafactura", "detall", "importbase",
-                  "importimputat", "importiva", "importimputativa", "importpresentat",
-                  "datapagament", "pagada", "observacions", "altresajuts"})
-                fila.push_back(Hoja(f, h));
-            fila.push_back(PrimerCaracter(Hoja(f, "foratermini")));
+            std::vector<std::string> fila =
+                Hojas(f, {"numfactura", "NIFproveidor", "proveidor", "datafactura", "detall",
+                          "importbase", "importimputat", "importiva", "importimputativa",
+                          "importpresentat", "datapagament", "pagada", "observacions",
+                          "altresajuts", "foratermini"});
+            fila.back() = PrimerCaracter(fila.back());
             filas.push_back(std::move(fila));
         }
     }
@@ -192,15 +330,11 @@ Filas FilasNominas(const std::vector<NodoXml>& entradas) {
         });
         if (nominas.empty())
             filas.emplace_back(15);
-        for (NodoXml n : nominas) {
-            std::vector<std::string> fila;
-            for (auto h :
-                 {"DNIpersona", "nompersona", "any", "salaribrut", "contingencies", "bonificacions",
-                  "quotapatronal", "horestreb", "horesimputades", "costhora", "costtotalpresentat",
-                  "datainici", "datafi", "altresajuts", "observacions"})
-                fila.push_back(Hoja(n, h));
-            filas.push_back(std::move(fila));
-        }
+        for (NodoXml n : nominas)
+            filas.push_back(Hojas(
+                n, {"DNIpersona", "nompersona", "any", "salaribrut", "contingencies",
+                    "bonificacions", "quotapatronal", "horestreb", "horesimputades", "costhora",
+                    "costtotalpresentat", "datainici", "datafi", "altresajuts", "observacions"}));
     }
     return filas;
 }
@@ -404,21 +538,33 @@ TXMLTFORMS Construir(TJustificacion& j, const TOrigenImpreso& origen, ModoImpres
     // then parsed once.
     const bool conParticipantes = grid.NumFilas() > 1 && !grid.Celda(1, cpaCodigo).empty();
     std::optional<TEscritorEnvio> escritor;
-    if (!borrador && conParticipantes)
+    if (!borrador && conParticipantes) {
         escritor.emplace(j.DatosEnvio(false));
+        // The send form holds about what the justification texts hold (these are Base64).
+        std::size_t bytes = 4096;
+        for (int r = 1; r < grid.NumFilas(); ++r)
+            bytes += grid.Celda(r, cpaJustificacion).size();
+        escritor->Reservar(bytes);
+    }
     std::string envio;
     const std::string codZEFOR = borrador ? std::string() : "VNT " + codigoImpreso;
     const auto pagina1 = [&] {
+        std::string imagen;
+        if (!borrador && !manual) {
+            TImagenGris codigoBarras(AnchoCodigo, AltoCodigo);
+            DibujarCodigoBarras(codigoBarras,
+                                j.Documento().Cabecera("versionform") + "-" + codigoImpreso);
+            imagen = CodificarBase64(CodificarJpeg(codigoBarras));
+        }
+        if (!borrador)
+            if (auto p = Pagina1ConEnvio(pag1, envio, j, codZEFOR, imagen, feder))
+                return std::move(*p);
         TValoresPlantilla v;
         v.PonerSinEscapar("xmlexp", borrador ? std::string() : EscaparXML(envio));
         std::string p = RellenarCampos(v.Aplicar(pag1), j, {}, codZEFOR, false);
-        if (!borrador && !manual) {
-            TImagenGris imagen(AnchoCodigo, AltoCodigo);
-            DibujarCodigoBarras(imagen,
-                                j.Documento().Cabecera("versionform") + "-" + codigoImpreso);
-            p = IncrustarImagen(p, ImagenCodigo, CodificarBase64(CodificarJpeg(imagen)));
-        }
-        return QuitarFeder(p, feder);
+        if (!imagen.empty())
+            p = IncrustarImagen(p, ImagenCodigo, imagen);
+        return LeerPagina(QuitarFeder(p, feder));
     };
     if (manual) {
         if (varios)
@@ -436,7 +582,7 @@ TXMLTFORMS Construir(TJustificacion& j, const TOrigenImpreso& origen, ModoImpres
     if (!escritor) {
         if (!borrador)
             envio = GenerarXmlEnvio(j.DatosEnvio());
-        impreso.AnadirDocumento(pagina1());
+        impreso.AnadirDocumento(pagina1(), 0);
     }
 
     // 8. Every participant.
@@ -467,13 +613,13 @@ TXMLTFORMS Construir(TJustificacion& j, const TOrigenImpreso& origen, ModoImpres
                         impreso.AnadirDocumento(QuitarFeder(Pagina4(pag4, J), feder));
                 }
             }
-            // Its pages are made: the send form may now take (and change) the readings.
+            // Its pages are made: the send form reads the same parsed texts.
             if (escritor)
-                escritor->Anadir(std::move(d.formulario), std::move(d.justificacion));
+                escritor->Anadir(&d.formulario, &d.justificacion);
         }
     }
     if (escritor) {
-        envio = escritor->Texto();
+        envio = escritor->Terminar();
         escritor.reset();
         impreso.AnadirDocumento(pagina1(), 0);
     }

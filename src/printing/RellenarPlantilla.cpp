@@ -55,23 +55,64 @@ void TValoresPlantilla::PonerSinEscapar(std::string_view nombre, std::string val
 }
 
 std::string TValoresPlantilla::Aplicar(std::string_view pagina) const {
+    bool abierto = false;
+    return Aplicar(pagina, abierto);
+}
+
+std::string TValoresPlantilla::Aplicar(std::string_view pagina, bool& abierto) const {
+    std::string r;
+    r.reserve(pagina.size() + pagina.size() / 4);
+    abierto = Recorrer(pagina, [&](std::size_t desde, std::size_t largo, const std::string* v) {
+        r.append(pagina, desde, largo);
+        if (v)
+            r += *v;
+        return true;
+    });
+    return r;
+}
+
+std::string TValoresPlantilla::Aplicar(std::string&& pagina, bool& abierto) const {
+    if (!Reemplaza(pagina, abierto))
+        return std::move(pagina);
+    return Aplicar(std::string_view(pagina), abierto);
+}
+
+bool TValoresPlantilla::Reemplaza(std::string_view texto, bool& abierto) const {
+    bool alguno = false;
+    abierto = Recorrer(texto, [&](std::size_t, std::size_t, const std::string* v) {
+        alguno = v != nullptr;
+        return !alguno;
+    });
+    return alguno;
+}
+
+bool TValoresPlantilla::ReemplazaEscapado(std::string_view texto, bool& abierto) const {
+    const bool cambiaria = Reemplaza(texto, abierto);
+    for (const auto& [n, v] : valores_)
+        if (n.find_first_of("&<>\"'\r") != std::string::npos)
+            return true; // cannot be told: the caller escapes and looks
+    return cambiaria;
+}
+
+bool TValoresPlantilla::Recorrer(std::string_view pagina, const Tramo& tramo) const {
     std::size_t maximo = 0;
     for (const auto& [n, v] : valores_)
         maximo = std::max(maximo, n.size());
-    std::string r;
-    r.reserve(pagina.size() + pagina.size() / 4);
     std::size_t desde = 0;
     std::size_t p = pagina.find('#');
+    bool abierto = false;
     while (p != std::string_view::npos) {
         const std::size_t q = pagina.find('#', p + 1);
-        if (q == std::string_view::npos)
+        if (q == std::string_view::npos) {
+            abierto = true;
             break;
+        }
         const std::size_t largo = q - p - 1;
         if (largo > 0 && largo <= maximo) {
             const auto it = valores_.find(pagina.substr(p + 1, largo));
             if (it != valores_.end()) {
-                r.append(pagina, desde, p - desde);
-                r += it->second;
+                if (!tramo(desde, p - desde, &it->second))
+                    return false;
                 desde = q + 1;
                 p = pagina.find('#', desde);
                 continue;
@@ -80,8 +121,8 @@ std::string TValoresPlantilla::Aplicar(std::string_view pagina) const {
         // Not a placeholder: the closing "#" may open the next one.
         p = q;
     }
-    r.append(pagina, desde);
-    return r;
+    tramo(desde, pagina.size() - desde, nullptr);
+    return abierto;
 }
 
 std::string PlantillaFila(std::string_view pagina, std::string_view marcador) {
@@ -102,17 +143,29 @@ std::string RellenarFilas(std::string_view pagina, std::string_view tabla,
     const std::string plantilla = PlantillaFila(pagina, Marcador(tabla, 1));
     if (plantilla.empty())
         return std::string(pagina);
-    std::vector<std::string> nombres;
-    for (int k : numeros)
-        nombres.push_back(std::string(tabla) + "_" + std::to_string(k));
+    // Which placeholder of the row template takes which cell depends only on the template
+    // and the names, not on the values: found once (as Aplicar finds them), written per row.
+    TValoresPlantilla columnas;
+    for (std::size_t i = 0; i < numeros.size(); ++i)
+        columnas.PonerSinEscapar(std::string(tabla) + "_" + std::to_string(numeros[i]),
+                                 std::string(1, static_cast<char>(i)));
+    struct Trozo {
+        std::size_t desde, largo; // literal text of the template
+        int celda;                // -1 after the last literal
+    };
+    std::vector<Trozo> tramos;
+    columnas.Recorrer(plantilla, [&](std::size_t desde, std::size_t largo, const std::string* v) {
+        tramos.push_back({desde, largo, v ? static_cast<unsigned char>((*v)[0]) : -1});
+        return true;
+    });
     std::string filasTexto;
     filasTexto.reserve(filas.size() * (plantilla.size() + 64));
-    for (const auto& fila : filas) {
-        TValoresPlantilla v;
-        for (std::size_t i = 0; i < nombres.size(); ++i)
-            v.Poner(nombres[i], i < fila.size() ? std::string_view(fila[i]) : std::string_view());
-        filasTexto += v.Aplicar(plantilla);
-    }
+    for (const auto& fila : filas)
+        for (const Trozo& t : tramos) {
+            filasTexto.append(plantilla, t.desde, t.largo);
+            if (t.celda >= 0 && static_cast<std::size_t>(t.celda) < fila.size())
+                filasTexto += EscaparXML(fila[static_cast<std::size_t>(t.celda)]);
+        }
     return ReemplazarSinCaso(pagina, plantilla, filasTexto);
 }
 

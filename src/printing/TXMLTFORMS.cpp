@@ -1,6 +1,8 @@
 #include "printing/TXMLTFORMS.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "printing/TextosImpresion.h"
 #include "storage/EscrituraAtomica.h"
@@ -16,22 +18,30 @@ namespace {
 
 constexpr std::string_view CRLF = "\r\n";
 
-// The text without a leading XML declaration (and the blanks around it).
-std::string_view SinDeclaracion(std::string_view t) {
+// Appends the UTF-8 text as Windows-1252. ASCII is the same in both and is copied as it is;
+// only the stretches between are converted, so that a page of tens of megabytes needs no
+// converted copy of its own. A stretch ends before an ASCII byte, which never continues a
+// character: the result is that of converting the whole.
+void AnadirCp1252(std::string& destino, std::string_view utf8) {
     std::size_t i = 0;
-    if (t.substr(0, 3) == "\xEF\xBB\xBF")
-        i = 3;
-    while (i < t.size() && (t[i] == ' ' || t[i] == '\t' || t[i] == '\r' || t[i] == '\n'))
-        ++i;
-    if (t.substr(i, 5) != "<?xml")
-        return t;
-    const auto fin = t.find("?>", i);
-    if (fin == std::string_view::npos)
-        return t;
-    std::size_t j = fin + 2;
-    while (j < t.size() && (t[j] == '\r' || t[j] == '\n'))
-        ++j;
-    return t.substr(j);
+    while (i < utf8.size()) {
+        std::size_t s = i;
+        // Eight bytes at a time while none has its high bit set.
+        for (std::uint64_t w; s + 8 <= utf8.size(); s += 8) {
+            std::memcpy(&w, utf8.data() + s, 8);
+            if (w & 0x8080808080808080ULL)
+                break;
+        }
+        while (s < utf8.size() && static_cast<unsigned char>(utf8[s]) < 0x80)
+            ++s;
+        destino.append(utf8, i, s - i);
+        i = s;
+        while (s < utf8.size() && static_cast<unsigned char>(utf8[s]) >= 0x80)
+            ++s;
+        if (s > i)
+            destino += Utf8ACp1252(utf8.substr(i, s - i));
+        i = s;
+    }
 }
 
 } // namespace
@@ -41,25 +51,10 @@ void TXMLTFORMS::AnadirDocumento(std::string_view texto) {
 }
 
 void TXMLTFORMS::AnadirDocumento(std::string_view texto, std::size_t posicion) {
-    const std::string_view cuerpo = SinDeclaracion(texto);
-    TDocumento d;
-    try {
-        // The text is UTF-8 in memory whatever its own declaration said.
-        const TXml xml =
-            TXml::Leer("<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + std::string(cuerpo));
-        const NodoXml raiz = xml.Raiz();
-        const NodoXml tform = NombreNodo(raiz) == "tforms" ? BuscarHijo(raiz, "tform") : nullptr;
-        if (tform) {
-            d.texto.reserve(cuerpo.size());
-            AnadirXmlNodo(d.texto, tform);
-            d.nombre = TextoNodo(BuscarHijo(tform, "name"));
-            d.etiqueta = TextoNodo(BuscarHijo(tform, "label"));
-        } else {
-            d.texto = std::string(cuerpo);
-        }
-    } catch (const ErrorVintara& e) {
-        throw ErrorVintara(std::string(TextosImpresion::ErrorAbrirXml) + e.what());
-    }
+    AnadirDocumento(LeerPagina(texto), posicion);
+}
+
+void TXMLTFORMS::AnadirDocumento(TDocumento d, std::size_t posicion) {
     documentos_.insert(documentos_.begin() +
                            static_cast<std::ptrdiff_t>(std::min(posicion, documentos_.size())),
                        std::move(d));
@@ -78,36 +73,55 @@ std::string TXMLTFORMS::TextoDocumento(std::size_t i) const {
     return r;
 }
 
-std::string TXMLTFORMS::SerializarTForms(int modo) const {
+std::string TXMLTFORMS::SerializarTForms(int modo) const& {
+    return Serializar(documentos_, anexos_, nullptr, modo);
+}
+
+std::string TXMLTFORMS::SerializarTForms(int modo) && {
+    return Serializar(documentos_, anexos_, &documentos_, modo);
+}
+
+std::string TXMLTFORMS::Serializar(const std::vector<TDocumento>& documentos,
+                                   const std::vector<TAnexo>& anexos,
+                                   std::vector<TDocumento>* soltar, int modo) {
     std::string t;
     std::size_t total = 512;
-    for (const auto& d : documentos_)
+    for (const auto& d : documentos)
         total += d.texto.size() + 4;
-    for (const auto& a : anexos_)
+    for (const auto& a : anexos)
         total += a.nombre.size() + a.datos.size() + 96;
     t.reserve(total);
+    // Written straight in Windows-1252: no UTF-8 copy of the whole text is made first.
     auto linea = [&t](std::string_view s) {
-        t += s;
+        AnadirCp1252(t, s);
         t += CRLF;
     };
     linea("<?xml version=\"1.0\" encoding=\"windows-1252\"?>");
     linea("<tforms>");
-    for (std::size_t i = 0; i < documentos_.size(); ++i)
-        t += TextoDocumento(i);
+    for (std::size_t i = 0; i < documentos.size(); ++i) {
+        t += CRLF;
+        AnadirCp1252(t, documentos[i].texto);
+        t += CRLF;
+        // A print document on its way out gives each page's memory back once it is written.
+        if (soltar)
+            std::string().swap((*soltar)[i].texto);
+    }
     linea("<procedure></procedure>");
     linea("<workflow>");
     linea("</workflow>");
     linea("<instance>");
     linea("</instance>");
     linea("<attachments>");
-    for (const auto& a : anexos_) {
+    for (const auto& a : anexos) {
         linea("\t<attachment>");
         linea("\t\t<name>" + a.nombre + "</name>");
         if (a.formato == FormatoB64)
             linea("\t\t<format>B64</format>");
         else if (a.formato == FormatoZlibB64)
             linea("\t\t<format>ZLIB_B64</format>");
-        linea("\t\t<data>" + a.datos + "</data>");
+        AnadirCp1252(t, "\t\t<data>");
+        AnadirCp1252(t, a.datos);
+        linea("</data>");
         linea("\t</attachment>");
     }
     linea("</attachments>");
@@ -117,16 +131,15 @@ std::string TXMLTFORMS::SerializarTForms(int modo) const {
     linea("</security>");
     linea("</tforms>");
 
-    std::string cp = Utf8ACp1252(t);
     switch (modo) {
     case 0:
-        return cp;
+        return t;
     case 1:
-        return CodificarBase64(cp);
+        return CodificarBase64(t);
     case 2:
-        return ComprimirZlib(cp);
+        return ComprimirZlib(t);
     case 3:
-        return ComprimirBase64(cp);
+        return ComprimirBase64(t);
     default:
         throw ErrorVintara("Mode de serialització desconegut: " + std::to_string(modo));
     }

@@ -2,6 +2,7 @@
 // The print document: the filled pages and the attached files, and its "T-FORMS" text (what
 // the converter is given page by page and what the send-data request packs). Texts in memory
 // are UTF-8; the T-FORMS text is Windows-1252 as its declaration says.
+#include "printing/PaginaTForms.h"
 #include "printing/TrabajoConversor.h"
 #include <cstddef>
 #include <filesystem>
@@ -10,12 +11,6 @@
 #include <vector>
 
 namespace vintara {
-
-struct TDocumento {
-    std::string texto;    // page markup without XML declaration
-    std::string nombre;   // tform/name, when present
-    std::string etiqueta; // tform/label, when present
-};
 
 // Attachment formats of the T-FORMS text.
 inline constexpr int FormatoB64 = 1;
@@ -29,11 +24,14 @@ struct TAnexo {
 
 class TXMLTFORMS {
 public:
-    // Parses the page (UTF-8; a declaration it carries is dropped). A T-FORMS page keeps only
-    // its tforms/tform element. Throws ErrorVintara("Error al abrir el XML del proceso: " ...).
+    // Reads the page (UTF-8; a declaration it carries is dropped) with LeerPagina: a T-FORMS
+    // page keeps only its tforms/tform element. Throws ErrorVintara("Error al abrir el XML del
+    // proceso: " ...).
     void AnadirDocumento(std::string_view texto);
     // The same put at position posicion (0: in front) instead of behind the last.
     void AnadirDocumento(std::string_view texto, std::size_t posicion);
+    // A page already read (LeerPagina).
+    void AnadirDocumento(TDocumento documento, std::size_t posicion);
     void AnadirAnexo(std::string nombre, std::string datos, int formato);
 
     std::size_t NumeroDocumentos() const { return documentos_.size(); }
@@ -43,7 +41,10 @@ public:
     const std::vector<TAnexo>& Anexos() const { return anexos_; }
 
     // 0 the Windows-1252 text; 1 its Base64; 2 zlib-compressed bytes; 3 zlib + Base64.
-    std::string SerializarTForms(int modo) const;
+    std::string SerializarTForms(int modo) const&;
+    // The same from a print document that is not kept: its pages are let go as they are
+    // written, so that the text and the pages are not held in full together.
+    std::string SerializarTForms(int modo) &&;
     // Throws ErrorVintara("guardar:debe indicar una ruta") for an empty path.
     void GuardarTForms(const std::filesystem::path& ruta, int modo) const;
 
@@ -56,6 +57,10 @@ public:
                     const std::filesystem::path& salida, const EntornoConversor& entorno) const;
 
 private:
+    // soltar: the same pages, let go as they are written.
+    static std::string Serializar(const std::vector<TDocumento>& documentos,
+                                  const std::vector<TAnexo>& anexos,
+                                  std::vector<TDocumento>* soltar, int modo);
     std::vector<TDocumento> documentos_;
     std::vector<TAnexo> anexos_;
 };

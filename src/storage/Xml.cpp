@@ -224,6 +224,20 @@ void AnadirXmlNodo(std::string& destino, NodoXml nodo) {
     xmlSaveClose(ctx);
 }
 
+void AnadirTextoEscapado(std::string& destino, std::string_view texto) {
+    std::size_t desde = 0;
+    for (std::size_t i = 0; i < texto.size(); ++i) {
+        const char c = texto[i];
+        // Most bytes need nothing: one test keeps the common case short.
+        if (c != '&' && c != '<' && c != '>' && c != '\r')
+            continue;
+        destino.append(texto, desde, i - desde);
+        destino += c == '&' ? "&amp;" : c == '<' ? "&lt;" : c == '>' ? "&gt;" : "&#13;";
+        desde = i + 1;
+    }
+    destino.append(texto, desde);
+}
+
 std::string XmlNodo(NodoXml nodo) {
     std::string s;
     AnadirXmlNodo(s, nodo);

@@ -70,6 +70,10 @@ std::string NombreNodo(NodoXml nodo);
 std::string XmlNodo(NodoXml nodo);
 // The same, appended to destino.
 void AnadirXmlNodo(std::string& destino, NodoXml nodo);
+// Appends the text as the serialiser writes element text ("&", "<", ">" and CR as
+// references, everything else as it is), so that markup written by hand reads back as the
+// DOM would have written it.
+void AnadirTextoEscapado(std::string& destino, std::string_view texto);
 // Inner markup of an element written without attributes (or the whole markup when
 // mantenerEtiquetas is true).
 std::string ContenidoNodo(NodoXml nodo, bool mantenerEtiquetas);

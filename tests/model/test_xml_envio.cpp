@@ -89,6 +89,30 @@ TEST(XmlEnvio, LopdDeOtrosParticipantes) {
     EXPECT_NE(s.find("<lopd>S</lopd>", primero + 1), std::string::npos);
 }
 
+// Written as text, the send form is what the DOM writes for the same tree: reading it back
+// and writing it again changes no byte, whatever the values hold.
+TEST(XmlEnvio, TextoEsElQueEscribiriaElArbol) {
+    const std::string raro = "a &amp; b &lt;c&gt; \"q\" 'ap' \t tab &#13; cr €";
+    const std::string j = CodificarMarcadoParticipante(
+        "<projectes><projecte><participants><participant><codipart>" + raro +
+        "</codipart><fases><fase><pressupost><catconany><categoria>" + raro +
+        "</categoria><pais/><factures><factura><detall>" + raro +
+        "</detall><pagada>leasing</pagada></factura></factures><nomines><nomina><any>2012</any>"
+        "</nomina></nomines></catconany><catconany/></pressupost></fase></fases></participant>"
+        "</participants></projecte></projectes>");
+    const TDatosEnvio casos[] = {
+        {"A & <B>", false, false, {}},
+        {"", true, true, {{Formulario("S"), j}, {"no és base64", j}, {Formulario(""), "x"}}},
+    };
+    for (const auto& c : casos) {
+        const std::string s = GenerarXmlEnvio(c);
+        EXPECT_EQ(TXml::Leer(s).Serializar("UTF-8"), s) << s;
+    }
+    EXPECT_NE(
+        GenerarXmlEnvio(casos[1]).find("<detall>a &amp; b &lt;c&gt; \"q\" 'ap' \t tab &#13; cr"),
+        std::string::npos);
+}
+
 TEST(XmlJustificacion, PlantillaNueva) {
     EXPECT_EQ(TextoPlanoParticipante(CodificarTextoParticipante(TXmlJustificacion::Nueva().Xml())),
               "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><projectes><projecte><codiproj/>"

@@ -395,3 +395,39 @@ TEST(ConstruirImpreso, ImpresoYEnvioDanLosMismosBytesQueAntes) {
     const std::string adjunto = ComprimirBase64(GenerarXmlEnvio(j.DatosEnvio()));
     EXPECT_NE(envio.find(adjunto), std::string::npos);
 }
+
+// The same when no field is named in the data (page 1 then takes the send form as it reads
+// the page, unless a line end leaves a lone "#" in it) and with FEDER ranges removed.
+TEST(ConstruirImpreso, ImpresoSinMarcadoresEnLosDatosDaLosMismosBytesQueAntes) {
+    const struct {
+        std::string detall, impreso, envio;
+    } casos[] = {
+        {"detall\tamb \"cometes\" i €\r\nsegona",
+         "D69EC73A65FD07614332EA55F07864B2DBFF77D48017CEA38C439AC876A49A81",
+         "1D65261089F92A2E5F509B8C9ACEFC5404C0D2C2CD8EAB65BA432C9D6599895A"},
+        {"detall\tamb \"cometes\" i € > 'a' && b",
+         "661915E5D4C9132E8D870C89E0B7BECCAA0BAE6B3B3C7B68C2E1E471B2F11A03",
+         "F0E26426F41369941D5D24561A7ECBBA26980C9946ADE78331C49FF140DC6049"},
+    };
+    for (const auto& c : casos) {
+        TJustificacion j = Nueva("COOP12-0004.xml");
+        for (int f = 0; f < 5; ++f)
+            AnadirALista(j.Lineas()[0], ListaGasto::Facturas,
+                         {"", "F<" + std::to_string(f) + "&", "B1", "Proveïdor «Ç» 'x'",
+                          "01/02/2011", c.detall, "10,00", "10,00", "0,00", "0,00", "10,00",
+                          "02/02/2011", "SI", "", "0,00", "NO"});
+        ASSERT_TRUE(j.GuardarParticipant(1));
+        j.PonerCampo("solmunif", "Girona & <Salt> \"1\"");
+        j.PonerCampo("feder", "N");
+        Origen o;
+        const std::string impreso = TCrypto::HuellaSHA256(
+            Cp1252AUtf8(ConstruirImpreso(j, o.Crear(), ModoImpreso::Definitivo, "0000000001")
+                            .SerializarTForms(0)));
+        const std::string envio = TCrypto::HuellaSHA256(
+            Cp1252AUtf8(ImpresoParaEnvio(j, o.Crear(), "0000000001").SerializarTForms(0)));
+        if (std::getenv("VINTARA_MOSTRAR_HUELLAS"))
+            std::printf("huella %s\nhuella %s\n", impreso.c_str(), envio.c_str());
+        EXPECT_EQ(impreso, c.impreso) << c.detall;
+        EXPECT_EQ(envio, c.envio) << c.detall;
+    }
+}

@@ -1,0 +1,37 @@
+#pragma once
+// A filled page as the print document keeps it. A T-FORMS page ("<tforms><tform>…") keeps
+// its tform element exactly as the DOM serialiser writes it, with its name and label; any
+// other page stays as it is once it reads as XML.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vintara {
+
+struct TDocumento {
+    std::string texto;    // page markup without XML declaration
+    std::string nombre;   // tform/name, when present
+    std::string etiqueta; // tform/label, when present
+};
+
+// Throws ErrorVintara("Error al abrir el XML del proceso: " + the parser's reason). A page
+// filled from our templates is taken straight from its text (LeerPaginaSinArbol); anything
+// that path does not accept goes through the DOM (LeerPaginaArbol), with the same result.
+TDocumento LeerPagina(std::string_view texto);
+
+// The tform of a T-FORMS page read as text, in one pass and without a tree: line ends,
+// references and empty elements are written as the serialiser writes them. nullopt for
+// anything it cannot vouch for (a page that is not T-FORMS or not well-formed, markup the
+// serialiser would write otherwise, a character XML forbids).
+std::optional<TDocumento> LeerPaginaSinArbol(std::string_view texto);
+
+// The same for the page that has valor, escaped as element text, where it has marca (a
+// control character first, which no page that reads as XML holds): the page need not be
+// put together first. nullopt as above, or when the mark is not once in element text.
+std::optional<TDocumento> LeerPaginaConValor(std::string_view texto, std::string_view marca,
+                                             std::string_view valor);
+
+// The page parsed into a DOM and written back.
+TDocumento LeerPaginaArbol(std::string_view texto);
+
+} // namespace vintara
