@@ -1,7 +1,8 @@
 // The justification window on a large document, offscreen: wall seconds from asking the window
-// to open the document until its first painting, from choosing the expense page until it is
-// painted, and from closing the window until it is gone. The core's own reading of the same
-// file is measured alongside, so what the window adds on top of it shows as the difference.
+// to open the document until its first painting and the longest the window stood frozen
+// meanwhile (the reading runs on a worker), the stall when the longest list is brought to the
+// front, and from closing the window until it is gone. The core's own reading of the same
+// file is measured alongside.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QTabWidget>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -139,6 +141,27 @@ private:
     QPointer<QWidget> raiz_;
 };
 
+// The longest time the UI thread went without turning its event loop: how long the window
+// stood frozen.
+class Vigia : public QObject {
+public:
+    Vigia() {
+        ultimo_.start();
+        connect(&reloj_, &QTimer::timeout, this, [this] { Anotar(); });
+        reloj_.start(2);
+    }
+    double Maximo() {
+        Anotar();
+        return static_cast<double>(maximo_) * 1e-9;
+    }
+
+private:
+    void Anotar() { maximo_ = std::max(maximo_, ultimo_.nsecsElapsed()), ultimo_.restart(); }
+    QTimer reloj_;
+    QElapsedTimer ultimo_;
+    qint64 maximo_ = 0;
+};
+
 void Asentar() {
     for (int i = 0; i < 5; ++i)
         QApplication::processEvents();
@@ -148,7 +171,10 @@ double Segundos(const QElapsedTimer& t) {
     return static_cast<double>(t.nsecsElapsed()) * 1e-9;
 }
 
-enum class Fase { Abrir, Gastos, Cerrar };
+// Abrir: from asking to open until painted (the reading on a worker included); Congelado: the
+// longest stall of the UI thread meanwhile; Gastos: the stall bringing the longest list to the
+// front; Cerrar: from closing until the window is gone.
+enum class Fase { Abrir, Congelado, Gastos, Cerrar };
 
 // One whole round of the window (open, expense page, close), timing only `fase`.
 void Ronda(benchmark::State& st, Fase fase) {
@@ -159,9 +185,10 @@ void Ronda(benchmark::State& st, Fase fase) {
         AvisosGuion avisos;
         Asentar();
         QElapsedTimer t;
+        t.start();
+        auto vigia = std::make_unique<Vigia>();
         auto* v = new TFPIC(*e.principal);
         v->PonerConsultaTelematica([](const std::string&) { return false; });
-        t.start();
         {
             Pinturas pintada(e.principal.get());
             if (!v->AbrirSolicitud(nombre)) {
@@ -176,6 +203,7 @@ void Ronda(benchmark::State& st, Fase fase) {
             }
         }
         const double abrir = Segundos(t);
+        const double congeladoAbrir = vigia->Maximo();
         Asentar();
 
         // The line with the longest invoice list, brought to the front as the user would.
@@ -187,6 +215,7 @@ void Ronda(benchmark::State& st, Fase fase) {
         if (frame) {
             Pinturas pintada(frame);
             t.restart();
+            vigia = std::make_unique<Vigia>();
             for (QWidget* w = frame; w && w != v; w = w->parentWidget())
                 if (auto* pestanas =
                         w->parentWidget() && w->parentWidget()->parentWidget()
@@ -194,7 +223,7 @@ void Ronda(benchmark::State& st, Fase fase) {
                             : nullptr)
                     pestanas->setCurrentWidget(w);
             pintada.Esperar();
-            gastos = Segundos(t);
+            gastos = vigia->Maximo();
             Asentar();
         }
 
@@ -202,6 +231,7 @@ void Ronda(benchmark::State& st, Fase fase) {
         for (QWidget* w = v->parentWidget(); w && !sub; w = w->parentWidget())
             sub = qobject_cast<QMdiSubWindow*>(w);
         t.restart();
+        vigia = std::make_unique<Vigia>();
         if (sub)
             sub->close();
         while (sub) {
@@ -211,12 +241,18 @@ void Ronda(benchmark::State& st, Fase fase) {
         const double cerrar = Segundos(t);
         if (avisos.Textos().size() > 0)
             st.SkipWithError("una pregunta en tancar: el document no ha quedat sense canvis");
-        st.SetIterationTime(fase == Fase::Abrir ? abrir : fase == Fase::Gastos ? gastos : cerrar);
+        st.SetIterationTime(fase == Fase::Abrir       ? abrir
+                            : fase == Fase::Congelado ? congeladoAbrir
+                            : fase == Fase::Gastos    ? gastos
+                                                      : cerrar);
     }
 }
 
 void Abrir(benchmark::State& st) {
     Ronda(st, Fase::Abrir);
+}
+void Congelado(benchmark::State& st) {
+    Ronda(st, Fase::Congelado);
 }
 void Gastos(benchmark::State& st) {
     Ronda(st, Fase::Gastos);
@@ -255,6 +291,7 @@ void Tamanos(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(Lectura)->Apply(Tamanos);
 BENCHMARK(Abrir)->Apply(Tamanos);
+BENCHMARK(Congelado)->Apply(Tamanos);
 BENCHMARK(Gastos)->Apply(Tamanos);
 BENCHMARK(Cerrar)->Apply(Tamanos);
 
@@ -279,8 +316,9 @@ int main(int argc, char** argv) {
             "/" + std::to_string(forma) + "/" + std::to_string(n) + "/iterations:3/manual_time";
         auto s = [&](const char* nombre) { return informe.media[nombre + sufijo]; };
         if (s("Abrir") > 0)
-            std::printf("%s, %d factures per línia: obrir fins a pintar %.2f s (lectura %.2f s, "
-                        "finestra %.2f s), pàgina de despeses %.2f s, tancar %.2f s\n",
+            std::printf("%s, %d factures per línia: obrir fins a pintar %.2f s (lectura al nucli "
+                        "%.2f s), finestra aturada %.2f s; llista més llarga al davant %.2f s; "
+                        "tancar %.2f s\n",
                         forma == kGrande ? "10 x 30 línies" : "projecte de mostra", n, s("Abrir"),
                         s("Lectura"), s("Abrir") - s("Lectura"), s("Gastos"), s("Cerrar"));
     }

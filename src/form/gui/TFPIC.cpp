@@ -633,7 +633,10 @@ void TFPIC::VolcarTabla(QTableWidget* t, const TTabla& tabla) {
     t->setRowCount(tabla.NumFilas() - 1);
     for (int r = 1; r < tabla.NumFilas(); ++r) {
         for (int c = 0; c < columnas; ++c) {
-            auto* item = new QTableWidgetItem(QTexto(tabla.Celda(r, c)));
+            // A hidden column shows nothing: its texts (the participants' kept documents,
+            // megabytes each) stay in the model.
+            auto* item =
+                new QTableWidgetItem(tabla.Ancho(c) == 0 ? QString() : QTexto(tabla.Celda(r, c)));
             t->setItem(r - 1, c, item);
         }
         t->setRowHeight(r - 1, std::max(tabla.Altura(r), 22));
