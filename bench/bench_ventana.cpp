@@ -44,11 +44,18 @@ struct Entorno {
     std::unique_ptr<TFPrincipal> principal;
     std::map<std::pair<int, int>, std::string> documentos; // (shape, invoices) -> name
 
+    // BENCH_VENTANA_ESPAI: the workspace in that folder, kept afterwards (to open its
+    // documents by hand); else a temporary one.
     Entorno() {
-        std::string plantilla = (fs::temp_directory_path() / "bench_ventana.XXXXXX").string();
-        if (!::mkdtemp(plantilla.data()))
-            std::abort();
-        carpeta = plantilla;
+        if (const char* c = std::getenv("BENCH_VENTANA_ESPAI"); c && *c) {
+            carpeta = c;
+            conservar = true;
+        } else {
+            std::string plantilla = (fs::temp_directory_path() / "bench_ventana.XXXXXX").string();
+            if (!::mkdtemp(plantilla.data()))
+                std::abort();
+            carpeta = plantilla;
+        }
         espacio = std::make_unique<EspacioTrabajo>(carpeta);
         espacio->Preparar();
         principal = std::make_unique<TFPrincipal>(*espacio);
@@ -60,8 +67,10 @@ struct Entorno {
         AvisosGuion avisos; // any question left is answered No
         principal.reset();
         std::error_code ec;
-        fs::remove_all(carpeta, ec);
+        if (!conservar)
+            fs::remove_all(carpeta, ec);
     }
+    bool conservar = false;
 
     // forma: kMuestra (the sample project of the window tests: few lines, long lists) or
     // kGrande (10 participants x 30 lines).
