@@ -247,7 +247,8 @@ TFrameDespesa::TFrameDespesa(TLineaGasto& linea, const TEstadoVentana& estado,
         }
         t->addStretch(1);
         v->addLayout(t);
-        l->addWidget(caja);
+        // The invoices and payrolls take the room left over: long lists show more rows.
+        l->addWidget(caja, tipo == ListaGasto::Paises ? 0 : 10);
     };
     lista(paises_, "panel_paisos", "Detall de països", "paisos", tPaises_, ListaGasto::Paises,
           {{"totalunitatsaprov", "Unitats aprovades"},
