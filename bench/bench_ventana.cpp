@@ -329,7 +329,7 @@ int main(int argc, char** argv) {
                         "%.2f s), finestra aturada %.2f s; llista més llarga al davant %.2f s; "
                         "tancar %.2f s\n",
                         forma == kGrande ? "10 x 30 línies" : "projecte de mostra", n, s("Abrir"),
-                        s("Lectura"), s("Abrir") - s("Lectura"), s("Gastos"), s("Cerrar"));
+                        s("Lectura"), s("Congelado"), s("Gastos"), s("Cerrar"));
     }
     Unico().reset(); // the windows go before the application
     benchmark::Shutdown();
