@@ -24,6 +24,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QThreadPool>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -117,6 +118,14 @@ TFPIC::~TFPIC() {
         e->disconnect(this);
     for (TFrameDespesa* f : frames_)
         f->Soltar();
+    // Freeing a large document's model takes a noticeable moment: a worker does it, and the
+    // window is gone at once. Nothing here reaches the model any more.
+    if (j_) {
+        auto resto = std::make_shared<TJustificacion>(std::move(*j_));
+        j_.reset();
+        QThreadPool::globalInstance()->start(
+            [resto = std::move(resto)]() mutable { resto.reset(); });
+    }
 }
 
 std::filesystem::path TFPIC::Raiz() const {
