@@ -31,11 +31,12 @@ void TTablaGasto::Mostrar(const TTabla& tabla) {
     std::map<int, int> alturas;
     for (int r = 1; r < tabla.NumFilas(); ++r)
         ++alturas[std::max(tabla.Altura(r), kAlturaMinima)];
-    const int comun = alturas.empty() ? kAlturaMinima
-                                      : std::max_element(alturas.begin(), alturas.end(),
-                                                         [](const auto& a, const auto& b) {
-                                                             return a.second < b.second;
-                                                         })->first;
+    const int comun =
+        alturas.empty()
+            ? kAlturaMinima
+            : std::max_element(alturas.begin(), alturas.end(), [](const auto& a, const auto& b) {
+                  return a.second < b.second;
+              })->first;
     verticalHeader()->setDefaultSectionSize(comun);
     for (int r = 1; r < tabla.NumFilas(); ++r)
         if (std::max(tabla.Altura(r), kAlturaMinima) != comun)
