@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -131,7 +132,12 @@ void TDialogoEntrada::AyudaAlEntrar(QComboBox* d, std::string fichero, int alto,
 }
 
 bool TDialogoEntrada::eventFilter(QObject* o, QEvent* e) {
-    if (e->type() == QEvent::FocusIn && !cerrando_) {
+    // Focus coming back (the help window just closed, the list just folded) is no entering:
+    // the help would come back for ever.
+    const auto razon = e->type() == QEvent::FocusIn ? static_cast<QFocusEvent*>(e)->reason()
+                                                    : Qt::OtherFocusReason;
+    if (e->type() == QEvent::FocusIn && !cerrando_ && razon != Qt::ActiveWindowFocusReason &&
+        razon != Qt::PopupFocusReason) {
         auto it = ayudasEntrada_.find(o);
         auto* d = qobject_cast<QComboBox*>(o);
         if (it != ayudasEntrada_.end() && d && d->currentIndex() < 0) {

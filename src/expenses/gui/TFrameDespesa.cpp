@@ -5,12 +5,9 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -192,7 +189,7 @@ TFrameDespesa::TFrameDespesa(TLineaGasto& linea, const TEstadoVentana& estado,
 
     // Lists, each with its commands and totals.
     auto lista = [&](QGroupBox*& caja, const char* nombrePanel, const char* titulo,
-                     const char* nombreTabla, QTableWidget*& tabla, ListaGasto tipo,
+                     const char* nombreTabla, TTablaGasto*& tabla, ListaGasto tipo,
                      std::initializer_list<std::pair<const char*, const char*>> totales) {
         caja = new QGroupBox(QTexto(titulo), this);
         caja->setObjectName(QString::fromLatin1(nombrePanel));
@@ -236,9 +233,8 @@ TFrameDespesa::TFrameDespesa(TLineaGasto& linea, const TEstadoVentana& estado,
         v->addLayout(botones);
         tabla = CrearTabla(nombreTabla, caja);
         if (tipo != ListaGasto::Paises)
-            connect(static_cast<TTablaGasto*>(tabla), &TTablaGasto::Enganxar, this,
-                    [this, tipo] { Enganxar(tipo); });
-        connect(tabla, &QTableWidget::cellDoubleClicked, this, [this, tipo] { Editar(tipo); });
+            connect(tabla, &TTablaGasto::Enganxar, this, [this, tipo] { Enganxar(tipo); });
+        connect(tabla, &QAbstractItemView::doubleClicked, this, [this, tipo] { Editar(tipo); });
         v->addWidget(tabla);
         auto* t = new QHBoxLayout;
         t->addWidget(new QLabel(QStringLiteral("Totals:"), caja));
@@ -251,7 +247,8 @@ TFrameDespesa::TFrameDespesa(TLineaGasto& linea, const TEstadoVentana& estado,
         }
         t->addStretch(1);
         v->addLayout(t);
-        l->addWidget(caja);
+        // The invoices and payrolls take the room left over: long lists show more rows.
+        l->addWidget(caja, tipo == ListaGasto::Paises ? 0 : 10);
     };
     lista(paises_, "panel_paisos", "Detall de països", "paisos", tPaises_, ListaGasto::Paises,
           {{"totalunitatsaprov", "Unitats aprovades"},
@@ -355,29 +352,13 @@ QWidget* TFrameDespesa::Fila(QWidget* padre, const char* nombrePanel,
     return w;
 }
 
-void TTablaGasto::keyPressEvent(QKeyEvent* e) {
-    if (e->matches(QKeySequence::Paste)) {
-        emit Enganxar();
-        e->accept();
-        return;
-    }
-    QTableWidget::keyPressEvent(e);
-}
-
-QTableWidget* TFrameDespesa::CrearTabla(const char* nombre, QWidget* padre) {
+TTablaGasto* TFrameDespesa::CrearTabla(const char* nombre, QWidget* padre) {
     auto* t = new TTablaGasto(padre);
     t->setObjectName(QString::fromLatin1(nombre));
-    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    t->setSelectionBehavior(QAbstractItemView::SelectRows);
-    t->setSelectionMode(QAbstractItemView::SingleSelection);
-    t->verticalHeader()->hide();
-    t->setWordWrap(true);
-    t->setMinimumHeight(130);
-    t->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     return t;
 }
 
-QTableWidget* TFrameDespesa::Tabla(ListaGasto lista) const {
+TTablaGasto* TFrameDespesa::Tabla(ListaGasto lista) const {
     switch (lista) {
     case ListaGasto::Facturas:
         return tFacturas_;
@@ -392,32 +373,6 @@ QTableWidget* TFrameDespesa::Tabla(ListaGasto lista) const {
 TPBEditEx* TFrameDespesa::Campo(const std::string& nombre) const {
     auto it = campos_.find(nombre);
     return it == campos_.end() ? nullptr : it->second;
-}
-
-void TFrameDespesa::LlenarTabla(QTableWidget* t, const TTabla& tabla) {
-    const QSignalBlocker b(t);
-    const int fila = t->currentRow();
-    t->setColumnCount(tabla.NumColumnas());
-    QStringList cabecera;
-    for (int c = 0; c < tabla.NumColumnas(); ++c)
-        cabecera << QTexto(tabla.Celda(0, c));
-    t->setHorizontalHeaderLabels(cabecera);
-    t->setRowCount(tabla.NumFilas() - 1);
-    for (int r = 1; r < tabla.NumFilas(); ++r) {
-        for (int c = 0; c < tabla.NumColumnas(); ++c)
-            t->setItem(r - 1, c, new QTableWidgetItem(QTexto(tabla.Celda(r, c))));
-        t->setRowHeight(r - 1, std::max(tabla.Altura(r), 22));
-    }
-    for (int c = 0; c < tabla.NumColumnas(); ++c) {
-        // A one-pixel column (the invoices' country on a line without countries) is hidden.
-        t->setColumnHidden(c, tabla.Ancho(c) <= 1);
-        if (tabla.Ancho(c) > 1) {
-            t->resizeColumnToContents(c);
-            t->setColumnWidth(c, std::max(tabla.Ancho(c), t->columnWidth(c)));
-        }
-    }
-    if (fila >= 0 && fila < t->rowCount())
-        t->selectRow(fila);
 }
 
 void TFrameDespesa::Refrescar() {
@@ -452,14 +407,14 @@ void TFrameDespesa::Refrescar() {
     paises_->setVisible(linea_.paisesVisible);
     facturas_->setVisible(linea_.facturasVisible);
     nominas_->setVisible(linea_.nominasVisible);
-    LlenarTabla(tPaises_, linea_.paises);
-    LlenarTabla(tFacturas_, linea_.facturas);
-    LlenarTabla(tNominas_, linea_.nominas);
+    tPaises_->Mostrar(linea_.paises);
+    tFacturas_->Mostrar(linea_.facturas);
+    tNominas_->Mostrar(linea_.nominas);
     for (QPushButton* b : findChildren<QPushButton*>())
         // Exporting reads only: a presented document can be exported.
         b->setEnabled(estado_.botonesHabilitados ||
                       b->objectName().contains(QLatin1String("exportar")));
-    for (QTableWidget* t : {tPaises_, tFacturas_, tNominas_})
+    for (TTablaGasto* t : {tPaises_, tFacturas_, tNominas_})
         t->setEnabled(estado_.botonesHabilitados);
     logoFeder_->setVisible(linea_.logoFeder);
     const QPixmap imagen(QString::fromStdString((raiz_ / linea_.imagenPie).string()));
@@ -541,7 +496,7 @@ void TFrameDespesa::RegistrarLista(ListaGasto lista, TTabla& antes, const QStrin
 }
 
 int TFrameDespesa::FilaSeleccionada(ListaGasto lista) const {
-    const int r = Tabla(lista)->currentRow();
+    const int r = Tabla(lista)->FilaActual();
     return r < 0 ? 1 : r + 1;
 }
 

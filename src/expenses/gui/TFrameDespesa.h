@@ -3,7 +3,6 @@
 // the countries, invoices and payrolls with their totals. It shows a TLineaGasto and edits
 // it through the core's list operations and checks; which panels and inputs show is the
 // line's (and the window lock's) business.
-#include <QTableWidget>
 #include <QWidget>
 #include <filesystem>
 #include <map>
@@ -13,6 +12,7 @@
 #include "expenses/EdicionListas.h"
 #include "expenses/LineaGasto.h"
 #include "expenses/TablaImportada.h"
+#include "expenses/gui/TTablaGasto.h"
 #include "form/EstadoVentana.h"
 
 class QGroupBox;
@@ -22,21 +22,6 @@ class QPushButton;
 namespace vintara {
 
 class TPBEditEx;
-
-// A list of invoices or payrolls: rows copied from a spreadsheet are pasted into it (Ctrl+V
-// or the main window's "Enganxar", which calls paste()).
-class TTablaGasto : public QTableWidget {
-    Q_OBJECT
-public:
-    using QTableWidget::QTableWidget;
-    Q_INVOKABLE void paste() { emit Enganxar(); }
-
-signals:
-    void Enganxar();
-
-protected:
-    void keyPressEvent(QKeyEvent* e) override;
-};
 
 // One edit of the line as the undo history keeps it: a stretch of a list, or an input.
 struct TEdicionLinea {
@@ -56,7 +41,7 @@ public:
     TLineaGasto& Linea() { return linea_; }
     // Shows the line's values and states again.
     void Refrescar();
-    QTableWidget* Tabla(ListaGasto lista) const;
+    TTablaGasto* Tabla(ListaGasto lista) const;
     TPBEditEx* Campo(const std::string& nombre) const;
 
     // The list commands (the buttons and a double click call them).
@@ -90,10 +75,9 @@ signals:
 
 private:
     TPBEditEx* CrearCampo(const char* nombre, QWidget* padre);
-    QTableWidget* CrearTabla(const char* nombre, QWidget* padre);
+    TTablaGasto* CrearTabla(const char* nombre, QWidget* padre);
     QWidget* Fila(QWidget* padre, const char* nombrePanel,
                   std::initializer_list<std::pair<const char*, const char*>> campos);
-    void LlenarTabla(QTableWidget* t, const TTabla& tabla);
     int FilaSeleccionada(ListaGasto lista) const;
     // What changed in the list since `antes` becomes one step; `antes` then follows.
     void RegistrarLista(ListaGasto lista, TTabla& antes, const QString& texto);
@@ -114,9 +98,9 @@ private:
     QGroupBox* paises_ = nullptr;
     QGroupBox* facturas_ = nullptr;
     QGroupBox* nominas_ = nullptr;
-    QTableWidget* tPaises_ = nullptr;
-    QTableWidget* tFacturas_ = nullptr;
-    QTableWidget* tNominas_ = nullptr;
+    TTablaGasto* tPaises_ = nullptr;
+    TTablaGasto* tFacturas_ = nullptr;
+    TTablaGasto* tNominas_ = nullptr;
     QLabel* logoFeder_ = nullptr;
     QLabel* pie_ = nullptr;
 };

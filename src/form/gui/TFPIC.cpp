@@ -24,6 +24,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QThreadPool>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -117,6 +118,14 @@ TFPIC::~TFPIC() {
         e->disconnect(this);
     for (TFrameDespesa* f : frames_)
         f->Soltar();
+    // Freeing a large document's model takes a noticeable moment: a worker does it, and the
+    // window is gone at once. Nothing here reaches the model any more.
+    if (j_) {
+        auto resto = std::make_shared<TJustificacion>(std::move(*j_));
+        j_.reset();
+        QThreadPool::globalInstance()->start(
+            [resto = std::move(resto)]() mutable { resto.reset(); });
+    }
 }
 
 std::filesystem::path TFPIC::Raiz() const {
@@ -633,7 +642,10 @@ void TFPIC::VolcarTabla(QTableWidget* t, const TTabla& tabla) {
     t->setRowCount(tabla.NumFilas() - 1);
     for (int r = 1; r < tabla.NumFilas(); ++r) {
         for (int c = 0; c < columnas; ++c) {
-            auto* item = new QTableWidgetItem(QTexto(tabla.Celda(r, c)));
+            // A hidden column shows nothing: its texts (the participants' kept documents,
+            // megabytes each) stay in the model.
+            auto* item =
+                new QTableWidgetItem(tabla.Ancho(c) == 0 ? QString() : QTexto(tabla.Celda(r, c)));
             t->setItem(r - 1, c, item);
         }
         t->setRowHeight(r - 1, std::max(tabla.Altura(r), 22));

@@ -13,11 +13,15 @@ void TArranque::Registrar(OrdenArranque orden, std::string nombre, Accion accion
     acciones_.push_back({orden, std::move(nombre), std::move(accion)});
 }
 
-void TArranque::Ejecutar(TFPrincipal& principal) {
+std::vector<TArranque::Entrada> TArranque::Ordenadas() const {
     std::vector<Entrada> orden = acciones_;
     std::stable_sort(orden.begin(), orden.end(),
                      [](const Entrada& a, const Entrada& b) { return a.orden < b.orden; });
-    for (const Entrada& e : orden) {
+    return orden;
+}
+
+void TArranque::Ejecutar(TFPrincipal& principal) {
+    for (const Entrada& e : Ordenadas()) {
         e.accion(principal);
         ejecutadas_.push_back(e.nombre);
     }
@@ -27,11 +31,19 @@ std::unique_ptr<TFPrincipal> TArranque::Arrancar(const EspacioTrabajo& espacio, 
     QApplication::setApplicationName(QTexto(IdentidadAplicacion::TituloAplicacion));
     QApplication::setApplicationDisplayName(QTexto(IdentidadAplicacion::TituloAplicacion));
     auto principal = std::make_unique<TFPrincipal>(espacio);
-    Ejecutar(*principal);
-    if (mostrar) {
-        principal->showMaximized();
-        principal->activateWindow(); // without a window manager nothing else activates it
+    if (!mostrar) {
+        Ejecutar(*principal);
+        return principal;
     }
+    principal->showMaximized();
+    principal->activateWindow(); // without a window manager nothing else activates it
+    // The actions make hidden windows and read settings: the user sees the window first.
+    // One piece of work each: a failing action is told and the others still run.
+    for (Entrada& e : Ordenadas())
+        principal->TrasPrimeraPintura([this, e = std::move(e), p = principal.get()] {
+            e.accion(*p);
+            ejecutadas_.push_back(e.nombre);
+        });
     return principal;
 }
 

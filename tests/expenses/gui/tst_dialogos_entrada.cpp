@@ -138,6 +138,31 @@ private slots:
         QCOMPARE(linea.nominas.Celda(1, 12), std::string("31/12/2012"));
     }
 
+    // Entering "Pagat" with nothing chosen shows its help once: the focus coming back when
+    // the help closes, or when its list folds, shows it no more.
+    void ayudaDePagatUnaSolaVegada() {
+        AvisosGuion avisos;
+        TLineaGasto linea;
+        TFFactura d(linea, 0, espacio->Raiz(), nullptr);
+        Mostrar(d);
+        auto ayudas = [&] {
+            QApplication::processEvents();
+            return std::count(avisos.dialogosMostrados.begin(), avisos.dialogosMostrados.end(),
+                              QStringLiteral("vintara::TFTextoInformativo"));
+        };
+        QComboBox* pagat = d.Desplegable("pagat");
+        pagat->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(ayudas(), 1);
+        for (auto razon : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason}) {
+            d.Campo("numfac")->setFocus(Qt::OtherFocusReason);
+            pagat->setFocus(razon);
+            QCOMPARE(ayudas(), 1);
+        }
+        d.Campo("numfac")->setFocus(Qt::OtherFocusReason);
+        pagat->setFocus(Qt::MouseFocusReason);
+        QTRY_COMPARE(ayudas(), 2);
+    }
+
     // The first empty mandatory field is the first one created: "Pagat" comes before the
     // payment date and the supplier's document type after the supplier's document.
     void facturaObligatoriosEnOrdenDeCreacion() {

@@ -43,10 +43,10 @@ bool Avanzar(TFImportacion& w) {
     return true;
 }
 
-QStringList Columna(const QTableWidget* t, int columna) {
+QStringList Columna(const QTableView* t, int columna) {
     QStringList s;
-    for (int r = 0; r < t->rowCount(); ++r)
-        s << (t->item(r, columna) ? t->item(r, columna)->text() : QString());
+    for (int r = 0; r < t->model()->rowCount(); ++r)
+        s << test::TextoCelda(t, r, columna);
     return s;
 }
 
@@ -112,7 +112,7 @@ private slots:
         QVERIFY(rechazo);
         QCOMPARE(avisos.Textos().last(),
                  QStringLiteral("S'han importat 2 factures. S'han omès 1 files amb errors."));
-        QTableWidget* t = f->Tabla(ListaGasto::Facturas);
+        QTableView* t = f->Tabla(ListaGasto::Facturas);
         QCOMPARE(Columna(t, cfNumero), (QStringList{"F-001", "F-002"}));
         QCOMPARE(Columna(t, cfNifProveedor)[0], QStringLiteral("B17000003"));
         const QString total = f->Campo("t_importpres")->text();
@@ -172,7 +172,7 @@ private slots:
         });
         f->Importar(ListaGasto::Facturas);
         QCOMPARE(detectado, QStringLiteral("Llegit com a Windows-1252, separat per «,». 2 files."));
-        QTableWidget* t = f->Tabla(ListaGasto::Facturas);
+        QTableView* t = f->Tabla(ListaGasto::Facturas);
         QCOMPARE(Columna(t, cfProveedor), QStringList{QStringLiteral("Proveïdor")});
         QCOMPARE(Columna(t, cfBase), QStringList{QStringLiteral("1.200,50")});
         QCOMPARE(Columna(t, cfFecha), QStringList{QStringLiteral("15/03/2012")});
@@ -212,7 +212,7 @@ private slots:
                 return int(QDialog::Rejected);
             return w.validateCurrentPage() ? int(QDialog::Accepted) : int(QDialog::Rejected);
         });
-        QTableWidget* t = f->Tabla(ListaGasto::Facturas);
+        QTableView* t = f->Tabla(ListaGasto::Facturas);
         QTest::keyClick(t, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(inicio, int(TFImportacion::PaginaColumnas));
         QCOMPARE(Columna(t, cfNumero), QStringList{QStringLiteral("P-1")});
@@ -263,9 +263,9 @@ private slots:
         importar(
             QString::fromStdString((test::Fixtures() / "importacion" / "factures.xlsx").string()),
             true);
-        QTableWidget* t = f->Tabla(ListaGasto::Facturas);
+        QTableView* t = f->Tabla(ListaGasto::Facturas);
         QStringList abans;
-        for (int c = 0; c < t->columnCount(); ++c)
+        for (int c = 0; c < t->model()->columnCount(); ++c)
             abans << Columna(t, c);
         for (const char* ext : {"csv", "xlsx"}) {
             const auto destino = tmp->ruta() / (std::string("linia.") + ext);
@@ -278,7 +278,7 @@ private slots:
             }
             importar(QString::fromStdString(destino.string()), false);
             QStringList despres;
-            for (int c = 0; c < t->columnCount(); ++c)
+            for (int c = 0; c < t->model()->columnCount(); ++c)
                 despres << Columna(t, c);
             QCOMPARE(despres, abans);
         }

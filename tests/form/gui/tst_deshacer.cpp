@@ -5,7 +5,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <QUndoStack>
 
@@ -47,11 +47,11 @@ QStringList Vista(TFPIC& v) {
         s << c->objectName() + (c->isChecked() ? "=S" : "=N") + (c->isEnabled() ? "" : "-");
     for (auto* d : v.findChildren<QComboBox*>())
         s << d->objectName() + "=" + QString::number(d->currentIndex());
-    for (auto* t : v.findChildren<QTableWidget*>())
-        for (int r = 0; r < t->rowCount(); ++r)
-            for (int c = 0; c < t->columnCount(); ++c)
+    for (auto* t : v.findChildren<QTableView*>())
+        for (int r = 0; r < t->model()->rowCount(); ++r)
+            for (int c = 0; c < t->model()->columnCount(); ++c)
                 s << t->objectName() + QStringLiteral("[%1,%2]=").arg(r).arg(c) +
-                         (t->item(r, c) ? t->item(r, c)->text() : QString());
+                         test::TextoCelda(t, r, c);
     s.sort(); // showing a page raises it among its siblings
     return s;
 }
@@ -215,10 +215,10 @@ private slots:
         QVERIFY(desfer->isEnabled());
         Desfer();
         f = FrameFacturas(*v);
-        QCOMPARE(f->Tabla(ListaGasto::Facturas)->item(0, 1)->text(), QString());
+        QCOMPARE(test::TextoCelda(f->Tabla(ListaGasto::Facturas), 0, 1), QString());
         QCOMPARE(f->Campo("t_importpres")->text(), QStringLiteral("0,00"));
         Refer();
-        QCOMPARE(f->Tabla(ListaGasto::Facturas)->item(0, 1)->text(), QStringLiteral("F-1"));
+        QCOMPARE(test::TextoCelda(f->Tabla(ListaGasto::Facturas), 0, 1), QStringLiteral("F-1"));
         // Another participant: the steps belonged to the one left.
         avisos.respuestas = {RespuestaAviso::No};
         v->SeleccionarParticipante(participante == 1 ? 2 : 1);

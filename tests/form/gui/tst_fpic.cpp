@@ -277,10 +277,10 @@ private slots:
         f->Afegir(ListaGasto::Facturas);
         QCOMPARE(avisos.imprevistos, 0);
         QCOMPARE(avisos.Textos(), QStringList{});
-        QTableWidget* t = f->Tabla(ListaGasto::Facturas);
-        QCOMPARE(t->rowCount(), 1);
-        QCOMPARE(t->item(0, 1)->text(), QStringLiteral("F-1"));
-        QCOMPARE(t->item(0, 10)->text(), QStringLiteral("121,00"));
+        QTableView* t = f->Tabla(ListaGasto::Facturas);
+        QCOMPARE(test::FilasTabla(t), 1);
+        QCOMPARE(test::TextoCelda(t, 0, 1), QStringLiteral("F-1"));
+        QCOMPARE(test::TextoCelda(t, 0, 10), QStringLiteral("121,00"));
         QCOMPARE(f->Campo("t_importpres")->text(), QStringLiteral("121,00"));
         // The participant's presented cost and state follow.
         const TTabla& g = v->Modelo()->Participantes();
@@ -291,12 +291,12 @@ private slots:
         // Saving the participant keeps the invoice through a reload.
         principal->Guardar();
         f = FrameFacturas(*v, false);
-        QCOMPARE(f->Tabla(ListaGasto::Facturas)->item(0, 1)->text(), QStringLiteral("F-1"));
+        QCOMPARE(test::TextoCelda(f->Tabla(ListaGasto::Facturas), 0, 1), QStringLiteral("F-1"));
 
         // Removing the only invoice empties the row and the totals.
         f->Tabla(ListaGasto::Facturas)->selectRow(0);
         f->Eliminar(ListaGasto::Facturas);
-        QCOMPARE(f->Tabla(ListaGasto::Facturas)->item(0, 1)->text(), QString());
+        QCOMPARE(test::TextoCelda(f->Tabla(ListaGasto::Facturas), 0, 1), QString());
         QCOMPARE(f->Campo("t_importpres")->text(), QStringLiteral("0,00"));
     }
 
@@ -311,7 +311,7 @@ private slots:
         f->Afegir(ListaGasto::Facturas);
         QCOMPARE(avisos.Textos(),
                  QStringList{"L'import IVA ha de ser més gran o igual que l'import imputat d'IVA"});
-        QCOMPARE(f->Tabla(ListaGasto::Facturas)->item(0, 1)->text(), QString());
+        QCOMPARE(test::TextoCelda(f->Tabla(ListaGasto::Facturas), 0, 1), QString());
     }
 
     void nominaCalculaCosteHora() {
@@ -348,7 +348,8 @@ private slots:
         f->Afegir(ListaGasto::Nominas);
         QCOMPARE(avisos.Textos(), QStringList{});
         QCOMPARE(costeHora, QStringLiteral("39,00"));
-        QCOMPARE(f->Tabla(ListaGasto::Nominas)->item(0, 10)->text(), QStringLiteral("19.500,00"));
+        QCOMPARE(test::TextoCelda(f->Tabla(ListaGasto::Nominas), 0, 10),
+                 QStringLiteral("19.500,00"));
         QCOMPARE(f->Campo("t_costpresentat")->text(), QStringLiteral("19.500,00"));
     }
 
@@ -372,7 +373,7 @@ private slots:
         // Back again: the unsaved invoice is gone.
         v->SeleccionarParticipante(actual);
         f = FrameFacturas(*v, false);
-        QCOMPARE(f->Tabla(ListaGasto::Facturas)->item(0, 1)->text(), QString());
+        QCOMPARE(test::TextoCelda(f->Tabla(ListaGasto::Facturas), 0, 1), QString());
     }
 
     void validarLlenaListaYDobleClicVaAlCampo() {

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
@@ -18,6 +19,7 @@
 
 #include "PruebaVentanas.h"
 #include "Soporte.h"
+#include "VentanaPrueba.h"
 #include "expenses/gui/TDialogoEntrada.h"
 #include "expenses/gui/TFSelectorLista.h"
 #include "expenses/gui/TFrameDespesa.h"
@@ -53,13 +55,13 @@ void Fotografiar(QWidget* raiz, const QString& prefijo, Foto& foto) {
         foto[nombre(b)] = b->isChecked() ? QStringLiteral("X") : QString();
     for (auto* d : raiz->findChildren<QComboBox*>())
         foto[nombre(d)] = QString::number(d->currentIndex());
-    for (auto* t : raiz->findChildren<QTableWidget*>()) {
+    for (auto* t : raiz->findChildren<QTableView*>()) {
         if (t->objectName() == QLatin1String("grid_participants"))
             continue; // its state column follows validation
-        for (int r = 0; r < t->rowCount(); ++r)
-            for (int c = 0; c < t->columnCount(); ++c)
+        for (int r = 0; r < t->model()->rowCount(); ++r)
+            for (int c = 0; c < t->model()->columnCount(); ++c)
                 foto[nombre(t) + QStringLiteral("[%1,%2]").arg(r).arg(c)] =
-                    t->item(r, c) ? t->item(r, c)->text() : QString();
+                    test::TextoCelda(t, r, c);
     }
 }
 
@@ -203,7 +205,7 @@ class TstFPICUso : public test::PruebaVentanas {
                 f->Afegir(ListaGasto::Nominas);
             }
             if (f->Linea().paisesVisible) {
-                for (int r = 0; r < f->Tabla(ListaGasto::Paises)->rowCount(); ++r) {
+                for (int r = 0; r < test::FilasTabla(f->Tabla(ListaGasto::Paises)); ++r) {
                     f->Tabla(ListaGasto::Paises)->selectRow(r);
                     avisos.dialogos.push_back([r](QDialog& d) {
                         auto& a = dynamic_cast<TDialogoEntrada&>(d);
@@ -392,20 +394,20 @@ private slots:
                 if (c->isEnabled() && c->isVisibleTo(v) &&
                     (qobject_cast<QLineEdit*>(c) || qobject_cast<QPlainTextEdit*>(c) ||
                      qobject_cast<QCheckBox*>(c) || qobject_cast<QComboBox*>(c) ||
-                     qobject_cast<QAbstractButton*>(c) || qobject_cast<QTableWidget*>(c)))
+                     qobject_cast<QAbstractButton*>(c) || qobject_cast<QTableView*>(c)))
                     controles << c;
             if (controles.isEmpty())
                 continue;
             QWidget* c = controles[escoger(static_cast<int>(controles.size()))];
             if (auto* b = qobject_cast<QAbstractButton*>(c)) {
                 b->click();
-            } else if (auto* t = qobject_cast<QTableWidget*>(c)) {
-                if (t->rowCount() > 0) {
-                    const int r = escoger(t->rowCount());
+            } else if (auto* t = qobject_cast<QTableView*>(c)) {
+                if (t->model()->rowCount() > 0) {
+                    const int r = escoger(t->model()->rowCount());
                     t->selectRow(r);
-                    emit t->cellClicked(r, 0);
+                    emit t->clicked(t->model()->index(r, 0));
                     if (escoger(4) == 0)
-                        emit t->cellDoubleClicked(r, 0);
+                        emit t->doubleClicked(t->model()->index(r, 0));
                 }
             } else if (auto* combo = qobject_cast<QComboBox*>(c)) {
                 const int i = escoger(combo->count());

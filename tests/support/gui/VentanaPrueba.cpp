@@ -1,5 +1,6 @@
 #include "VentanaPrueba.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 
 #include "Soporte.h"
@@ -79,6 +80,14 @@ std::function<int(QDialog&)> RespuestaFactura(const QString& numero, const QStri
         f.Aceptar();
         return static_cast<int>(QDialog::Rejected);
     };
+}
+
+QString TextoCelda(const QAbstractItemView* tabla, int fila, int columna) {
+    return tabla->model()->index(fila, columna).data().toString();
+}
+
+int FilasTabla(const QAbstractItemView* tabla) {
+    return tabla->model()->rowCount();
 }
 
 } // namespace vintara::test

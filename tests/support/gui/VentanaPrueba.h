@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+class QAbstractItemView;
 class QDialog;
 
 namespace vintara {
@@ -35,5 +36,9 @@ vintara::TFPIC* AbrirVentanaPrueba(vintara::TFPrincipal& principal, const std::s
 // imputed VAT and accepts it (add mode stays open, so it is then closed).
 std::function<int(QDialog&)> RespuestaFactura(const QString& numero, const QString& imputat,
                                               const QString& ivaImputat);
+
+// The text a table shows in a cell, whether its cells are items or a model's.
+QString TextoCelda(const QAbstractItemView* tabla, int fila, int columna);
+int FilasTabla(const QAbstractItemView* tabla);
 
 } // namespace vintara::test
