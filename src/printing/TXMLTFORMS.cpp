@@ -1,8 +1,6 @@
 #include "printing/TXMLTFORMS.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <cstring>
 
 #include "printing/TextosImpresion.h"
 #include "storage/EscrituraAtomica.h"
@@ -25,15 +23,7 @@ constexpr std::string_view CRLF = "\r\n";
 void AnadirCp1252(std::string& destino, std::string_view utf8) {
     std::size_t i = 0;
     while (i < utf8.size()) {
-        std::size_t s = i;
-        // Eight bytes at a time while none has its high bit set.
-        for (std::uint64_t w; s + 8 <= utf8.size(); s += 8) {
-            std::memcpy(&w, utf8.data() + s, 8);
-            if (w & 0x8080808080808080ULL)
-                break;
-        }
-        while (s < utf8.size() && static_cast<unsigned char>(utf8[s]) < 0x80)
-            ++s;
+        std::size_t s = i + LargoAscii(utf8.substr(i));
         destino.append(utf8, i, s - i);
         i = s;
         while (s < utf8.size() && static_cast<unsigned char>(utf8[s]) >= 0x80)
