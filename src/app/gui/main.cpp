@@ -144,6 +144,7 @@ int main(int argc, char** argv) {
             QMessageBox::critical(nullptr, QStringLiteral("Vintara"), QString::fromUtf8(e.what()));
             return 1;
         }
+        vintara::FijarIdiomaMensajes(espacio.Raiz());
         const vintara::TInstanciaEspacio instancia = vintara::RegistrarInstancia(espacio);
         if (!instancia.aviso.empty())
             QMessageBox::warning(nullptr, QStringLiteral("Vintara"),
@@ -152,11 +153,6 @@ int main(int argc, char** argv) {
         vintara::LimpiarRestos(espacio);
 
         vintara::TArranque arranque;
-        // Reading the settings wakes the cipher library up: nothing before the first painting
-        // shows a catalogue message.
-        arranque.Registrar(
-            vintara::OrdenArranque::Idioma, "idioma",
-            [&espacio](vintara::TFPrincipal&) { vintara::FijarIdiomaMensajes(espacio.Raiz()); });
         vintara::RegistrarVentanasAyuda(arranque);
         vintara::RegistrarVentanaJustificacion(arranque);
         vintara::RegistrarConfiguracion(arranque);

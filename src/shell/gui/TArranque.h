@@ -14,7 +14,6 @@ class TFPrincipal;
 
 // Fixed order of the contributed actions, whatever the order of registration.
 enum class OrdenArranque {
-    Idioma = 5,            // the messages' language, from the settings
     ListaErrores = 10,     // created, shown once and hidden
     ComprobacionJava = 20, // looks for the Java runtime
     VentanasUnicas = 30,   // single-instance windows, created hidden
@@ -28,9 +27,7 @@ public:
     void Ejecutar(TFPrincipal& principal);
     const std::vector<std::string>& Ejecutadas() const { return ejecutadas_; }
 
-    // Steps 1 to 4: application title, main window, actions, shown maximised. A window shown
-    // is painted first and the actions run right after that painting (before the panel of
-    // the first activation), so this object must outlive it; not shown, they run at once.
+    // Steps 1 to 4: application title, main window, actions, shown maximised (when asked).
     std::unique_ptr<TFPrincipal> Arrancar(const EspacioTrabajo& espacio, bool mostrar = true);
 
 private:
@@ -39,7 +36,6 @@ private:
         std::string nombre;
         Accion accion;
     };
-    std::vector<Entrada> Ordenadas() const;
     std::vector<Entrada> acciones_;
     std::vector<std::string> ejecutadas_;
 };

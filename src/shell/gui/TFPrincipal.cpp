@@ -471,47 +471,9 @@ bool TFPrincipal::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate && primeraActivacion_) {
         // Cleared before the panel opens: activations while it is up do nothing.
         primeraActivacion_ = false;
-        // The panel comes over a painted window, after the work that waited for it.
-        if (pintada_)
-            QTimer::singleShot(0, this, &TFPrincipal::Panel);
-        else
-            panelPendiente_ = true;
+        QTimer::singleShot(0, this, &TFPrincipal::Panel);
     }
-    if (e->type() == QEvent::Show && !mostrada_) {
-        mostrada_ = true;
-        // A window that is never exposed (minimised from the start) does not wait for ever.
-        QTimer::singleShot(2000, this, &TFPrincipal::Pintada);
-    }
-    const bool r = QMainWindow::event(e);
-    if (e->type() == QEvent::Paint && !pintando_) {
-        pintando_ = true;
-        QTimer::singleShot(0, this, &TFPrincipal::Pintada);
-    }
-    return r;
-}
-
-void TFPrincipal::TrasPrimeraPintura(std::function<void()> trabajo) {
-    if (pintada_)
-        Comando(this, trabajo);
-    else
-        trasPintura_.push_back(std::move(trabajo));
-}
-
-void TFPrincipal::Pintada() {
-    if (pintada_ || ejecutando_)
-        return;
-    ejecutando_ = true;
-    // Work queued while this runs (inside a message box's loop) still goes, in order.
-    for (std::size_t i = 0; i < trasPintura_.size(); ++i) {
-        auto trabajo = std::move(trasPintura_[i]);
-        Comando(this, trabajo);
-    }
-    trasPintura_.clear();
-    pintada_ = true;
-    if (panelPendiente_) {
-        panelPendiente_ = false;
-        Panel();
-    }
+    return QMainWindow::event(e);
 }
 
 void TFPrincipal::closeEvent(QCloseEvent* e) {

@@ -66,10 +66,6 @@ public:
     // A document given on the command line opens in place of the panel of the first activation.
     void OmitirPanelInicial() { primeraActivacion_ = false; }
     QLabel* PanelEstado(int i) const { return i == 0 ? estado0_ : estado1_; }
-    // Work that the window's first painting need not wait for: it runs once that painting
-    // has been handled (at once when it has), in order, before the panel of the first
-    // activation. A failure becomes a message.
-    void TrasPrimeraPintura(std::function<void()> trabajo);
 
     // Shows the error list docked in the bottom area, or hides it.
     void MostrarListaErrores(bool mostrar);
@@ -102,7 +98,6 @@ private:
     // Step 1 of the validation sequence; answers whether the list has entries.
     bool ValidarActiva(TVentanaDocumento& v);
     static bool Bloqueada(const TVentanaDocumento& v);
-    void Pintada();
 
     EspacioTrabajo espacio_;
     QMdiArea* area_ = nullptr;
@@ -117,13 +112,6 @@ private:
     std::map<QString, QAction*> acciones_;
     bool primeraActivacion_ = true;
     bool cierreCancelado_ = false;
-    // First showing and painting: seen, its work running, and done.
-    bool mostrada_ = false;
-    bool pintando_ = false;
-    bool ejecutando_ = false;
-    bool pintada_ = false;
-    bool panelPendiente_ = false;
-    std::vector<std::function<void()>> trasPintura_;
 };
 
 } // namespace vintara

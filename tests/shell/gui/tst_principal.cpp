@@ -63,44 +63,6 @@ private slots:
         QVERIFY(avisos.dialogosMostrados.empty());
     }
 
-    // Shown, the window paints before the actions run; they run in their order, before the
-    // panel of the first activation, and a failing one becomes a message without stopping
-    // the rest.
-    void arranqueVisibleDespuesDePintar() {
-        AvisosGuion avisos;
-        TArranque arranque;
-        std::vector<std::string> orden;
-        bool pintadaAntes = false;
-        arranque.Registrar(OrdenArranque::VentanasUnicas, "avisos",
-                           [&](TFPrincipal&) { orden.push_back("avisos"); });
-        arranque.Registrar(OrdenArranque::ComprobacionJava, "java", [&](TFPrincipal&) {
-            orden.push_back("java");
-            throw std::runtime_error("sense Java");
-        });
-        arranque.Registrar(OrdenArranque::ListaErrores, "errors", [&](TFPrincipal& v) {
-            pintadaAntes = v.isVisible();
-            orden.push_back("errors");
-        });
-        size_t accionesAlPanel = 0;
-        avisos.dialogos.push_back([&](QDialog&) {
-            accionesAlPanel = orden.size();
-            return int(QDialog::Rejected);
-        });
-        auto p = arranque.Arrancar(*espacio, true);
-        QVERIFY(orden.empty()); // nothing before the first painting
-        QTRY_COMPARE(avisos.dialogosMostrados.size(), size_t(1));
-        QCOMPARE(avisos.dialogosMostrados[0], QStringLiteral("vintara::TUPanel"));
-        QCOMPARE(orden, (std::vector<std::string>{"errors", "java", "avisos"}));
-        QCOMPARE(arranque.Ejecutadas(), (std::vector<std::string>{"errors", "avisos"}));
-        QCOMPARE(accionesAlPanel, size_t(3));
-        QVERIFY(pintadaAntes);
-        QCOMPARE(avisos.Textos(), QStringList{QStringLiteral("sense Java")});
-        // Work given once painted runs at once.
-        bool ara = false;
-        p->TrasPrimeraPintura([&] { ara = true; });
-        QVERIFY(ara);
-    }
-
     void unSoloPanelAlActivar() {
         AvisosGuion avisos;
         TArranque arranque; // no part contributes: just the window
