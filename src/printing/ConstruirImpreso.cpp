@@ -218,87 +218,35 @@ std::string RellenarCampos(std::string pagina, TJustificacion& j, Tipos tipos,
     return pagina;
 }
 
-// Page 1 of a final print is the send form (tens of megabytes, escaped) in a small page. It
-// is put in last: every step works on the small page with a mark in its place, and the send
-// form only takes the window's fields. That gives the bytes of putting it in first as long as
-// no step could have found anything in it or across it, which is checked; nullopt when it
-// cannot be told, for the caller to go the long way. Throws as TXMLTFORMS::AnadirDocumento.
-std::optional<TDocumento> Pagina1ConEnvio(std::string_view plantilla, const std::string& envio,
-                                          TJustificacion& j, const std::string& codZEFOR,
-                                          const std::string& imagen, bool feder) {
+// Page 1 of a final print carries the send form (tens of megabytes, escaped) where the
+// template says "#xmlexp#". It is put in last: the window's fields, grids, barcode and FEDER
+// ranges are filled on the small page, so the data in the send form are never taken for
+// placeholders and page 1 shows the very send form that is sent. Throws as
+// TXMLTFORMS::AnadirDocumento.
+TDocumento Pagina1(std::string_view plantilla, std::string_view envio, TJustificacion& j,
+                   const std::string& codZEFOR, const std::string& imagen, bool feder) {
     constexpr std::string_view Marca = "\x01\x02"; // never in a page that reads as XML
     constexpr auto npos = std::string::npos;
-    const auto unaMarca = [&](std::string_view p) {
-        const auto i = p.find(Marca);
-        return i != npos && p.find(Marca, i + 1) == npos;
-    };
-    if (envio.find('\r') != npos)
-        return std::nullopt;
     TValoresPlantilla x;
     x.PonerSinEscapar("xmlexp", std::string(Marca));
-    const std::string t = x.Aplicar(plantilla);
-    if (!unaMarca(t))
-        return std::nullopt;
-    const std::size_t m = t.find(Marca);
-
-    // The send form as the window's fields leave it; its escape differs from EscaparXML only
-    // in quotes, which the page is read back with. Mostly no field is named in it: then it
-    // is escaped only as the page is read.
-    const CamposVentana c = LeerCampos(j, {}, codZEFOR, false);
-    bool abierto = false;
-    std::optional<std::string> e;
-    if (c.valores.ReemplazaEscapado(envio, abierto)) {
-        std::string escapado;
-        escapado.reserve(envio.size() + envio.size() / 4);
-        AnadirTextoEscapado(escapado, envio);
-        e = c.valores.Aplicar(std::move(escapado), abierto);
-    }
-    if (abierto)
-        return std::nullopt;
-    const std::string_view enviado = e ? std::string_view(*e) : std::string_view(envio);
-    std::string p = c.valores.Aplicar(std::string_view(t).substr(0, m), abierto);
-    if (abierto)
-        return std::nullopt;
-    p += Marca;
-    p += c.valores.Aplicar(std::string_view(t).substr(m + Marca.size()));
-
-    // A search that reaches the send form must find in the page what it found before it
-    // (what is searched for holds nothing an escape changes).
-    const auto antes = [&](std::string_view que) {
-        const auto i = p.find(que);
-        return (i != npos && i < p.find(Marca)) || enviado.find(que) == npos;
-    };
-    for (const TDescripcionCampo* r : c.rejillas) {
-        const std::string marcador = "#" + std::string(r->nombre) + "_1#";
-        if (!antes(marcador))
-            return std::nullopt;
-        const std::string fila = PlantillaFila(p, marcador);
-        if (fila.find(Marca) != npos || (!fila.empty() && fila.size() >= enviado.size()))
-            return std::nullopt;
-        p = RellenarRejilla(p, j, *r);
-    }
+    std::string p = RellenarCampos(x.Aplicar(plantilla), j, {}, codZEFOR, false);
     if (!imagen.empty())
         p = IncrustarImagen(p, ImagenCodigo, imagen);
-    if (!feder) {
-        if (!antes("#inicio_feder#") || !antes("#fin_feder#"))
-            return std::nullopt;
-        p = QuitarParrafos(p, "feder");
-    }
-    if (!unaMarca(p))
-        return std::nullopt;
-    if (!e)
+    p = QuitarFeder(p, feder);
+    const std::size_t m = p.find(Marca);
+    if (m != npos && p.find(Marca, m + 1) == npos)
         if (auto d = LeerPaginaConValor(p, Marca, envio))
-            return d;
+            return std::move(*d);
     // Put together and read as any page (the tree tells what is wrong with it, if anything).
-    const std::size_t k = p.find(Marca);
     std::string r;
-    r.reserve(p.size() + enviado.size() + enviado.size() / 4);
-    r.append(p, 0, k);
-    if (e)
-        r += *e;
-    else
+    r.reserve(p.size() + envio.size() + envio.size() / 4);
+    std::size_t desde = 0;
+    for (std::size_t k = m; k != npos; k = p.find(Marca, desde)) {
+        r.append(p, desde, k - desde);
         AnadirTextoEscapado(r, envio);
-    r.append(p, k + Marca.size());
+        desde = k + Marca.size();
+    }
+    r.append(p, desde);
     return LeerPagina(r);
 }
 
@@ -556,15 +504,8 @@ TXMLTFORMS Construir(TJustificacion& j, const TOrigenImpreso& origen, ModoImpres
                                 j.Documento().Cabecera("versionform") + "-" + codigoImpreso);
             imagen = CodificarBase64(CodificarJpeg(codigoBarras));
         }
-        if (!borrador)
-            if (auto p = Pagina1ConEnvio(pag1, envio, j, codZEFOR, imagen, feder))
-                return std::move(*p);
-        TValoresPlantilla v;
-        v.PonerSinEscapar("xmlexp", borrador ? std::string() : EscaparXML(envio));
-        std::string p = RellenarCampos(v.Aplicar(pag1), j, {}, codZEFOR, false);
-        if (!imagen.empty())
-            p = IncrustarImagen(p, ImagenCodigo, imagen);
-        return LeerPagina(QuitarFeder(p, feder));
+        return Pagina1(pag1, borrador ? std::string_view() : std::string_view(envio), j, codZEFOR,
+                       imagen, feder);
     };
     if (manual) {
         if (varios)

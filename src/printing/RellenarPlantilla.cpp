@@ -55,43 +55,15 @@ void TValoresPlantilla::PonerSinEscapar(std::string_view nombre, std::string val
 }
 
 std::string TValoresPlantilla::Aplicar(std::string_view pagina) const {
-    bool abierto = false;
-    return Aplicar(pagina, abierto);
-}
-
-std::string TValoresPlantilla::Aplicar(std::string_view pagina, bool& abierto) const {
     std::string r;
     r.reserve(pagina.size() + pagina.size() / 4);
-    abierto = Recorrer(pagina, [&](std::size_t desde, std::size_t largo, const std::string* v) {
+    Recorrer(pagina, [&](std::size_t desde, std::size_t largo, const std::string* v) {
         r.append(pagina, desde, largo);
         if (v)
             r += *v;
         return true;
     });
     return r;
-}
-
-std::string TValoresPlantilla::Aplicar(std::string&& pagina, bool& abierto) const {
-    if (!Reemplaza(pagina, abierto))
-        return std::move(pagina);
-    return Aplicar(std::string_view(pagina), abierto);
-}
-
-bool TValoresPlantilla::Reemplaza(std::string_view texto, bool& abierto) const {
-    bool alguno = false;
-    abierto = Recorrer(texto, [&](std::size_t, std::size_t, const std::string* v) {
-        alguno = v != nullptr;
-        return !alguno;
-    });
-    return alguno;
-}
-
-bool TValoresPlantilla::ReemplazaEscapado(std::string_view texto, bool& abierto) const {
-    const bool cambiaria = Reemplaza(texto, abierto);
-    for (const auto& [n, v] : valores_)
-        if (n.find_first_of("&<>\"'\r") != std::string::npos)
-            return true; // cannot be told: the caller escapes and looks
-    return cambiaria;
 }
 
 bool TValoresPlantilla::Recorrer(std::string_view pagina, const Tramo& tramo) const {

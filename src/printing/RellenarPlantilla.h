@@ -25,23 +25,10 @@ public:
     bool Vacio() const { return valores_.empty(); }
     // Replaces every occurrence (case-sensitive) of every "#name#".
     std::string Aplicar(std::string_view pagina) const;
-    // The same telling whether the text ends with a "#" still waiting for its pair, which a
-    // text that followed would have closed: applying to two texts one after the other is
-    // applying to them joined only when the first ends with none.
-    std::string Aplicar(std::string_view pagina, bool& abierto) const;
-    // The same giving the text back as it is, without a copy, when it holds no placeholder.
-    std::string Aplicar(std::string&& pagina, bool& abierto) const;
-
-    // Whether Aplicar would replace anything (abierto as above when it would not).
-    bool Reemplaza(std::string_view texto, bool& abierto) const;
-    // Whether Aplicar would replace anything in the text once escaped as element text
-    // (either escape), told without escaping it; abierto as above when it would not. Names
-    // hold no character an escape writes, so escaping changes no placeholder and no pairing.
-    bool ReemplazaEscapado(std::string_view texto, bool& abierto) const;
 
     // The walk Aplicar makes: each literal stretch of the page (start, length) with the value
     // written after it (none after the last). A stretch answered false stops the walk.
-    // Returns abierto as above (false when stopped).
+    // Returns whether the page ends with a "#" still waiting for its pair (false when stopped).
     using Tramo = std::function<bool(std::size_t, std::size_t, const std::string*)>;
     bool Recorrer(std::string_view pagina, const Tramo& tramo) const;
 

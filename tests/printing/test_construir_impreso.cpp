@@ -22,6 +22,7 @@
 #include "storage/Utilidades/Codificacion.h"
 #include "storage/Utilidades/Errores.h"
 #include "storage/Utilidades/Zlib.h"
+#include "storage/Xml.h"
 
 using namespace vintara;
 
@@ -366,7 +367,9 @@ TEST(ConstruirImpreso, MemoriaAdjunta) {
 // Pages, send form and T-FORMS text are written once per operation now (participants parsed
 // once, page 1 put in front afterwards, texts written straight into their strings): the
 // bytes must be those the pipeline gave before, pinned here by their SHA-256 for a
-// justification whose data holds markup, quotes, "#" and non-ASCII text.
+// justification whose data holds markup, quotes, "#" and non-ASCII text. Page 1 used to fill
+// the window's fields over the send form it carries, so "#solmunif#" in an invoice showed
+// there as the town; it now shows the data as sent, and the first two prints are pinned anew.
 TEST(ConstruirImpreso, ImpresoYEnvioDanLosMismosBytesQueAntes) {
     TJustificacion j = Nueva("COOP12-0004.xml");
     for (int f = 0; f < 5; ++f)
@@ -388,12 +391,17 @@ TEST(ConstruirImpreso, ImpresoYEnvioDanLosMismosBytesQueAntes) {
     if (std::getenv("VINTARA_MOSTRAR_HUELLAS"))
         for (const auto& h : huellas)
             std::printf("huella %s\n", h.c_str());
-    EXPECT_EQ(huellas[0], "1CD3A268264DCA61AB187BF4C868EC8F158CCAD3E8FD21273E4F4DFBF79BD6A3");
-    EXPECT_EQ(huellas[1], "7A789AA1FEFEDA0A1034B227309F4D082D1D4CEE876E900C4A63DCBAD7B63A25");
+    EXPECT_EQ(huellas[0], "1BB80846148C12681D14C6E73812E353069050AA0C2A92A8A8BB95A4FDCEB40F");
+    EXPECT_EQ(huellas[1], "F985EFB18345A466EB9F663058C6B922C275CDF22C20E11D4E10C15DF0D4B31B");
     EXPECT_EQ(huellas[2], "DC895CCB6C9378121FB516CD5996A52D419ED81F730BAEC6821D4137700A8ED2");
-    // The send carries the very send form page 1 shows.
-    const std::string adjunto = ComprimirBase64(GenerarXmlEnvio(j.DatosEnvio()));
-    EXPECT_NE(envio.find(adjunto), std::string::npos);
+    // The send carries the very send form page 1 shows, data untouched by the fields.
+    const std::string formulario = GenerarXmlEnvio(j.DatosEnvio());
+    EXPECT_NE(envio.find(ComprimirBase64(formulario)), std::string::npos);
+    std::string escapado;
+    AnadirTextoEscapado(escapado, formulario);
+    EXPECT_NE(escapado.find("#solmunif#"), std::string::npos);
+    EXPECT_NE(impreso.find(Utf8ACp1252(escapado)), std::string::npos);
+    EXPECT_NE(envio.find(Utf8ACp1252(escapado)), std::string::npos);
 }
 
 // The same when no field is named in the data (page 1 then takes the send form as it reads
