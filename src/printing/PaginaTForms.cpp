@@ -267,6 +267,20 @@ private:
 
     // Text and comments up to the next tag ("<" not opening a comment); false for anything
     // the serialiser would write otherwise. soloTexto: no comment either.
+    // A line end or a non-ASCII character, as the serialiser writes them; false for bytes
+    // that are not UTF-8.
+    bool FinOCaracter(unsigned char c) {
+        if (c == '\r') {
+            FinDeLinea();
+            return true;
+        }
+        const std::size_t largo = LargoUtf8(t_, r_);
+        if (largo == 0)
+            return false;
+        Copiar(largo);
+        return true;
+    }
+
     bool Texto(bool soloTexto) {
         for (;;) {
             std::size_t s = r_;
@@ -288,13 +302,9 @@ private:
             if (c == '&') {
                 if (!Referencia(soloTexto))
                     return false;
-            } else if (c == '\r') {
-                FinDeLinea();
-            } else if (c >= 0x80) {
-                const std::size_t largo = LargoUtf8(t_, r_);
-                if (largo == 0)
+            } else if (c == '\r' || c >= 0x80) {
+                if (!FinOCaracter(c))
                     return false;
-                Copiar(largo);
             } else if (!marca_.empty() && !puesto_ && !soloTexto &&
                        t_.substr(r_, marca_.size()) == marca_) {
                 r_ += marca_.size();
@@ -397,13 +407,9 @@ private:
                     return true;
                 }
                 Copiar(1);
-            } else if (c == '\r') {
-                FinDeLinea();
-            } else if (c >= 0x80) {
-                const std::size_t largo = LargoUtf8(t_, r_);
-                if (largo == 0)
+            } else if (c == '\r' || c >= 0x80) {
+                if (!FinOCaracter(c))
                     return false;
-                Copiar(largo);
             } else if (c < 0x20 && c != '\t' && c != '\n') {
                 return false;
             } else {

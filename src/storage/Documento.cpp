@@ -278,13 +278,7 @@ void QuitarDesde(NodoXml n) {
 void TSolicitud::PonerTabla(
     std::string_view id, std::size_t numFilas,
     const std::function<const std::string*(std::size_t, std::size_t)>& celda) {
-    NodoXml tablas = Tablas_();
-    NodoXml t = BuscarTabla(tablas, id);
-    if (t == nullptr) {
-        ++cambios_;
-        t = AnadirHijo(tablas, "tabla");
-        AnadirHijo(t, "id", id);
-    }
+    NodoXml t = Tabla_(id);
     NodoXml nodoFilas = Hijo_(t, "filas");
     // Rewritten in place, cell by cell: what is already as it must be stays (the grid of
     // participants holds megabytes per cell, mostly the same at each save). The tree ends as
@@ -428,7 +422,7 @@ void TSolicitud::ReservarTabla(std::string_view id) {
     ReservarTabla_(id);
 }
 
-NodoXml TSolicitud::ReservarTabla_(std::string_view id) {
+NodoXml TSolicitud::Tabla_(std::string_view id) {
     NodoXml tablas = Tablas_();
     NodoXml t = BuscarTabla(tablas, id);
     if (t == nullptr) {
@@ -436,6 +430,11 @@ NodoXml TSolicitud::ReservarTabla_(std::string_view id) {
         t = AnadirHijo(tablas, "tabla");
         AnadirHijo(t, "id", id);
     }
+    return t;
+}
+
+NodoXml TSolicitud::ReservarTabla_(std::string_view id) {
+    NodoXml t = Tabla_(id);
     NodoXml filas = Hijo_(t, "filas");
     if (filas->children != nullptr) {
         ++cambios_;

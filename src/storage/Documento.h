@@ -148,6 +148,8 @@ private:
     // Saves without the text ever whole in memory; false (nothing written) when it cannot.
     bool GuardarConExterna_(const std::filesystem::path& fichero, const TTablaExterna& externa);
     NodoXml ReservarTabla_(std::string_view id);
+    // The table element of that id, added (a change) when missing.
+    NodoXml Tabla_(std::string_view id);
     NodoXml Campos_();
     NodoXml Tablas_();
     NodoXml Cab();
