@@ -1,6 +1,8 @@
 #include "storage/Utilidades/Zlib.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <zlib.h>
 
 #include "storage/Utilidades/Base64.h"
@@ -17,14 +19,38 @@ namespace {
 } // namespace
 
 std::string ComprimirZlib(std::string_view bytes) {
-    uLongf largo = compressBound(static_cast<uLong>(bytes.size()));
-    std::string out(largo, '\0');
-    const int r = compress2(reinterpret_cast<Bytef*>(out.data()), &largo,
-                            reinterpret_cast<const Bytef*>(bytes.data()),
-                            static_cast<uLong>(bytes.size()), Z_DEFAULT_COMPRESSION);
-    if (r != Z_OK)
-        throw ErrorVintara(std::string("Error al comprimir cadena ZLIB:") + zError(r));
-    out.resize(largo);
+    const auto fallo = [](int r) {
+        return ErrorVintara(std::string("Error al comprimir cadena ZLIB:") + zError(r));
+    };
+    z_stream z{};
+    if (const int r = deflateInit(&z, Z_DEFAULT_COMPRESSION); r != Z_OK)
+        throw fallo(r);
+    // Streamed into a small piece, not into a zero-filled buffer of the worst case: a send
+    // packs a hundred megabytes into a few. The bytes are those of a single compress2 call
+    // (the same level and the same flushes).
+    constexpr std::size_t Pieza = 256 * 1024;
+    const std::unique_ptr<Bytef[]> pieza(new Bytef[Pieza]);
+    std::string out;
+    out.reserve(bytes.size() / 8 + 64);
+    std::size_t dado = 0;
+    int r = Z_OK;
+    do {
+        if (z.avail_in == 0 && dado < bytes.size()) {
+            const std::size_t n = std::min<std::size_t>(bytes.size() - dado, 1u << 30);
+            z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data() + dado));
+            z.avail_in = static_cast<uInt>(n);
+            dado += n;
+        }
+        z.next_out = pieza.get();
+        z.avail_out = static_cast<uInt>(Pieza);
+        r = deflate(&z, dado < bytes.size() ? Z_NO_FLUSH : Z_FINISH);
+        if (r != Z_OK && r != Z_STREAM_END && r != Z_BUF_ERROR) {
+            deflateEnd(&z);
+            throw fallo(r);
+        }
+        out.append(reinterpret_cast<const char*>(pieza.get()), Pieza - z.avail_out);
+    } while (r != Z_STREAM_END);
+    deflateEnd(&z);
     return out;
 }
 
