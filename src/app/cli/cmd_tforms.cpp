@@ -3,6 +3,7 @@
 // send-data request receive it.
 #include <exception>
 #include <ostream>
+#include <utility>
 
 #include "app/cli/Comandos.h"
 #include "app/cli/OpcionesImpresion.h"
@@ -26,9 +27,10 @@ int TForms(Contexto& ctx) {
         const ModoImpreso modo = o.borrador ? ModoImpreso::Borrador : ModoImpreso::Definitivo;
         const std::string codigo = o.valor.value_or("");
         const bool manual = !o.borrador && j.Documento().Estado() == EstadoPresentadaM;
-        const TXMLTFORMS t = manual ? ConstruirImpresoManual(j, origen, modo, codigo)
-                                    : ConstruirImpreso(j, origen, modo, codigo);
-        ctx.out << t.SerializarTForms(0);
+        TXMLTFORMS t = manual ? ConstruirImpresoManual(j, origen, modo, codigo)
+                              : ConstruirImpreso(j, origen, modo, codigo);
+        // Each page goes as soon as it is written: the print is not needed afterwards.
+        ctx.out << std::move(t).SerializarTForms(0);
         ctx.out.flush();
     } catch (const std::exception& e) {
         ctx.err << "No s'ha pogut construir l'imprès: " << e.what() << "\n";
