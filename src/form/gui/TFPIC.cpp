@@ -274,6 +274,9 @@ QWidget* TFPIC::ConstruirPagina(const TDescripcionPagina& p) {
         auto* imagen = new QLabel(pagina);
         imagen->setObjectName(QStringLiteral("imagen_") + QTexto(p.nombre));
         imagen->setScaledContents(false);
+        // The picture is wider than a 1280-pixel screen with the mark beside it: it may be
+        // cut at its right rather than push the page, and its scroll bars, off the screen.
+        imagen->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         imagenes_[std::string(p.nombre)] = imagen;
         cabecera->addWidget(imagen, 1, Qt::AlignLeft);
         auto* feder = new QLabel(pagina);
