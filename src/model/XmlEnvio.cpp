@@ -40,11 +40,7 @@ void Cerrar(std::string& t, std::string_view nombre) {
 
 // The text of a leaf read as the typed model reads it: an absent leaf is empty.
 std::string_view Leer(NodoXml n, std::string_view hoja) {
-    const NodoXml h = BuscarHijo(n, hoja);
-    if (h == nullptr || h->children == nullptr || h->children->type != XML_TEXT_NODE ||
-        h->children->content == nullptr)
-        return {};
-    return reinterpret_cast<const char*>(h->children->content);
+    return VistaTextoNodo(BuscarHijo(n, hoja));
 }
 
 void Copiar(std::string& t, NodoXml o, std::initializer_list<std::string_view> hojas) {
@@ -52,26 +48,13 @@ void Copiar(std::string& t, NodoXml o, std::initializer_list<std::string_view> h
         Hoja(t, h, Leer(o, h));
 }
 
-// Leer of each name in one walk over the children (the first child of each name counts):
-// invoices are many and have many leaves.
+// Leer of each name in one walk over the children: invoices are many and have many leaves.
 template <std::size_t N>
 std::array<std::string_view, N> LeerTodas(NodoXml n, const std::array<std::string_view, N>& hojas) {
     std::array<std::string_view, N> r{};
-    std::array<bool, N> vista{};
-    for (NodoXml h = n ? n->children : nullptr; h; h = h->next) {
-        if (h->type != XML_ELEMENT_NODE)
-            continue;
-        const std::string_view nombre = reinterpret_cast<const char*>(h->name);
-        for (std::size_t i = 0; i < N; ++i)
-            if (hojas[i] == nombre) {
-                if (!vista[i]) {
-                    vista[i] = true;
-                    if (h->children && h->children->type == XML_TEXT_NODE && h->children->content)
-                        r[i] = reinterpret_cast<const char*>(h->children->content);
-                }
-                break;
-            }
-    }
+    const std::vector<NodoXml> nodos = PrimerosHijos(n, hojas);
+    for (std::size_t i = 0; i < N; ++i)
+        r[i] = VistaTextoNodo(nodos[i]);
     return r;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 
 #include "form/Justificacion.h"
 #include "form/PaginasJustificacion.h"
@@ -63,22 +64,10 @@ std::string Hoja(NodoXml n, std::string_view nombre) {
 
 // Hoja of each name, read in one walk over the children (the first child of each name).
 std::vector<std::string> Hojas(NodoXml n, std::initializer_list<std::string_view> nombres) {
-    std::vector<std::string> r(nombres.size());
-    std::vector<bool> leida(nombres.size());
-    for (NodoXml h = n ? n->children : nullptr; h; h = h->next) {
-        if (h->type != XML_ELEMENT_NODE)
-            continue;
-        const std::string_view nombre = reinterpret_cast<const char*>(h->name);
-        std::size_t i = 0;
-        for (auto it = nombres.begin(); it != nombres.end(); ++it, ++i)
-            if (*it == nombre) {
-                if (!leida[i]) {
-                    leida[i] = true;
-                    r[i] = TextoNodo(h);
-                }
-                break;
-            }
-    }
+    std::vector<std::string> r;
+    r.reserve(nombres.size());
+    for (NodoXml h : PrimerosHijos(n, std::span(nombres.begin(), nombres.size())))
+        r.push_back(TextoNodo(h));
     return r;
 }
 
@@ -149,43 +138,7 @@ struct Tipos {
     bool textos = true, casillas = true, desplegables = true, rejillas = true;
 };
 
-// The window's fields of the kinds asked for, in the window's creation order: the values
-// and the grids to write.
-struct CamposVentana {
-    TValoresPlantilla valores;
-    std::vector<const TDescripcionCampo*> rejillas;
-};
-CamposVentana LeerCampos(TJustificacion& j, Tipos tipos, const std::string& codZEFOR,
-                         bool conMem25) {
-    CamposVentana r;
-    TValoresPlantilla& v = r.valores;
-    for (const TDescripcionCampo* c : CamposJustificacion()) {
-        switch (c->tipo) {
-        case TipoCampo::Texto:
-        case TipoCampo::Memo:
-            if (tipos.textos)
-                v.Poner(c->nombre, c->nombre == "codZEFOR_S_1" ? codZEFOR : j.Campo(c->nombre));
-            break;
-        case TipoCampo::Casilla:
-            if (tipos.casillas)
-                v.Poner(c->nombre, j.Marcada(c->nombre) ? "S" : "N");
-            break;
-        case TipoCampo::Desplegable:
-            if (tipos.desplegables)
-                v.Poner(c->nombre, TextoDesplegable(*c, j.Campo(c->nombre)));
-            break;
-        case TipoCampo::Rejilla:
-            if (tipos.rejillas && (c->nombre != "mem2_5" || conMem25))
-                if (Rejilla(j, c->nombre))
-                    r.rejillas.push_back(c);
-            break;
-        case TipoCampo::Imagen:
-            break;
-        }
-    }
-    return r;
-}
-
+// One of the window's grids onto its rows of the page.
 std::string RellenarRejilla(std::string_view pagina, TJustificacion& j,
                             const TDescripcionCampo& c) {
     const TTabla* t = Rejilla(j, c.nombre);
@@ -208,12 +161,37 @@ std::string RellenarRejilla(std::string_view pagina, TJustificacion& j,
     return RellenarFilas(pagina, c.nombre, t->NumColumnas(), filas);
 }
 
-// The window's fields onto a page.
+// The window's fields onto a page, in the window's creation order.
 std::string RellenarCampos(std::string pagina, TJustificacion& j, Tipos tipos,
                            const std::string& codZEFOR, bool conMem25) {
-    const CamposVentana c = LeerCampos(j, tipos, codZEFOR, conMem25);
-    pagina = c.valores.Aplicar(pagina);
-    for (const TDescripcionCampo* r : c.rejillas)
+    TValoresPlantilla v;
+    std::vector<const TDescripcionCampo*> rejillas;
+    for (const TDescripcionCampo* c : CamposJustificacion()) {
+        switch (c->tipo) {
+        case TipoCampo::Texto:
+        case TipoCampo::Memo:
+            if (tipos.textos)
+                v.Poner(c->nombre, c->nombre == "codZEFOR_S_1" ? codZEFOR : j.Campo(c->nombre));
+            break;
+        case TipoCampo::Casilla:
+            if (tipos.casillas)
+                v.Poner(c->nombre, j.Marcada(c->nombre) ? "S" : "N");
+            break;
+        case TipoCampo::Desplegable:
+            if (tipos.desplegables)
+                v.Poner(c->nombre, TextoDesplegable(*c, j.Campo(c->nombre)));
+            break;
+        case TipoCampo::Rejilla:
+            if (tipos.rejillas && (c->nombre != "mem2_5" || conMem25))
+                if (Rejilla(j, c->nombre))
+                    rejillas.push_back(c);
+            break;
+        case TipoCampo::Imagen:
+            break;
+        }
+    }
+    pagina = v.Aplicar(pagina);
+    for (const TDescripcionCampo* r : rejillas)
         pagina = RellenarRejilla(pagina, j, *r);
     return pagina;
 }

@@ -16,24 +16,6 @@ namespace {
 
 constexpr std::string_view CRLF = "\r\n";
 
-// Appends the UTF-8 text as Windows-1252. ASCII is the same in both and is copied as it is;
-// only the stretches between are converted, so that a page of tens of megabytes needs no
-// converted copy of its own. A stretch ends before an ASCII byte, which never continues a
-// character: the result is that of converting the whole.
-void AnadirCp1252(std::string& destino, std::string_view utf8) {
-    std::size_t i = 0;
-    while (i < utf8.size()) {
-        std::size_t s = i + LargoAscii(utf8.substr(i));
-        destino.append(utf8, i, s - i);
-        i = s;
-        while (s < utf8.size() && static_cast<unsigned char>(utf8[s]) >= 0x80)
-            ++s;
-        if (s > i)
-            destino += Utf8ACp1252(utf8.substr(i, s - i));
-        i = s;
-    }
-}
-
 } // namespace
 
 void TXMLTFORMS::AnadirDocumento(std::string_view texto) {
@@ -83,14 +65,14 @@ std::string TXMLTFORMS::Serializar(const std::vector<TDocumento>& documentos,
     t.reserve(total);
     // Written straight in Windows-1252: no UTF-8 copy of the whole text is made first.
     auto linea = [&t](std::string_view s) {
-        AnadirCp1252(t, s);
+        AnadirUtf8ACp1252(t, s);
         t += CRLF;
     };
     linea("<?xml version=\"1.0\" encoding=\"windows-1252\"?>");
     linea("<tforms>");
     for (std::size_t i = 0; i < documentos.size(); ++i) {
         t += CRLF;
-        AnadirCp1252(t, documentos[i].texto);
+        AnadirUtf8ACp1252(t, documentos[i].texto);
         t += CRLF;
         // A print document on its way out gives each page's memory back once it is written.
         if (soltar)
@@ -109,8 +91,8 @@ std::string TXMLTFORMS::Serializar(const std::vector<TDocumento>& documentos,
             linea("\t\t<format>B64</format>");
         else if (a.formato == FormatoZlibB64)
             linea("\t\t<format>ZLIB_B64</format>");
-        AnadirCp1252(t, "\t\t<data>");
-        AnadirCp1252(t, a.datos);
+        AnadirUtf8ACp1252(t, "\t\t<data>");
+        AnadirUtf8ACp1252(t, a.datos);
         linea("</data>");
         linea("\t</attachment>");
     }

@@ -175,10 +175,31 @@ std::vector<NodoXml> Hijos(NodoXml padre, std::string_view nombre) {
     return v;
 }
 
+std::vector<NodoXml> PrimerosHijos(NodoXml padre, std::span<const std::string_view> nombres) {
+    std::vector<NodoXml> r(nombres.size(), nullptr);
+    for (xmlNodePtr n = padre ? padre->children : nullptr; n; n = n->next) {
+        if (n->type != XML_ELEMENT_NODE)
+            continue;
+        const std::string_view nombre = reinterpret_cast<const char*>(n->name);
+        for (std::size_t i = 0; i < nombres.size(); ++i)
+            if (nombres[i] == nombre) {
+                if (r[i] == nullptr)
+                    r[i] = n;
+                break;
+            }
+    }
+    return r;
+}
+
 std::string TextoNodo(NodoXml nodo) {
-    if (nodo == nullptr || nodo->children == nullptr || nodo->children->type != XML_TEXT_NODE)
+    return std::string(VistaTextoNodo(nodo));
+}
+
+std::string_view VistaTextoNodo(NodoXml nodo) {
+    if (nodo == nullptr || nodo->children == nullptr || nodo->children->type != XML_TEXT_NODE ||
+        nodo->children->content == nullptr)
         return {};
-    return S(nodo->children->content);
+    return reinterpret_cast<const char*>(nodo->children->content);
 }
 
 void QuitarHijos(NodoXml nodo) {

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,8 +61,13 @@ NodoXml AnadirHijo(NodoXml padre, std::string_view nombre, std::string_view text
 // when there are fewer).
 NodoXml InsertarHijo(NodoXml padre, std::string_view nombre, std::size_t indice);
 std::vector<NodoXml> Hijos(NodoXml padre, std::string_view nombre);
+// The first child of each name (nullptr when none), found in one walk over the children:
+// records with many leaves are read without a search per leaf.
+std::vector<NodoXml> PrimerosHijos(NodoXml padre, std::span<const std::string_view> nombres);
 // Text of the first child when it is a text node, else empty.
 std::string TextoNodo(NodoXml nodo);
+// The same without a copy; valid while the node is.
+std::string_view VistaTextoNodo(NodoXml nodo);
 // Replaces the element's children by one text node (none for an empty text).
 void PonerTexto(NodoXml nodo, std::string_view texto);
 void QuitarHijos(NodoXml nodo);

@@ -78,9 +78,7 @@ size_t TramoAscii(std::string_view s, size_t i) {
     return LargoAscii(s.substr(i));
 }
 
-template <typename Conv> std::string DesdeUtf8(std::string_view utf8, Conv conv) {
-    std::string out;
-    out.reserve(utf8.size());
+template <typename Conv> void AnadirDesdeUtf8(std::string& out, std::string_view utf8, Conv conv) {
     size_t i = 0;
     while (i < utf8.size()) {
         const size_t ascii = TramoAscii(utf8, i);
@@ -96,6 +94,12 @@ template <typename Conv> std::string DesdeUtf8(std::string_view utf8, Conv conv)
             out += utf8[i++];
         }
     }
+}
+
+template <typename Conv> std::string DesdeUtf8(std::string_view utf8, Conv conv) {
+    std::string out;
+    out.reserve(utf8.size());
+    AnadirDesdeUtf8(out, utf8, conv);
     return out;
 }
 
@@ -103,6 +107,10 @@ template <typename Conv> std::string DesdeUtf8(std::string_view utf8, Conv conv)
 
 std::string Utf8ACp1252(std::string_view utf8) {
     return DesdeUtf8(utf8, Cp1252DeCodigo);
+}
+
+void AnadirUtf8ACp1252(std::string& out, std::string_view utf8) {
+    AnadirDesdeUtf8(out, utf8, Cp1252DeCodigo);
 }
 
 size_t LargoAscii(std::string_view s) {

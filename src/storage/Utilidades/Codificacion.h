@@ -11,6 +11,8 @@ namespace vintara {
 // UTF-8 -> Windows-1252. Characters the code page cannot hold become '?'; invalid
 // UTF-8 bytes are taken as Windows-1252 characters already (never lost silently).
 std::string Utf8ACp1252(std::string_view utf8);
+// The same appended to out (a text converted piece by piece).
+void AnadirUtf8ACp1252(std::string& out, std::string_view utf8);
 // Windows-1252 -> UTF-8. The five undefined bytes map to the C1 controls, as Windows does.
 std::string Cp1252AUtf8(std::string_view cp1252);
 // The same appended to out (a text converted piece by piece).
