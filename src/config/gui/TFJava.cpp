@@ -19,6 +19,7 @@
 #include "shell/gui/Accesibilidad.h"
 #include "shell/gui/Avisos.h"
 #include "shell/gui/IconosEstandar.h"
+#include "shell/gui/TFPrincipal.h"
 #include "storage/Utilidades/SistemaLocal.h"
 
 namespace vintara {
@@ -112,21 +113,29 @@ void TFJava::Cargar() {
     edit1_->setText(QString::fromStdString(TConfiguracion::Leer(conf).Valor("java", "valor")));
 }
 
-bool TFJava::Aceptar() {
-    const std::string ruta = edit1_->text().toStdString();
+bool AceptarRutaJava(QWidget* padre, const EspacioTrabajo& espacio, const std::string& ruta,
+                     const std::string* guardada) {
     std::error_code ec;
     const bool sinRuta = ruta == tx::JavaSinRuta || ruta == tx::JavaSinRutaWindows;
     if (!sinRuta && (ruta.empty() || !fs::is_regular_file(ruta, ec))) {
-        Avisos::Actual().Informar(this, tx::RutaIncorrecta);
+        Avisos::Actual().Informar(padre, tx::RutaIncorrecta);
         return false;
     }
-    const fs::path conf = espacio_.Fichero(IdentidadAplicacion::FicheroConfiguracion);
+    const fs::path conf = espacio.Fichero(IdentidadAplicacion::FicheroConfiguracion);
     if (!fs::exists(conf, ec))
         return false;
     // Rewritten only when it changes: the start-up check finds the same path every time.
-    if (TConfiguracion::Leer(conf).Valor("java", "valor") != ruta)
+    const std::string antes =
+        guardada ? *guardada : TConfiguracion::Leer(conf).Valor("java", "valor");
+    if (antes != ruta)
         ModificarConfiguracion(conf,
                                [&](TConfiguracion& c) { c.PonerValor("java", "valor", ruta); });
+    return true;
+}
+
+bool TFJava::Aceptar() {
+    if (!AceptarRutaJava(this, espacio_, edit1_->text().toStdString()))
+        return false;
     accept();
     return true;
 }
@@ -145,10 +154,12 @@ void TFJava::Mostrar() {
 
 void MostrarConfiguracionImpresion(QWidget* padre, const EspacioTrabajo& espacio) {
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* unica = qobject_cast<TFJava*>(w); unica && unica->property("unica").toBool()) {
-            unica->Mostrar();
-            return;
-        }
+        if (auto* principal = qobject_cast<TFPrincipal*>(w))
+            if (auto* unica = qobject_cast<TFJava*>(
+                    principal->VentanaUnica(QString::fromLatin1(NombreTFJavaUnica)))) {
+                unica->Mostrar();
+                return;
+            }
     TFJava dialogo(espacio, SistemaDeLaMaquina(), padre);
     Avisos::Actual().Ejecutar(dialogo);
 }

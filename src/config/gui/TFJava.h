@@ -1,7 +1,7 @@
 #pragma once
 // Printing configuration: the path of the Java command, stored in the settings, and the
-// links to install Java and a PDF viewer. One instance lives for the whole run; its accept
-// step also runs unseen in the start-up Java check.
+// links to install Java and a PDF viewer. One instance lives for the whole run, made when
+// first shown; its accept step also runs, without it, in the start-up Java check.
 #include <QDialog>
 
 #include "shell/EspacioTrabajo.h"
@@ -47,9 +47,18 @@ private:
     QPushButton* bjava_;
 };
 
+// The name under which the main window keeps the dialog of the run.
+inline constexpr char NombreTFJavaUnica[] = "TFJava";
+
 // The printing configuration dialog shown from anywhere: the single instance of the run when
-// there is one, else one made for this showing.
+// the main window keeps one, else one made for this showing.
 void MostrarConfiguracionImpresion(QWidget* padre, const EspacioTrabajo& espacio);
+
+// The accept step without the dialog: a path that names no file is refused with a message
+// (false); without conf.bd nothing happens (false); otherwise java/valor becomes `ruta`,
+// written only when it changes. `guardada`: the stored value when the caller has read it.
+bool AceptarRutaJava(QWidget* padre, const EspacioTrabajo& espacio, const std::string& ruta,
+                     const std::string* guardada = nullptr);
 
 // The machine's own TSistema, for the dialogs that detect programs.
 const TSistema& SistemaDeLaMaquina();

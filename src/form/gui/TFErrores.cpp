@@ -22,6 +22,16 @@ TFErrores::TFErrores(TFPrincipal& principal, QWidget* padre)
     : QWidget(padre), principal_(principal) {
     setObjectName(QStringLiteral("FErrores"));
     setWindowTitle(QStringLiteral("Errors"));
+    auto* l = new QVBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 0);
+    PrepararAccesibilidad(this);
+}
+
+QTableWidget* TFErrores::Tabla() {
+    if (tabla_)
+        return tabla_;
+    // Built when first needed: the list exists from the start, but a table with its headers
+    // and its own font would cost every start-up the time to measure them.
     tabla_ = new QTableWidget(0, 1, this);
     tabla_->setObjectName(QStringLiteral("ListaErrores"));
     tabla_->horizontalHeader()->hide();
@@ -35,11 +45,10 @@ TFErrores::TFErrores(TFPrincipal& principal, QWidget* padre)
     f.setStyleHint(QFont::Monospace);
     f.setBold(true);
     tabla_->setFont(f);
-    auto* l = new QVBoxLayout(this);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->addWidget(tabla_);
+    layout()->addWidget(tabla_);
     connect(tabla_, &QTableWidget::cellDoubleClicked, this, [this](int r, int) { IrAError(r); });
     PrepararAccesibilidad(this);
+    return tabla_;
 }
 
 void TFErrores::Vaciar() {
@@ -53,7 +62,10 @@ int TFErrores::Entradas() const {
 
 void TFErrores::Mostrar() {
     const auto& e = lista_.Entradas();
-    tabla_->setRowCount(static_cast<int>(e.size()));
+    if (!tabla_ && e.empty())
+        return; // nothing to take away from a table not yet built
+    QTableWidget* tabla = Tabla();
+    tabla->setRowCount(static_cast<int>(e.size()));
     const QColor crema(255, 251, 240);
     const QString pista = QTexto(PistaErrores(lista_.Idioma()));
     for (int i = 0; i < static_cast<int>(e.size()); ++i) {
@@ -61,19 +73,25 @@ void TFErrores::Mostrar() {
         item->setBackground(i % 2 == 0 ? crema : QColor(Qt::white));
         if (!e[static_cast<std::size_t>(i)].texto.empty())
             item->setToolTip(pista);
-        tabla_->setItem(i, 0, item);
+        tabla->setItem(i, 0, item);
     }
     AjustarFilas();
 }
 
 void TFErrores::AjustarFilas() {
     // Rows follow their wrapped text at the column's width, known once the layout settled.
-    QTimer::singleShot(0, tabla_, [t = tabla_] { t->resizeRowsToContents(); });
+    if (tabla_)
+        QTimer::singleShot(0, tabla_, [t = tabla_] { t->resizeRowsToContents(); });
 }
 
 void TFErrores::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     AjustarFilas();
+}
+
+void TFErrores::showEvent(QShowEvent* e) {
+    Tabla(); // on the screen, even empty, it looks as it always does
+    QWidget::showEvent(e);
 }
 
 void TFErrores::IrAError(int fila) {

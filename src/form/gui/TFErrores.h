@@ -27,12 +27,14 @@ public:
     // The entries validation adds to; Mostrar() shows them.
     TListaErrores& Lista() { return lista_; }
     void Mostrar();
-    QTableWidget* Tabla() const { return tabla_; }
+    // The table of the entries, built the first time it is asked for or shown.
+    QTableWidget* Tabla();
     // What a double click on row `fila` does (also callable by tests).
     void IrAError(int fila);
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     void AjustarFilas();

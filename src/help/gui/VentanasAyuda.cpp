@@ -39,8 +39,7 @@ bool Telematica(TFPrincipal& p) {
 }
 
 TFTextoInformativo* Unica(TFPrincipal& p, const char* nombre) {
-    return p.findChild<TFTextoInformativo*>(QString::fromLatin1(nombre),
-                                            Qt::FindDirectChildrenOnly);
+    return qobject_cast<TFTextoInformativo*>(p.VentanaUnica(QString::fromLatin1(nombre)));
 }
 
 } // namespace
@@ -108,17 +107,20 @@ void PrepararInformacionImportante(TFTextoInformativo& ventana, bool telematica)
 
 void RegistrarVentanasAyuda(TArranque& arranque) {
     arranque.Registrar(OrdenArranque::VentanasUnicas, "avisos", [](TFPrincipal& p) {
-        auto* privacidad = new TFTextoInformativo(QTexto(tx::CaptionPrivacidad), &p);
-        privacidad->setObjectName(QStringLiteral("Privacidad"));
-        privacidad->Texto()->setHtml(QStringLiteral("<p align=\"justify\">") +
-                                     QTexto(tx::Privacidad).toHtmlEscaped() +
-                                     QStringLiteral("</p>"));
-        privacidad->resize(520, 300);
-        privacidad->hide();
-        auto* info = new TFTextoInformativo(QTexto(tx::CaptionInformacion), &p);
-        info->setObjectName(QStringLiteral("InformacionImportante"));
-        info->resize(600, 540);
-        info->hide();
+        // Made when first shown: a text window costs the start-up time for nothing until then.
+        p.PonerVentanaUnica(QStringLiteral("Privacidad"), [](TFPrincipal& principal) {
+            auto* privacidad = new TFTextoInformativo(QTexto(tx::CaptionPrivacidad), &principal);
+            privacidad->Texto()->setHtml(QStringLiteral("<p align=\"justify\">") +
+                                         QTexto(tx::Privacidad).toHtmlEscaped() +
+                                         QStringLiteral("</p>"));
+            privacidad->resize(520, 300);
+            return privacidad;
+        });
+        p.PonerVentanaUnica(QStringLiteral("InformacionImportante"), [](TFPrincipal& principal) {
+            auto* info = new TFTextoInformativo(QTexto(tx::CaptionInformacion), &principal);
+            info->resize(600, 540);
+            return info;
+        });
 
         TFPrincipal* principal = &p;
         p.PonerManejador(QStringLiteral("Privacidad"), [principal] {

@@ -264,6 +264,25 @@ bool TFPrincipal::EjecutarManejador(const QString& nombre) {
     return true;
 }
 
+void TFPrincipal::PonerVentanaUnica(const QString& nombre, FabricaUnica fabrica) {
+    fabricasUnicas_[nombre] = std::move(fabrica);
+}
+
+QWidget* TFPrincipal::VentanaUnica(const QString& nombre) {
+    if (auto it = unicas_.find(nombre); it != unicas_.end() && it->second)
+        return it->second;
+    auto f = fabricasUnicas_.find(nombre);
+    if (f == fabricasUnicas_.end() || !f->second)
+        return nullptr;
+    QWidget* w = f->second(*this);
+    if (!w)
+        return nullptr;
+    w->setObjectName(nombre);
+    w->hide();
+    unicas_[nombre] = w;
+    return w;
+}
+
 TVentanaDocumento* TFPrincipal::NuevaVentanaDocumento() {
     return fabrica_ ? fabrica_(*this) : nullptr;
 }
@@ -471,7 +490,19 @@ bool TFPrincipal::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate && primeraActivacion_) {
         // Cleared before the panel opens: activations while it is up do nothing.
         primeraActivacion_ = false;
-        QTimer::singleShot(0, this, &TFPrincipal::Panel);
+        if (pintada_)
+            QTimer::singleShot(0, this, &TFPrincipal::Panel);
+        else
+            panelTrasPintura_ = true;
+    } else if (e->type() == QEvent::Paint && !pintada_) {
+        // Activated before its first painting (no window manager does it in between): the
+        // panel waits until the window is on the screen, so the user never looks at an empty
+        // frame while the panel is built. The timer runs once this painting has ended.
+        pintada_ = true;
+        if (panelTrasPintura_) {
+            panelTrasPintura_ = false;
+            QTimer::singleShot(0, this, &TFPrincipal::Panel);
+        }
     }
     return QMainWindow::event(e);
 }

@@ -3,6 +3,7 @@
 // the status bar and the commands that work on the active document window.
 #include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 #include <functional>
 #include <map>
 #include <string>
@@ -51,6 +52,13 @@ public:
     void PonerManejador(const QString& nombre, std::function<void()> manejador);
     bool EjecutarManejador(const QString& nombre);
 
+    // Windows that exist once for the whole run. A part registers how its window is made;
+    // the window is made (hidden, owned by this one, named `nombre`) the first time it is
+    // asked for and kept with its state until the run ends. nullptr when nothing registered.
+    using FabricaUnica = std::function<QWidget*(TFPrincipal&)>;
+    void PonerVentanaUnica(const QString& nombre, FabricaUnica fabrica);
+    QWidget* VentanaUnica(const QString& nombre);
+
     // Document windows. Nueva: a window from the factory, not yet shown (nullptr without
     // factory). Mostrar: hosts it in the document area and activates it.
     TVentanaDocumento* NuevaVentanaDocumento();
@@ -64,7 +72,7 @@ public:
     void PonerCierreCancelado() { cierreCancelado_ = true; }
     bool PrimeraActivacionPendiente() const { return primeraActivacion_; }
     // A document given on the command line opens in place of the panel of the first activation.
-    void OmitirPanelInicial() { primeraActivacion_ = false; }
+    void OmitirPanelInicial() { primeraActivacion_ = panelTrasPintura_ = false; }
     QLabel* PanelEstado(int i) const { return i == 0 ? estado0_ : estado1_; }
 
     // Shows the error list docked in the bottom area, or hides it.
@@ -107,10 +115,14 @@ private:
     TVentanaErrores* listaErrores_ = nullptr;
     FabricaVentana fabrica_;
     std::map<QString, std::function<void()>> manejadores_;
+    std::map<QString, FabricaUnica> fabricasUnicas_;
+    std::map<QString, QPointer<QWidget>> unicas_;
     QHash<QMdiSubWindow*, TVentanaDocumento*> ventanas_;
     QUndoGroup* historiales_ = nullptr; // the active document window's history drives Desfer
     std::map<QString, QAction*> acciones_;
     bool primeraActivacion_ = true;
+    bool pintada_ = false;          // its first painting has been handled
+    bool panelTrasPintura_ = false; // first activation came before it
     bool cierreCancelado_ = false;
 };
 

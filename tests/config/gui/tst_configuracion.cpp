@@ -133,22 +133,43 @@ private slots:
         AvisosGuion avisos;
         const fs::path java = Ejecutable("java");
         sistema.programas["java"] = java;
+        // The dialog of the run, made when first shown: what it shows and which one it is.
+        std::vector<std::pair<QDialog*, QString>> mostrados;
+        auto mostrar = [&](TFPrincipal& p) {
+            avisos.dialogos.push_back([&](QDialog& d) {
+                mostrados.emplace_back(&d, static_cast<TFJava&>(d).Edit1()->text());
+                return int(QDialog::Rejected);
+            });
+            MostrarConfiguracionImpresion(&p, *espacio);
+        };
         {
             TFPrincipal p(*espacio);
             ComprobacionJavaInicio(p, sistema);
             QCOMPARE(Java(), java.string());
             QVERIFY(avisos.mensajes.empty());
-            // The dialog stays, hidden, for the whole run.
+            QVERIFY(p.findChildren<TFJava*>().isEmpty());
+            // Found again at the next start: conf.bd is not written again.
+            const std::string cifrado = test::LeerTodo(Conf());
+            ComprobacionJavaInicio(p, sistema);
+            QCOMPARE(test::LeerTodo(Conf()), cifrado);
+            mostrar(p);
+            mostrar(p);
             QCOMPARE(p.findChildren<TFJava*>().size(), qsizetype(1));
             QVERIFY(!p.findChild<TFJava*>()->isVisible());
+            QCOMPARE(mostrados.size(), size_t(2));
+            QCOMPARE(mostrados[0].first, p.findChild<TFJava*>());
+            QCOMPARE(mostrados[1].first, mostrados[0].first);
+            QCOMPARE(mostrados[0].second, QString::fromStdString(java.string()));
         }
-        // Without conf.bd: silent, nothing written.
+        // Without conf.bd: silent, nothing written; the dialog still shows what was found.
         fs::remove(Conf());
         {
             TFPrincipal p(*espacio);
             ComprobacionJavaInicio(p, sistema);
             QVERIFY(avisos.mensajes.empty());
             QVERIFY(!fs::exists(Conf()));
+            mostrar(p);
+            QCOMPARE(mostrados.back().second, QString::fromStdString(java.string()));
         }
         // Without Java: the message, and start-up goes on.
         sistema = TSistemaFalso();

@@ -36,14 +36,30 @@ private slots:
         RegistrarVentanasAyuda(arranque);
         auto p = arranque.Arrancar(*espacio, false);
         QCOMPARE(arranque.Ejecutadas(), std::vector<std::string>{"avisos"});
-        auto* info = p->findChild<TFTextoInformativo*>("InformacionImportante");
-        auto* priv = p->findChild<TFTextoInformativo*>("Privacidad");
-        QVERIFY(info && priv);
-        QVERIFY(!info->isVisible() && !priv->isVisible());
-        QCOMPARE(info->windowTitle(), QStringLiteral("Informació Important"));
-        QCOMPARE(priv->windowTitle(), QStringLiteral("Sobre la privacitat de les seves dades"));
-
+        // Each is made when first asked for, then the same one is shown every time.
+        QVERIFY(p->findChildren<TFTextoInformativo*>().isEmpty());
         QString html;
+        QString titulo;
+        std::vector<QDialog*> mostrados;
+        avisos.dialogos.push_back([&](QDialog& d) {
+            titulo = d.windowTitle();
+            html = static_cast<TFTextoInformativo&>(d).Texto()->toHtml();
+            mostrados.push_back(&d);
+            return int(QDialog::Accepted);
+        });
+        QVERIFY(p->EjecutarManejador("Privacidad"));
+        QCOMPARE(titulo, QStringLiteral("Sobre la privacitat de les seves dades"));
+        QVERIFY(html.contains(QStringLiteral("Llei Orgànica 15/1999")));
+        auto* priv = p->findChild<TFTextoInformativo*>("Privacidad");
+        QVERIFY(priv && !priv->isVisible());
+        avisos.dialogos.push_back([&](QDialog& d) {
+            mostrados.push_back(&d);
+            return int(QDialog::Accepted);
+        });
+        QVERIFY(p->EjecutarManejador("Privacidad"));
+        QCOMPARE(mostrados, (std::vector<QDialog*>{priv, priv}));
+        QCOMPARE(p->findChildren<TFTextoInformativo*>().size(), qsizetype(1));
+
         avisos.dialogos.push_back([&](QDialog& d) {
             html = static_cast<TFTextoInformativo&>(d).Texto()->toHtml();
             return int(QDialog::Accepted);
@@ -63,10 +79,13 @@ private slots:
         QVERIFY(p->EjecutarManejador("InformacionImportante"));
         QCOMPARE(ParrafosRojos(html), 3); // rebuilt, electronic
         QVERIFY(html.contains(QStringLiteral("generar el pdf")));
-        QCOMPARE(avisos.dialogosMostrados.size(), size_t(2));
+        QCOMPARE(avisos.dialogosMostrados.size(), size_t(4));
+        auto* info = p->findChild<TFTextoInformativo*>("InformacionImportante");
+        QVERIFY(info && !info->isVisible());
+        QCOMPARE(info->windowTitle(), QStringLiteral("Informació Important"));
+        QCOMPARE(p->findChildren<TFTextoInformativo*>().size(), qsizetype(2));
 
         // The HTML help follows the flag too.
-        QString titulo;
         avisos.dialogos.push_back([&](QDialog& d) {
             html = static_cast<TFTextoInformativo&>(d).Texto()->toHtml();
             titulo = d.windowTitle();
