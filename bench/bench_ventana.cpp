@@ -215,17 +215,21 @@ void Ronda(benchmark::State& st, Fase fase) {
         const double congeladoAbrir = vigia->Maximo();
         Asentar();
 
-        // The line with the longest invoice list, brought to the front as the user would.
-        TFrameDespesa* frame = nullptr;
-        for (TFrameDespesa* f : v->Frames())
-            if (!frame || f->Linea().facturas.NumFilas() > frame->Linea().facturas.NumFilas())
-                frame = f;
+        // The line with the longest invoice list, brought to the front as the user would: its
+        // frame is built then, so building it is part of this stall.
+        const TLineaGasto* larga = nullptr;
+        for (const TLineaGasto& l : v->Modelo()->Lineas())
+            if (!larga || l.facturas.NumFilas() > larga->facturas.NumFilas())
+                larga = &l;
+        QWidget* pagina =
+            larga ? v->findChild<QWidget*>(QString::fromStdString(larga->NombrePestana()))
+                  : nullptr;
         double gastos = 0;
-        if (frame) {
-            Pinturas pintada(frame);
+        if (pagina) {
+            Pinturas pintada(pagina);
             t.restart();
             vigia = std::make_unique<Vigia>();
-            for (QWidget* w = frame; w && w != v; w = w->parentWidget())
+            for (QWidget* w = pagina; w && w != v; w = w->parentWidget())
                 if (auto* pestanas =
                         w->parentWidget() && w->parentWidget()->parentWidget()
                             ? qobject_cast<QTabWidget*>(w->parentWidget()->parentWidget())
@@ -233,6 +237,10 @@ void Ronda(benchmark::State& st, Fase fase) {
                     pestanas->setCurrentWidget(w);
             pintada.Esperar();
             gastos = vigia->Maximo();
+            if (!pagina->findChild<TFrameDespesa*>()) {
+                st.SkipWithError("la pestanya de la línia no mostra el seu detall");
+                return;
+            }
             Asentar();
         }
 

@@ -133,6 +133,8 @@ std::filesystem::path TFPIC::Raiz() const {
 }
 
 bool TFPIC::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::Show && !diferidos_.empty())
+        ConstruirDiferido(o);
     if (e->type() == QEvent::FocusIn && j_ && !volcando_ && !cargando_) {
         // Check boxes and drop-downs that carry a help number show it when entered with
         // nothing chosen yet, as the empty text fields do.
@@ -809,6 +811,7 @@ void TFPIC::MostrarCodigoBarras() {
 void TFPIC::ReconstruirDetalle() {
     for (TFrameDespesa* f : frames_)
         f->Soltar();
+    diferidos_.clear();
     while (detalle_->count() > 0) {
         QWidget* w = detalle_->widget(0);
         detalle_->removeTab(0);
@@ -819,41 +822,20 @@ void TFPIC::ReconstruirDetalle() {
         Rebasar();
         return;
     }
-    auto& lineas = j_->Lineas();
-    const auto raiz = principal_.Espacio().Raiz();
-    auto crearFrame = [&](const TPestanaConcepto& c) {
+    // Each line's frame is built when its tab is first shown (or a command reaches it): a
+    // large participant's thirty frames would otherwise hold the window still while it opens.
+    auto crearPagina = [&](const TPestanaConcepto& c) {
         auto* pagina = new QWidget;
         pagina->setObjectName(QTexto(c.nombre));
         auto* l = new QVBoxLayout(pagina);
         l->setContentsMargins(0, 0, 0, 0);
-        auto* frame =
-            new TFrameDespesa(lineas.at(static_cast<std::size_t>(c.linea)), estado_, raiz);
-        frames_.push_back(frame);
-        connect(frame, &TFrameDespesa::Cambiado, this, &TFPIC::AlCambiarGasto);
-        connect(frame, &TFrameDespesa::IncrementoCambiado, this, [this](const QString& v) {
-            ComandoSeguro(this, Raiz(), [&] {
-                j_->PonerIncrementoOcupacion(v.toStdString());
-                RefrescarFrames();
-            });
-        });
-        connect(frame, &TFrameDespesa::CampoRechazado, this, [this] { rechazo_ = true; });
-        connect(frame, &TFrameDespesa::ExportarParticipante, this, [this, frame] {
-            ComandoSeguro(this, Raiz(), [&] {
-                if (j_)
-                    ExportarHojasConDialogo(this, HojasParticipante(j_->Lineas()),
-                                            QTexto("Despeses " + frame->Linea().xmlCodiPart));
-            });
-        });
-        connect(frame, &TFrameDespesa::Editado, this,
-                [this, frame](const TEdicionLinea& e) { RegistrarLinea(frame, e); });
-        PrepararAccesibilidad(frame, LetrasOcupadas(principal_.menuBar()));
-        l->addWidget(CrearScroll(QTexto(c.nombre) + "_sc", frame));
+        diferidos_.push_back({pagina, static_cast<std::size_t>(c.linea)});
         return pagina;
     };
     for (const TPestanaGasto& p : j_->Pestanas()) {
         if (p.nombreConjunto.empty()) {
             if (!p.conceptos.empty())
-                detalle_->addTab(crearFrame(p.conceptos.front()), QTexto(p.titulo));
+                detalle_->addTab(crearPagina(p.conceptos.front()), QTexto(p.titulo));
             continue;
         }
         auto* pagina = new QWidget;
@@ -864,10 +846,69 @@ void TFPIC::ReconstruirDetalle() {
         conjunto->setObjectName(QTexto(p.nombreConjunto));
         l->addWidget(conjunto);
         for (const TPestanaConcepto& c : p.conceptos)
-            conjunto->addTab(crearFrame(c), QTexto(c.titulo));
+            conjunto->addTab(crearPagina(c), QTexto(c.titulo));
         detalle_->addTab(pagina, QTexto(p.titulo));
     }
+    // Just after "Editar" the unlocking decides the inputs of every frame of the participant
+    // shown, as it stands now: those frames cannot wait.
+    if (estado_.desbloqueadoPorEditar && !estado_.bloqueado)
+        (void)Frames();
     Rebasar();
+}
+
+TFrameDespesa* TFPIC::ConstruirDiferido(const QObject* pagina) {
+    auto it = std::find_if(diferidos_.begin(), diferidos_.end(),
+                           [&](const FrameDiferido& d) { return d.pagina == pagina; });
+    if (it == diferidos_.end())
+        return nullptr;
+    const FrameDiferido d = *it;
+    diferidos_.erase(it);
+    if (!d.pagina || !j_ || d.linea >= j_->Lineas().size())
+        return nullptr;
+    auto* frame = new TFrameDespesa(j_->Lineas()[d.linea], estado_, principal_.Espacio().Raiz());
+    frames_.push_back(frame);
+    connect(frame, &TFrameDespesa::Cambiado, this, &TFPIC::AlCambiarGasto);
+    connect(frame, &TFrameDespesa::IncrementoCambiado, this, [this](const QString& v) {
+        ComandoSeguro(this, Raiz(), [&] {
+            j_->PonerIncrementoOcupacion(v.toStdString());
+            RefrescarFrames();
+        });
+    });
+    connect(frame, &TFrameDespesa::CampoRechazado, this, [this] { rechazo_ = true; });
+    connect(frame, &TFrameDespesa::ExportarParticipante, this, [this, frame] {
+        ComandoSeguro(this, Raiz(), [&] {
+            if (j_)
+                ExportarHojasConDialogo(this, HojasParticipante(j_->Lineas()),
+                                        QTexto("Despeses " + frame->Linea().xmlCodiPart));
+        });
+    });
+    connect(frame, &TFrameDespesa::Editado, this,
+            [this, frame](const TEdicionLinea& e) { RegistrarLinea(frame, e); });
+    PrepararAccesibilidad(frame, LetrasOcupadas(principal_.menuBar()));
+    QScrollArea* scroll = CrearScroll(d.pagina->objectName() + "_sc", frame);
+    d.pagina->layout()->addWidget(scroll);
+    if (d.pagina->isVisible())
+        scroll->show(); // added to a page already on the screen
+    return frame;
+}
+
+std::vector<TFrameDespesa*> TFPIC::Frames() {
+    while (!diferidos_.empty())
+        ConstruirDiferido(diferidos_.front().pagina);
+    return frames_;
+}
+
+TFrameDespesa* TFPIC::FrameDeLinea(std::size_t indice) {
+    if (!j_ || indice >= j_->Lineas().size())
+        return nullptr;
+    const TLineaGasto* linea = &j_->Lineas()[indice];
+    for (TFrameDespesa* f : frames_)
+        if (&f->Linea() == linea)
+            return f;
+    for (const FrameDiferido& d : diferidos_)
+        if (d.linea == indice)
+            return ConstruirDiferido(d.pagina);
+    return nullptr;
 }
 
 void TFPIC::RefrescarFrames() {
@@ -1316,8 +1357,10 @@ void TFPIC::IrAlCampo(const std::string& control, const std::string& contenedor,
     QWidget* destino = nullptr;
     const QString nombre = QTexto(control);
     if (!contenedor.empty()) {
-        if (auto* caja = findChild<QWidget*>(QTexto(contenedor)))
+        if (auto* caja = findChild<QWidget*>(QTexto(contenedor))) {
+            ConstruirDiferido(caja); // an expense tab not shown yet has no fields until built
             destino = caja->findChild<QWidget*>(nombre);
+        }
     }
     if (!destino)
         destino = Control(nombre);
@@ -1483,10 +1526,8 @@ void TFPIC::AplicarLinea(std::size_t indice, const TEdicionLinea& e, bool deshac
         if (!j_ || indice >= j_->Lineas().size())
             return;
         TLineaGasto& linea = j_->Lineas()[indice];
-        TFrameDespesa* frame = nullptr;
-        for (TFrameDespesa* f : frames_)
-            if (&f->Linea() == &linea)
-                frame = f;
+        // The step is shown where it happened, whose frame may not have been built yet.
+        TFrameDespesa* frame = FrameDeLinea(indice);
         if (e.lista) {
             AplicarCambioLista(linea, *e.lista, deshacer);
             if (frame)

@@ -78,7 +78,8 @@ public:
     QWidget* Control(const QString& nombre) const;
     QTabWidget* Paginas() const { return paginas_; }
     QTableWidget* GridParticipantes() const { return grid_; }
-    std::vector<TFrameDespesa*> Frames() const { return frames_; }
+    // Every expense frame of the participant shown, those not built yet built now.
+    std::vector<TFrameDespesa*> Frames();
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -112,6 +113,12 @@ private:
     void VolcarTabla(QTableWidget* t, const TTabla& tabla);
     // The participant shown changed: the expense tabs are built again.
     void ReconstruirDetalle();
+    // The frame of the tab page `pagina` when it waits to be built: built now. nullptr
+    // when it is no such page.
+    TFrameDespesa* ConstruirDiferido(const QObject* pagina);
+    // The frame of the participant's line `indice`, built if it was waiting; nullptr when
+    // the line has no tab.
+    TFrameDespesa* FrameDeLinea(std::size_t indice);
     void RefrescarFrames();
     void AlCambiarCampo(const std::string& nombre, const std::string& valor);
     void AlSalirCampo(TPBEditEx* campo);
@@ -173,7 +180,12 @@ private:
     QLabel* codigoBarras_ = nullptr;
     std::map<std::string, QWidget*, std::less<>> controles_;
     std::map<std::string, QWidget*, std::less<>> etiquetas_;
-    std::vector<TFrameDespesa*> frames_;
+    std::vector<TFrameDespesa*> frames_; // built
+    struct FrameDiferido {
+        QPointer<QWidget> pagina; // the tab page the frame goes into
+        std::size_t linea;
+    };
+    std::vector<FrameDiferido> diferidos_; // not built yet
     std::vector<QWidget*> botonesAyudas_;
     std::vector<QWidget*> botonesAdjunto_;
     std::map<std::string, QLabel*, std::less<>> imagenes_; // page pictures, by page

@@ -41,6 +41,7 @@ enum class Edicion {
 // Everything the window shows that an edit can change, as text.
 QStringList Vista(TFPIC& v) {
     QStringList s;
+    (void)v.Frames(); // the expense tabs not shown yet too
     for (auto* e : v.findChildren<TPBEditEx*>())
         s << e->objectName() + "=" + e->text();
     for (auto* c : v.findChildren<QCheckBox*>())

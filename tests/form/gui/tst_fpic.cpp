@@ -11,6 +11,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -376,6 +377,39 @@ private slots:
         QCOMPARE(test::TextoCelda(f->Tabla(ListaGasto::Facturas), 0, 1), QString());
     }
 
+    void pestanasDeGastoAlMostrarse() {
+        Crear("Prova");
+        AvisosGuion avisos;
+        principal->OmitirPanelInicial();
+        principal->show();
+        QVERIFY(QTest::qWaitForWindowExposed(principal.get()));
+        TFPIC* v = Abrir("Prova");
+        QApplication::processEvents();
+        const TJustificacion& j = *v->Modelo();
+        const auto lineas = static_cast<qsizetype>(j.Lineas().size());
+        QVERIFY(lineas > 1);
+        auto construidos = [&] { return v->findChildren<TFrameDespesa*>().size(); };
+        QCOMPARE(construidos(), qsizetype(0)); // another page is in front
+        // The last line's tab brought to the front, as a click would: its frame only.
+        const TLineaGasto& ultima = j.Lineas().back();
+        auto* pagina = v->findChild<QWidget*>(QString::fromStdString(ultima.NombrePestana()));
+        QVERIFY(pagina);
+        for (QWidget* w = pagina; w && w != v; w = w->parentWidget())
+            if (auto* pila = qobject_cast<QStackedWidget*>(w->parentWidget()))
+                if (auto* pestanas = qobject_cast<QTabWidget*>(pila->parentWidget()))
+                    pestanas->setCurrentWidget(w);
+        auto* frame = pagina->findChild<TFrameDespesa*>();
+        QVERIFY(frame);
+        QVERIFY(frame->isVisible());
+        QCOMPARE(&frame->Linea(), &ultima);
+        QCOMPARE(frame->Campo("xmlConcepte")->text(), QString::fromStdString(ultima.xmlConcepte));
+        QVERIFY(construidos() < lineas);
+        // All of them when asked for, each line once.
+        QCOMPARE(static_cast<qsizetype>(v->Frames().size()), lineas);
+        QCOMPARE(construidos(), lineas);
+        QCOMPARE(avisos.imprevistos, 0);
+    }
+
     void validarLlenaListaYDobleClicVaAlCampo() {
         Crear("Prova");
         AvisosGuion avisos;
@@ -407,6 +441,8 @@ private slots:
         const TEntradaError entrada = e[static_cast<std::size_t>(objetivo)];
         const int filaError = std::stoi(entrada.fila);
         v->SeleccionarParticipante(filaError == 1 ? 2 : 1);
+        // The participant's frames are built when reached: none is before the double click.
+        QVERIFY(v->findChildren<TFrameDespesa*>().isEmpty());
         lista->IrAError(objetivo);
         QCOMPARE(v->Modelo()->ParticipanteActual(), filaError);
         QWidget* caja = v->findChild<QWidget*>(QString::fromStdString(entrada.contenedor));

@@ -69,6 +69,7 @@ Foto FotoCompleta(TFPIC& v) {
     Foto foto;
     for (int fila = 1; fila <= v.Modelo()->NumParticipantes(); ++fila) {
         v.SeleccionarParticipante(fila);
+        (void)v.Frames(); // the expense tabs not shown yet too
         Fotografiar(&v, QStringLiteral("p%1:").arg(fila), foto);
     }
     v.SeleccionarParticipante(1);
