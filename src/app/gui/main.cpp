@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <functional>
+#include <future>
 #include <optional>
 
 #include "config/gui/RegistroConfiguracion.h"
@@ -42,6 +43,12 @@ void Identificar() {
         vintara::IdentidadAplicacion::VersionPrograma.data(),
         static_cast<qsizetype>(vintara::IdentidadAplicacion::VersionPrograma.size())));
 }
+
+// What the workspace's preparation leaves for the start-up.
+struct PreparacionEspacio {
+    std::string error; // the workspace cannot be used
+    vintara::TInstanciaEspacio instancia;
+};
 
 // Calls back once, after the window's first painting has been handled.
 class PrimeraPintura : public QObject {
@@ -138,25 +145,46 @@ int main(int argc, char** argv) {
         if (opciones.isSet(home))
             carpeta = opciones.value(home).toStdString();
         vintara::EspacioTrabajo espacio(vintara::EspacioTrabajo::Elegir(carpeta));
-        try {
-            espacio.Preparar();
-        } catch (const std::exception& e) {
-            QMessageBox::critical(nullptr, QStringLiteral("Vintara"), QString::fromUtf8(e.what()));
-            return 1;
-        }
-        vintara::FijarIdiomaMensajes(espacio.Raiz());
-        const vintara::TInstanciaEspacio instancia = vintara::RegistrarInstancia(espacio);
-        if (!instancia.aviso.empty())
-            QMessageBox::warning(nullptr, QStringLiteral("Vintara"),
-                                 QString::fromStdString(instancia.aviso));
-        // What a killed run left behind goes before anything else uses the workspace.
-        vintara::LimpiarRestos(espacio);
+        // The workspace's own work (laying it out, the language setting, the instance lock,
+        // what a killed run left) needs no window: it runs on a second thread while the main
+        // window is built, and the start-up waits for it before any action uses the workspace.
+        auto preparacion = std::async(
+            std::launch::async, [&espacio, recursos = vintara::EspacioTrabajo::CarpetaRecursos()] {
+                PreparacionEspacio r;
+                try {
+                    espacio.Preparar(recursos);
+                } catch (const std::exception& e) {
+                    r.error = e.what();
+                    return r;
+                }
+                vintara::FijarIdiomaMensajes(espacio.Raiz());
+                r.instancia = vintara::RegistrarInstancia(espacio);
+                // What a killed run left behind goes before anything else uses the workspace.
+                vintara::LimpiarRestos(espacio);
+                return r;
+            });
+        vintara::TInstanciaEspacio instancia;
+        auto listo = [&] {
+            PreparacionEspacio r = preparacion.get();
+            if (!r.error.empty()) {
+                QMessageBox::critical(nullptr, QStringLiteral("Vintara"),
+                                      QString::fromUtf8(r.error));
+                return false;
+            }
+            instancia = std::move(r.instancia);
+            if (!instancia.aviso.empty())
+                QMessageBox::warning(nullptr, QStringLiteral("Vintara"),
+                                     QString::fromStdString(instancia.aviso));
+            return true;
+        };
 
         vintara::TArranque arranque;
         vintara::RegistrarVentanasAyuda(arranque);
         vintara::RegistrarVentanaJustificacion(arranque);
         vintara::RegistrarConfiguracion(arranque);
-        auto principal = arranque.Arrancar(espacio, documentos.isEmpty());
+        auto principal = arranque.Arrancar(espacio, documentos.isEmpty(), listo);
+        if (!principal)
+            return 1;
         if (!documentos.isEmpty()) {
             // The document takes the place of the panel; the panel still opens when it cannot.
             principal->OmitirPanelInicial();

@@ -1,10 +1,13 @@
 #include "shell/gui/IconosEstandar.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QIconEngine>
+#include <QImage>
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
+#include <png.h>
 
 // Resources of a static library are registered by hand, outside any namespace.
 static void RegistrarIconos() {
@@ -88,6 +91,11 @@ const char* Nombre(QStyle::StandardPixmap cual) {
         return "duplica";
     case QStyle::SP_DriveNetIcon:
         return "xarxa";
+    // The tool bars' overflow button, shown with the main window on a narrow screen.
+    case QStyle::SP_ToolBarHorizontalExtensionButton:
+        return "mes";
+    case QStyle::SP_ToolBarVerticalExtensionButton:
+        return "mesavall";
     default:
         return nullptr;
     }
@@ -108,11 +116,40 @@ public:
 
 } // namespace
 
+// A bundled PNG decoded by libpng itself: Qt's image reader would first load every image
+// format plugin installed to ask whether it reads PNG, on the way to the first painting.
+QImage LeerPng(const QString& fichero) {
+    QFile f(fichero);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray datos = f.readAll();
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&png, datos.constData(),
+                                          static_cast<std::size_t>(datos.size())))
+        return {};
+    png.format = PNG_FORMAT_RGBA;
+    QImage imagen(static_cast<int>(png.width), static_cast<int>(png.height),
+                  QImage::Format_RGBA8888);
+    if (imagen.isNull() ||
+        !png_image_finish_read(&png, nullptr, imagen.bits(),
+                               static_cast<png_int_32>(imagen.bytesPerLine()), nullptr)) {
+        png_image_free(&png);
+        return {};
+    }
+    return imagen;
+}
+
 QIcon IconoDiferido(QStringList ficheros) {
     return QIcon(new MotorDiferido([ficheros = std::move(ficheros)] {
         QIcon icono;
-        for (const QString& f : ficheros)
-            icono.addFile(f);
+        for (const QString& f : ficheros) {
+            const QImage imagen = f.endsWith(QLatin1String(".png")) ? LeerPng(f) : QImage();
+            if (imagen.isNull())
+                icono.addFile(f); // not a PNG libpng reads: Qt's own way
+            else
+                icono.addPixmap(QPixmap::fromImage(imagen));
+        }
         return icono;
     }));
 }

@@ -23,10 +23,13 @@ void TArranque::Ejecutar(TFPrincipal& principal) {
     }
 }
 
-std::unique_ptr<TFPrincipal> TArranque::Arrancar(const EspacioTrabajo& espacio, bool mostrar) {
+std::unique_ptr<TFPrincipal> TArranque::Arrancar(const EspacioTrabajo& espacio, bool mostrar,
+                                                 const std::function<bool()>& listo) {
     QApplication::setApplicationName(QTexto(IdentidadAplicacion::TituloAplicacion));
     QApplication::setApplicationDisplayName(QTexto(IdentidadAplicacion::TituloAplicacion));
     auto principal = std::make_unique<TFPrincipal>(espacio);
+    if (listo && !listo())
+        return nullptr;
     Ejecutar(*principal);
     if (mostrar) {
         principal->showMaximized();

@@ -28,7 +28,11 @@ public:
     const std::vector<std::string>& Ejecutadas() const { return ejecutadas_; }
 
     // Steps 1 to 4: application title, main window, actions, shown maximised (when asked).
-    std::unique_ptr<TFPrincipal> Arrancar(const EspacioTrabajo& espacio, bool mostrar = true);
+    // `listo`, when given, runs once the main window exists and before the actions: it waits
+    // for what the workspace needs before any action uses it (work that went on meanwhile on
+    // another thread) and answers false when the start-up cannot go on (nullptr returned).
+    std::unique_ptr<TFPrincipal> Arrancar(const EspacioTrabajo& espacio, bool mostrar = true,
+                                          const std::function<bool()>& listo = {});
 
 private:
     struct Entrada {

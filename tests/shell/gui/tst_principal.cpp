@@ -12,6 +12,7 @@
 #include "VentanaFalsa.h"
 #include "shell/TextosPrincipal.h"
 #include "shell/gui/AvisosGuion.h"
+#include "shell/gui/IconosEstandar.h"
 #include "shell/gui/TArranque.h"
 #include "shell/gui/TFPrincipal.h"
 
@@ -52,8 +53,13 @@ private slots:
             QVERIFY(!p.isVisible());
             orden.push_back("errors");
         });
-        auto p = arranque.Arrancar(*espacio, false);
-        QCOMPARE(orden, (std::vector<std::string>{"errors", "java", "avisos"}));
+        // What the workspace needs is waited for once the window exists, before any action.
+        auto p = arranque.Arrancar(*espacio, false, [&] {
+            orden.push_back("espai");
+            return true;
+        });
+        QCOMPARE(orden, (std::vector<std::string>{"espai", "errors", "java", "avisos"}));
+        orden.erase(orden.begin());
         QCOMPARE(arranque.Ejecutadas(), orden);
         QCOMPARE(QApplication::applicationName(), QStringLiteral("Vintara"));
         QCOMPARE(p->windowTitle(), QStringLiteral("Imprès de Dovovaridirins"));
@@ -61,6 +67,46 @@ private slots:
         QVERIFY(p->PanelEstado(1)->text().isEmpty());
         QVERIFY(p->PrimeraActivacionPendiente());
         QVERIFY(avisos.dialogosMostrados.empty());
+    }
+
+    void arranqueDetenidoSinEspacio() {
+        AvisosGuion avisos;
+        TArranque arranque;
+        bool accion = false;
+        arranque.Registrar(OrdenArranque::ListaErrores, "errors",
+                           [&](TFPrincipal&) { accion = true; });
+        QVERIFY(!arranque.Arrancar(*espacio, true, [] { return false; }));
+        QVERIFY(!accion);
+        QVERIFY(arranque.Ejecutadas().empty());
+    }
+
+    void iconosPropiosComoLosLeeQt() {
+        // Decoded without Qt's reader: the pixels it would give (but for rounding), in the
+        // sizes drawn; a swapped channel or a lost alpha differs by far more.
+        for (const char* nombre : {"desa", "mes", "imprimeix"})
+            for (int mida : {16, 32}) {
+                const QImage a = IconoPropio(nombre)
+                                     .pixmap(mida, mida)
+                                     .toImage()
+                                     .convertToFormat(QImage::Format_ARGB32);
+                const QImage b =
+                    QImage(
+                        QStringLiteral(":/iconos/%1/%2.png").arg(mida).arg(QLatin1String(nombre)))
+                        .convertToFormat(QImage::Format_ARGB32);
+                QVERIFY(!b.isNull());
+                QCOMPARE(a.size(), b.size());
+                int diferencia = 0;
+                for (int y = 0; y < a.height(); ++y)
+                    for (int x = 0; x < a.width(); ++x) {
+                        const QRgb p = a.pixel(x, y);
+                        const QRgb q = b.pixel(x, y);
+                        diferencia = std::max({diferencia, std::abs(qRed(p) - qRed(q)),
+                                               std::abs(qGreen(p) - qGreen(q)),
+                                               std::abs(qBlue(p) - qBlue(q)),
+                                               std::abs(qAlpha(p) - qAlpha(q))});
+                    }
+                QVERIFY2(diferencia <= 2, nombre);
+            }
     }
 
     void unSoloPanelAlActivar() {
