@@ -199,10 +199,17 @@ std::string RellenarCampos(std::string pagina, TJustificacion& j, Tipos tipos,
 // Page 1 of a final print carries the send form (tens of megabytes, escaped) where the
 // template says "#xmlexp#". It is put in last: the window's fields, grids, barcode and FEDER
 // ranges are filled on the small page, so the data in the send form are never taken for
-// placeholders and page 1 shows the very send form that is sent. Throws as
-// TXMLTFORMS::AnadirDocumento.
-TDocumento Pagina1(std::string_view plantilla, std::string_view envio, TJustificacion& j,
-                   const std::string& codZEFOR, const std::string& imagen, bool feder) {
+// placeholders and page 1 shows the very send form that is sent.
+struct TPrimeraPagina {
+    TPaginaConHueco p;
+    bool hueco = false; // the send form goes in at p.hueco; else p.pagina is the whole page
+};
+
+// Read with a hole where the send form goes, so that it need not be copied into the page;
+// a page that cannot be so read is put together and read as any page (the tree tells what
+// is wrong with it, if anything). Throws as TXMLTFORMS::AnadirDocumento.
+TPrimeraPagina Pagina1(std::string_view plantilla, std::string_view envio, TJustificacion& j,
+                       const std::string& codZEFOR, const std::string& imagen, bool feder) {
     constexpr std::string_view Marca = "\x01\x02"; // never in a page that reads as XML
     constexpr auto npos = std::string::npos;
     TValoresPlantilla x;
@@ -212,10 +219,9 @@ TDocumento Pagina1(std::string_view plantilla, std::string_view envio, TJustific
         p = IncrustarImagen(p, ImagenCodigo, imagen);
     p = QuitarFeder(p, feder);
     const std::size_t m = p.find(Marca);
-    if (m != npos && p.find(Marca, m + 1) == npos)
-        if (auto d = LeerPaginaConValor(p, Marca, envio))
-            return std::move(*d);
-    // Put together and read as any page (the tree tells what is wrong with it, if anything).
+    if (m != npos && p.find(Marca, m + 1) == npos && !envio.empty() && LargoValorEscapado(envio))
+        if (auto d = LeerPaginaConHueco(p, Marca))
+            return {std::move(*d), true};
     std::string r;
     r.reserve(p.size() + envio.size() + envio.size() / 4);
     std::size_t desde = 0;
@@ -225,8 +231,55 @@ TDocumento Pagina1(std::string_view plantilla, std::string_view envio, TJustific
         desde = k + Marca.size();
     }
     r.append(p, desde);
-    return LeerPagina(r);
+    return {{LeerPagina(r), 0}, false};
 }
+
+// Where the pages go as they are made: kept in a print document, or written as T-FORMS text.
+// Written pages made before page 1 wait for it: it goes in front of them.
+class Destino {
+public:
+    explicit Destino(TXMLTFORMS& impreso) : impreso_(&impreso) {}
+    explicit Destino(TEscritorTForms& escritor) : escritor_(&escritor) {}
+
+    void Pagina(std::string_view texto) { Pagina(LeerPagina(texto)); }
+    void Pagina(TDocumento d) {
+        if (impreso_)
+            impreso_->AnadirDocumento(std::move(d), impreso_->NumeroDocumentos());
+        else if (!primera_)
+            espera_.push_back(std::move(d));
+        else
+            escritor_->Pagina(d.texto);
+    }
+    void Primera(TPrimeraPagina d, std::string_view envio) {
+        if (impreso_) {
+            impreso_->AnadirDocumento(
+                d.hueco ? PaginaConValor(std::move(d.p), envio) : std::move(d.p.pagina), 0);
+            return;
+        }
+        if (d.hueco)
+            escritor_->Pagina(d.p, envio);
+        else
+            escritor_->Pagina(d.p.pagina.texto);
+        primera_ = true;
+        for (TDocumento& e : espera_) {
+            escritor_->Pagina(e.texto);
+            std::string().swap(e.texto);
+        }
+        espera_.clear();
+    }
+    void Anexo(TAnexo a) {
+        if (impreso_)
+            impreso_->AnadirAnexo(std::move(a.nombre), std::move(a.datos), a.formato);
+        else
+            escritor_->Anexo(std::move(a));
+    }
+
+private:
+    TXMLTFORMS* impreso_ = nullptr;
+    TEscritorTForms* escritor_ = nullptr;
+    bool primera_ = false;
+    std::vector<TDocumento> espera_;
+};
 
 // Invoice rows of the matching entries, sorted within each entry.
 Filas FilasFacturas(const std::vector<NodoXml>& entradas) {
@@ -434,8 +487,8 @@ NodoXml Primero(NodoXml padre, std::string_view contenedor, std::string_view ite
     return v.empty() ? nullptr : v.front();
 }
 
-TXMLTFORMS Construir(TJustificacion& j, const TOrigenImpreso& origen, ModoImpreso modo,
-                     const std::string& codigo, bool manual, std::string* xmlEnvio) {
+void Construir(TJustificacion& j, const TOrigenImpreso& origen, ModoImpreso modo,
+               const std::string& codigo, bool manual, std::string* xmlEnvio, Destino& impreso) {
     const bool borrador = modo == ModoImpreso::Borrador;
     const bool feder = j.Campo("feder") == "S";
     const TTabla& grid = j.Participantes();
@@ -497,11 +550,10 @@ TXMLTFORMS Construir(TJustificacion& j, const TOrigenImpreso& origen, ModoImpres
     }
 
     // 6 and 7.
-    TXMLTFORMS impreso;
     if (!escritor) {
         if (!borrador)
             envio = GenerarXmlEnvio(j.DatosEnvio());
-        impreso.AnadirDocumento(pagina1(), 0);
+        impreso.Primera(pagina1(), envio);
     }
 
     // 8. Every participant.
@@ -516,20 +568,20 @@ TXMLTFORMS Construir(TJustificacion& j, const TOrigenImpreso& origen, ModoImpres
             const NodoXml JF = Primero(J, "fases", "fase");
 
             for (NodoXml L : Lista(F, "pressupost", "catcon"))
-                impreso.AnadirDocumento(QuitarFeder(Pagina3(pag3, P, F, L, JF), feder));
+                impreso.Pagina(QuitarFeder(Pagina3(pag3, P, F, L, JF), feder));
 
             if (r == 1) {
                 if (sol2 && !manual)
-                    impreso.AnadirDocumento(QuitarFeder(Pagina4(pag4, J), feder));
+                    impreso.Pagina(QuitarFeder(Pagina4(pag4, J), feder));
             } else if (varios && grid.Celda(r, cpaDeclaraciones) == "S") {
                 if (manual) {
                     TValoresPlantilla v;
                     RespuestasParticipante(v, P, J);
-                    impreso.AnadirDocumento(QuitarFeder(v.Aplicar(pag5), feder));
+                    impreso.Pagina(QuitarFeder(v.Aplicar(pag5), feder));
                 } else {
-                    impreso.AnadirDocumento(QuitarFeder(Pagina5(pag5, j, P, J), feder));
+                    impreso.Pagina(QuitarFeder(Pagina5(pag5, j, P, J), feder));
                     if (Hoja(J, "ha_justificat") == "S")
-                        impreso.AnadirDocumento(QuitarFeder(Pagina4(pag4, J), feder));
+                        impreso.Pagina(QuitarFeder(Pagina4(pag4, J), feder));
                 }
             }
             // Its pages are made: the send form reads the same parsed texts.
@@ -540,12 +592,12 @@ TXMLTFORMS Construir(TJustificacion& j, const TOrigenImpreso& origen, ModoImpres
     if (escritor) {
         envio = escritor->Terminar();
         escritor.reset();
-        impreso.AnadirDocumento(pagina1(), 0);
+        impreso.Primera(pagina1(), envio);
     }
     if (xmlEnvio)
         *xmlEnvio = std::move(envio);
     if (manual && sol2)
-        impreso.AnadirDocumento(QuitarFeder(pag4, feder));
+        impreso.Pagina(QuitarFeder(pag4, feder));
 
     // 9. The attached report.
     const std::string ruta = j.Campo("ruta");
@@ -553,26 +605,55 @@ TXMLTFORMS Construir(TJustificacion& j, const TOrigenImpreso& origen, ModoImpres
         const auto fichero = RutaAdjunto(CarpetaAdjuntos(origen.rutaSolicitudes, j.Nombre()), ruta);
         if (!fichero)
             throw ErrorVintara(std::string(TextosImpresion::AdjuntoNoValido) + ruta);
-        impreso.AnadirAnexo(ruta, ComprimirFicheroBase64(*fichero), FormatoZlibB64);
+        impreso.Anexo({ruta, FormatoZlibB64, ComprimirFicheroBase64(*fichero)});
     }
-    return impreso;
+}
+
+TXMLTFORMS Construido(TJustificacion& j, const TOrigenImpreso& origen, ModoImpreso modo,
+                      const std::string& codigo, bool manual, std::string* xmlEnvio) {
+    TXMLTFORMS t;
+    Destino d(t);
+    Construir(j, origen, modo, codigo, manual, xmlEnvio, d);
+    return t;
+}
+
+void Escrito(TJustificacion& j, const TOrigenImpreso& origen, ModoImpreso modo,
+             const std::string& codigo, bool manual, std::string* xmlEnvio,
+             TEscritorTForms& escritor) {
+    Destino d(escritor);
+    Construir(j, origen, modo, codigo, manual, xmlEnvio, d);
 }
 
 } // namespace
 
 TXMLTFORMS ConstruirImpreso(TJustificacion& j, const TOrigenImpreso& origen, ModoImpreso modo,
                             const std::string& codigo) {
-    return Construir(j, origen, modo, codigo, false, nullptr);
+    return Construido(j, origen, modo, codigo, false, nullptr);
 }
 
 TXMLTFORMS ConstruirImpreso(TJustificacion& j, const TOrigenImpreso& origen, ModoImpreso modo,
                             const std::string& codigo, std::string& xmlEnvio) {
-    return Construir(j, origen, modo, codigo, false, &xmlEnvio);
+    return Construido(j, origen, modo, codigo, false, &xmlEnvio);
 }
 
 TXMLTFORMS ConstruirImpresoManual(TJustificacion& j, const TOrigenImpreso& origen, ModoImpreso modo,
                                   const std::string& codigo) {
-    return Construir(j, origen, modo, codigo, true, nullptr);
+    return Construido(j, origen, modo, codigo, true, nullptr);
+}
+
+void EscribirImpreso(TJustificacion& j, const TOrigenImpreso& origen, ModoImpreso modo,
+                     const std::string& codigo, TEscritorTForms& escritor) {
+    Escrito(j, origen, modo, codigo, false, nullptr, escritor);
+}
+
+void EscribirImpreso(TJustificacion& j, const TOrigenImpreso& origen, ModoImpreso modo,
+                     const std::string& codigo, std::string& xmlEnvio, TEscritorTForms& escritor) {
+    Escrito(j, origen, modo, codigo, false, &xmlEnvio, escritor);
+}
+
+void EscribirImpresoManual(TJustificacion& j, const TOrigenImpreso& origen, ModoImpreso modo,
+                           const std::string& codigo, TEscritorTForms& escritor) {
+    Escrito(j, origen, modo, codigo, true, nullptr, escritor);
 }
 
 } // namespace vintara

@@ -18,39 +18,75 @@ namespace {
 
 } // namespace
 
-std::string ComprimirZlib(std::string_view bytes) {
-    const auto fallo = [](int r) {
-        return ErrorVintara(std::string("Error al comprimir cadena ZLIB:") + zError(r));
-    };
+struct TCompresionZlib::Estado {
     z_stream z{};
-    if (const int r = deflateInit(&z, Z_DEFAULT_COMPRESSION); r != Z_OK)
-        throw fallo(r);
-    // Streamed into a small piece, not into a zero-filled buffer of the worst case: a send
-    // packs a hundred megabytes into a few. The bytes are those of a single compress2 call
-    // (the same level and the same flushes).
-    constexpr std::size_t Pieza = 256 * 1024;
-    const std::unique_ptr<Bytef[]> pieza(new Bytef[Pieza]);
-    std::string out;
-    out.reserve(bytes.size() / 8 + 64);
+    bool terminado = false;
+    // Compressed bytes pass through a small piece, not a zero-filled buffer of the worst
+    // case: a send packs a hundred megabytes into a few.
+    static constexpr std::size_t Pieza = 256 * 1024;
+    std::unique_ptr<Bytef[]> pieza{new Bytef[Pieza]};
+};
+
+namespace {
+
+ErrorVintara FalloCompresion(int r) {
+    return ErrorVintara(std::string("Error al comprimir cadena ZLIB:") + zError(r));
+}
+
+} // namespace
+
+TCompresionZlib::TCompresionZlib(SalidaTexto salida)
+    : e_(std::make_unique<Estado>()), salida_(std::move(salida)) {
+    if (const int r = deflateInit(&e_->z, Z_DEFAULT_COMPRESSION); r != Z_OK)
+        throw FalloCompresion(r);
+}
+
+TCompresionZlib::~TCompresionZlib() {
+    deflateEnd(&e_->z);
+}
+
+void TCompresionZlib::Anadir(std::string_view bytes) {
+    Deflate(bytes, false);
+}
+
+void TCompresionZlib::Terminar() {
+    Deflate({}, true);
+    e_->terminado = true;
+}
+
+void TCompresionZlib::Deflate(std::string_view bytes, bool final) {
+    if (e_->terminado)
+        throw FalloCompresion(Z_STREAM_ERROR);
+    z_stream& z = e_->z;
     std::size_t dado = 0;
-    int r = Z_OK;
-    do {
+    // No flush but at the end: where the pieces are cut does not change a byte.
+    for (;;) {
         if (z.avail_in == 0 && dado < bytes.size()) {
             const std::size_t n = std::min<std::size_t>(bytes.size() - dado, 1u << 30);
             z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data() + dado));
             z.avail_in = static_cast<uInt>(n);
             dado += n;
         }
-        z.next_out = pieza.get();
-        z.avail_out = static_cast<uInt>(Pieza);
-        r = deflate(&z, dado < bytes.size() ? Z_NO_FLUSH : Z_FINISH);
-        if (r != Z_OK && r != Z_STREAM_END && r != Z_BUF_ERROR) {
-            deflateEnd(&z);
-            throw fallo(r);
-        }
-        out.append(reinterpret_cast<const char*>(pieza.get()), Pieza - z.avail_out);
-    } while (r != Z_STREAM_END);
-    deflateEnd(&z);
+        if (z.avail_in == 0 && !final)
+            return;
+        z.next_out = e_->pieza.get();
+        z.avail_out = static_cast<uInt>(Estado::Pieza);
+        const int r = deflate(&z, final && dado == bytes.size() ? Z_FINISH : Z_NO_FLUSH);
+        if (r != Z_OK && r != Z_STREAM_END && r != Z_BUF_ERROR)
+            throw FalloCompresion(r);
+        if (const std::size_t n = Estado::Pieza - z.avail_out; n > 0)
+            salida_(std::string_view(reinterpret_cast<const char*>(e_->pieza.get()), n));
+        if (r == Z_STREAM_END)
+            return;
+    }
+}
+
+std::string ComprimirZlib(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size() / 8 + 64);
+    TCompresionZlib z([&out](std::string_view p) { out += p; });
+    z.Anadir(bytes);
+    z.Terminar();
     return out;
 }
 

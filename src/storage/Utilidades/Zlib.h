@@ -3,8 +3,11 @@
 // packed as given: callers convert to the encoding their format needs first.
 #include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
+
+#include "storage/Utilidades/SalidaTexto.h"
 
 namespace vintara {
 
@@ -14,6 +17,27 @@ inline constexpr std::size_t LimiteDescompresion = std::size_t{256} * 1024 * 102
 
 // zlib format at the default level.
 std::string ComprimirZlib(std::string_view bytes);
+
+// ComprimirZlib of bytes given piece by piece, the compressed bytes handed to salida as they
+// come: the same bytes as ComprimirZlib of the pieces joined, however they are cut (the
+// same level, nothing flushed before the end). Throws ErrorVintara("Error al comprimir
+// cadena ZLIB:" + zlib's message), and whatever salida throws.
+class TCompresionZlib {
+public:
+    explicit TCompresionZlib(SalidaTexto salida);
+    ~TCompresionZlib();
+    TCompresionZlib(const TCompresionZlib&) = delete;
+    TCompresionZlib& operator=(const TCompresionZlib&) = delete;
+    void Anadir(std::string_view bytes);
+    // Ends the stream; nothing may be added afterwards.
+    void Terminar();
+
+private:
+    struct Estado;
+    void Deflate(std::string_view bytes, bool final);
+    std::unique_ptr<Estado> e_;
+    SalidaTexto salida_;
+};
 // ComprimirZlib then CodificarBase64.
 std::string ComprimirBase64(std::string_view bytes);
 // The file's bytes, compressed and encoded the same way. Throws as LeerFichero.
