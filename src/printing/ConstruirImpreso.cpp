@@ -196,6 +196,63 @@ std::string RellenarCampos(std::string pagina, TJustificacion& j, Tipos tipos,
     return pagina;
 }
 
+// The send form of a print, as it is written. A kept print document keeps it as text; a
+// written one keeps it compressed (it is the largest thing a print holds, and a send attaches
+// it compressed anyway), page 1 inflating it as it is written.
+class EnvioImpreso {
+public:
+    // nivel: the zlib level it is kept at; none keeps the text.
+    explicit EnvioImpreso(std::optional<int> nivel) {
+        if (nivel)
+            zlib_.emplace([this](std::string_view p) { comprimido_ += p; }, *nivel);
+    }
+    EnvioImpreso(const EnvioImpreso&) = delete;
+    EnvioImpreso& operator=(const EnvioImpreso&) = delete;
+
+    bool Comprimido() const { return zlib_.has_value(); }
+    // The next piece (none cuts a UTF-8 sequence).
+    void Anadir(std::string_view p) {
+        vacio_ = vacio_ && p.empty();
+        if (!zlib_) {
+            texto_ += p;
+            return;
+        }
+        escapable_ = escapable_ && LargoValorEscapado(p).has_value();
+        zlib_->Anadir(p);
+    }
+    // The whole send form, as written.
+    void Poner(std::string texto) {
+        if (zlib_)
+            Anadir(texto);
+        else
+            texto_ = std::move(texto);
+        vacio_ = vacio_ && texto_.empty();
+    }
+    void Terminar() {
+        if (zlib_)
+            zlib_->Terminar();
+        else
+            escapable_ = LargoValorEscapado(texto_).has_value();
+    }
+
+    bool Vacio() const { return vacio_; }
+    // Page 1 can take it as it is (LargoValorEscapado).
+    bool Escapable() const { return escapable_; }
+    // The kept text: only when not compressed.
+    const std::string& TextoGuardado() const { return texto_; }
+    const std::string& Comprimidos() const { return comprimido_; }
+    // What is kept (compressed or text), given away.
+    std::string Soltar() { return std::move(zlib_ ? comprimido_ : texto_); }
+    std::string Texto() const {
+        return zlib_ ? DescomprimirZlib(comprimido_, std::string::npos) : texto_;
+    }
+
+private:
+    std::string texto_, comprimido_;
+    std::optional<TCompresionZlib> zlib_;
+    bool vacio_ = true, escapable_ = true;
+};
+
 // Page 1 of a final print carries the send form (tens of megabytes, escaped) where the
 // template says "#xmlexp#". It is put in last: the window's fields, grids, barcode and FEDER
 // ranges are filled on the small page, so the data in the send form are never taken for
@@ -208,8 +265,9 @@ struct TPrimeraPagina {
 // Read with a hole where the send form goes, so that it need not be copied into the page;
 // a page that cannot be so read is put together and read as any page (the tree tells what
 // is wrong with it, if anything). Throws as TXMLTFORMS::AnadirDocumento.
-TPrimeraPagina Pagina1(std::string_view plantilla, std::string_view envio, TJustificacion& j,
-                       const std::string& codZEFOR, const std::string& imagen, bool feder) {
+TPrimeraPagina Pagina1(std::string_view plantilla, const EnvioImpreso* envioImpreso,
+                       TJustificacion& j, const std::string& codZEFOR, const std::string& imagen,
+                       bool feder) {
     constexpr std::string_view Marca = "\x01\x02"; // never in a page that reads as XML
     constexpr auto npos = std::string::npos;
     TValoresPlantilla x;
@@ -219,9 +277,11 @@ TPrimeraPagina Pagina1(std::string_view plantilla, std::string_view envio, TJust
         p = IncrustarImagen(p, ImagenCodigo, imagen);
     p = QuitarFeder(p, feder);
     const std::size_t m = p.find(Marca);
-    if (m != npos && p.find(Marca, m + 1) == npos && !envio.empty() && LargoValorEscapado(envio))
+    const bool conEnvio = envioImpreso && !envioImpreso->Vacio();
+    if (m != npos && p.find(Marca, m + 1) == npos && conEnvio && envioImpreso->Escapable())
         if (auto d = LeerPaginaConHueco(p, Marca))
             return {std::move(*d), true};
+    const std::string envio = conEnvio ? envioImpreso->Texto() : std::string();
     std::string r;
     r.reserve(p.size() + envio.size() + envio.size() / 4);
     std::size_t desde = 0;
@@ -250,14 +310,26 @@ public:
         else
             escritor_->Pagina(d.texto);
     }
-    void Primera(TPrimeraPagina d, std::string_view envio) {
+    // The send form kept as text for a kept print document, else compressed at nivelEnvio.
+    std::optional<int> NivelEnvio() const {
+        return impreso_ ? std::nullopt : std::optional<int>(nivelEnvio_);
+    }
+    void PonerNivelEnvio(int nivel) { nivelEnvio_ = nivel; }
+
+    void Primera(TPrimeraPagina d, const EnvioImpreso& envio) {
         if (impreso_) {
-            impreso_->AnadirDocumento(
-                d.hueco ? PaginaConValor(std::move(d.p), envio) : std::move(d.p.pagina), 0);
+            impreso_->AnadirDocumento(d.hueco
+                                          ? PaginaConValor(std::move(d.p), envio.TextoGuardado())
+                                          : std::move(d.p.pagina),
+                                      0);
             return;
         }
-        if (d.hueco)
-            escritor_->Pagina(d.p, envio);
+        if (d.hueco && envio.Comprimido()) {
+            // Our own send form: no limit but the memory it was made in.
+            TDescompresionZlib z(envio.Comprimidos(), std::string::npos);
+            escritor_->Pagina(d.p, [&z](char* b, std::size_t n) { return z.Leer(b, n); });
+        } else if (d.hueco)
+            escritor_->Pagina(d.p, envio.TextoGuardado());
         else
             escritor_->Pagina(d.p.pagina.texto);
         primera_ = true;
@@ -277,6 +349,7 @@ public:
 private:
     TXMLTFORMS* impreso_ = nullptr;
     TEscritorTForms* escritor_ = nullptr;
+    int nivelEnvio_ = 1;
     bool primera_ = false;
     std::vector<TDocumento> espera_;
 };
@@ -516,16 +589,21 @@ void Construir(TJustificacion& j, const TOrigenImpreso& origen, ModoImpreso modo
     // those readings and page 1 is made after them (and put in front): each participant is
     // then parsed once.
     const bool conParticipantes = grid.NumFilas() > 1 && !grid.Celda(1, cpaCodigo).empty();
+    EnvioImpreso envio(impreso.NivelEnvio());
     std::optional<TEscritorEnvio> escritor;
     if (!borrador && conParticipantes) {
-        escritor.emplace(j.DatosEnvio(false));
-        // The send form holds about what the justification texts hold (these are Base64).
-        std::size_t bytes = 4096;
-        for (int r = 1; r < grid.NumFilas(); ++r)
-            bytes += grid.Celda(r, cpaJustificacion).size();
-        escritor->Reservar(bytes);
+        if (envio.Comprimido()) {
+            escritor.emplace(j.DatosEnvio(false),
+                             [&envio](std::string_view p) { envio.Anadir(p); });
+        } else {
+            escritor.emplace(j.DatosEnvio(false));
+            // The send form holds about what the justification texts hold (these are Base64).
+            std::size_t bytes = 4096;
+            for (int r = 1; r < grid.NumFilas(); ++r)
+                bytes += grid.Celda(r, cpaJustificacion).size();
+            escritor->Reservar(bytes);
+        }
     }
-    std::string envio;
     const std::string codZEFOR = borrador ? std::string() : "VNT " + codigoImpreso;
     const auto pagina1 = [&] {
         std::string imagen;
@@ -535,8 +613,7 @@ void Construir(TJustificacion& j, const TOrigenImpreso& origen, ModoImpreso modo
                                 j.Documento().Cabecera("versionform") + "-" + codigoImpreso);
             imagen = CodificarBase64(CodificarJpeg(codigoBarras));
         }
-        return Pagina1(pag1, borrador ? std::string_view() : std::string_view(envio), j, codZEFOR,
-                       imagen, feder);
+        return Pagina1(pag1, borrador ? nullptr : &envio, j, codZEFOR, imagen, feder);
     };
     if (manual) {
         if (varios)
@@ -552,7 +629,8 @@ void Construir(TJustificacion& j, const TOrigenImpreso& origen, ModoImpreso modo
     // 6 and 7.
     if (!escritor) {
         if (!borrador)
-            envio = GenerarXmlEnvio(j.DatosEnvio());
+            envio.Poner(GenerarXmlEnvio(j.DatosEnvio()));
+        envio.Terminar();
         impreso.Primera(pagina1(), envio);
     }
 
@@ -590,12 +668,13 @@ void Construir(TJustificacion& j, const TOrigenImpreso& origen, ModoImpreso modo
         }
     }
     if (escritor) {
-        envio = escritor->Terminar();
+        envio.Poner(escritor->Terminar());
         escritor.reset();
+        envio.Terminar();
         impreso.Primera(pagina1(), envio);
     }
     if (xmlEnvio)
-        *xmlEnvio = std::move(envio);
+        *xmlEnvio = envio.Soltar();
     if (manual && sol2)
         impreso.Pagina(QuitarFeder(pag4, feder));
 
@@ -621,6 +700,9 @@ void Escrito(TJustificacion& j, const TOrigenImpreso& origen, ModoImpreso modo,
              const std::string& codigo, bool manual, std::string* xmlEnvio,
              TEscritorTForms& escritor) {
     Destino d(escritor);
+    // Asked for, it is what a send attaches: compressed as ComprimirZlib does. Otherwise it
+    // is only held until page 1 is written, at the quickest level.
+    d.PonerNivelEnvio(xmlEnvio ? -1 : 1);
     Construir(j, origen, modo, codigo, manual, xmlEnvio, d);
 }
 
@@ -647,8 +729,8 @@ void EscribirImpreso(TJustificacion& j, const TOrigenImpreso& origen, ModoImpres
 }
 
 void EscribirImpreso(TJustificacion& j, const TOrigenImpreso& origen, ModoImpreso modo,
-                     const std::string& codigo, std::string& xmlEnvio, TEscritorTForms& escritor) {
-    Escrito(j, origen, modo, codigo, false, &xmlEnvio, escritor);
+                     const std::string& codigo, std::string& envioZlib, TEscritorTForms& escritor) {
+    Escrito(j, origen, modo, codigo, false, &envioZlib, escritor);
 }
 
 void EscribirImpresoManual(TJustificacion& j, const TOrigenImpreso& origen, ModoImpreso modo,

@@ -41,8 +41,9 @@ TXMLTFORMS ConstruirImpresoManual(TJustificacion& j, const TOrigenImpreso& orige
 // Throws as ConstruirImpreso, with whatever escritor had written by then gone out.
 void EscribirImpreso(TJustificacion& j, const TOrigenImpreso& origen, ModoImpreso modo,
                      const std::string& codigo, TEscritorTForms& escritor);
+// The same giving back the send form page 1 shows as ComprimirZlib compresses it.
 void EscribirImpreso(TJustificacion& j, const TOrigenImpreso& origen, ModoImpreso modo,
-                     const std::string& codigo, std::string& xmlEnvio, TEscritorTForms& escritor);
+                     const std::string& codigo, std::string& envioZlib, TEscritorTForms& escritor);
 void EscribirImpresoManual(TJustificacion& j, const TOrigenImpreso& origen, ModoImpreso modo,
                            const std::string& codigo, TEscritorTForms& escritor);
 

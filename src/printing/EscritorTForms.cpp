@@ -1,5 +1,7 @@
 #include "printing/EscritorTForms.h"
 
+#include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "storage/Utilidades/Codificacion.h"
@@ -21,6 +23,19 @@ std::size_t Corte(std::string_view valor, std::size_t n) {
     while (c > 0 && (static_cast<unsigned char>(valor[c]) & 0xC0) == 0x80)
         --c;
     return c == 0 ? n : c;
+}
+
+// The length of the text up to a UTF-8 sequence its end cuts short (the whole text when none
+// is cut).
+std::size_t FinCompleto(std::string_view v) {
+    for (std::size_t atras = 1; atras <= 3 && atras <= v.size(); ++atras) {
+        const auto c = static_cast<unsigned char>(v[v.size() - atras]);
+        if ((c & 0xC0) == 0x80)
+            continue;
+        const std::size_t largo = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+        return largo > atras ? v.size() - atras : v.size();
+    }
+    return v.size();
 }
 
 } // namespace
@@ -70,17 +85,34 @@ void TEscritorTForms::Pagina(std::string_view texto) {
 }
 
 void TEscritorTForms::Pagina(const TPaginaConHueco& pagina, std::string_view valor) {
+    Pagina(pagina, [valor](char* destino, std::size_t n) mutable {
+        n = std::min(n, valor.size());
+        valor.copy(destino, n);
+        valor.remove_prefix(n);
+        return n;
+    });
+}
+
+void TEscritorTForms::Pagina(const TPaginaConHueco& pagina, const LectorValor& valor) {
     const std::string_view t = pagina.pagina.texto;
     Empezar();
     Texto(CRLF);
     TextoLargo(t.substr(0, pagina.hueco));
-    std::string escapado;
-    for (std::size_t i = 0; i < valor.size();) {
-        const std::size_t n = Corte(valor.substr(i), Pieza);
+    // Each piece read is escaped and converted up to its last whole character; the bytes of
+    // a character it cuts wait for the next piece.
+    std::string leido(Pieza + 4, '\0'), escapado;
+    std::size_t pendiente = 0;
+    for (;;) {
+        const std::size_t n = valor(leido.data() + pendiente, Pieza);
+        const std::string_view v(leido.data(), pendiente + n);
+        const std::size_t completo = n == 0 ? v.size() : FinCompleto(v);
         escapado.clear();
-        AnadirTextoEscapado(escapado, valor.substr(i, n));
+        AnadirTextoEscapado(escapado, v.substr(0, completo));
         Texto(escapado);
-        i += n;
+        pendiente = v.size() - completo;
+        std::memmove(leido.data(), leido.data() + completo, pendiente);
+        if (n == 0)
+            break;
     }
     TextoLargo(t.substr(pagina.hueco));
     Texto(CRLF);

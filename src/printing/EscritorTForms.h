@@ -2,6 +2,8 @@
 // The T-FORMS text written as it is made: its declaration and opening, each page as it
 // comes, then the attachments and the closing, all in Windows-1252, handed on in pieces so
 // that neither the text nor its pages need be held whole.
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +35,10 @@ public:
     // The next page, valor put in at its hole escaped as element text. valor must be one
     // LargoValorEscapado accepts.
     void Pagina(const TPaginaConHueco& pagina, std::string_view valor);
+    // The same for a value read a piece at a time: each call fills up to n bytes, 0 at the
+    // end. Pieces may end anywhere, inside a UTF-8 sequence too.
+    using LectorValor = std::function<std::size_t(char* destino, std::size_t n)>;
+    void Pagina(const TPaginaConHueco& pagina, const LectorValor& valor);
     // Attachments follow the last page, in the order they are given.
     void Anexo(TAnexo anexo);
     // Writes the attachments and the closing; nothing may be written afterwards.

@@ -10,6 +10,7 @@
 #include "server/OperacionesServidor.h"
 #include "server/TextosServidor.h"
 #include "storage/Documento.h"
+#include "storage/Utilidades/Base64.h"
 #include "storage/Utilidades/Codificacion.h"
 #include "storage/Utilidades/Zlib.h"
 
@@ -17,9 +18,9 @@ namespace vintara {
 
 namespace {
 
-// The send form goes with the print document it is shown on.
-TAnexo AnexoEnvio(const std::string& envio) {
-    return {"xmlzefor.xml", FormatoZlibB64, ComprimirBase64(envio)};
+// The send form goes with the print document it is shown on, compressed (ComprimirZlib).
+TAnexo AnexoEnvio(const std::string& envioZlib) {
+    return {"xmlzefor.xml", FormatoZlibB64, CodificarBase64(envioZlib)};
 }
 
 } // namespace
@@ -29,7 +30,7 @@ TXMLTFORMS ImpresoParaEnvio(TJustificacion& j, const TOrigenImpreso& origen,
     // Written once: page 1 shows it and the attachment carries it.
     std::string envio;
     TXMLTFORMS impreso = ConstruirImpreso(j, origen, ModoImpreso::Definitivo, codigo, envio);
-    TAnexo a = AnexoEnvio(envio);
+    TAnexo a = AnexoEnvio(ComprimirZlib(envio));
     impreso.AnadirAnexo(std::move(a.nombre), std::move(a.datos), a.formato);
     return impreso;
 }
@@ -38,10 +39,9 @@ ImpresoEmpaquetado EmpaquetarImpresoParaEnvio(TJustificacion& j, const TOrigenIm
                                               const std::string& codigo) {
     TEmpaquetadoImpreso paquete;
     TEscritorTForms escritor([&paquete](std::string_view p) { paquete.Anadir(p); });
-    std::string envio;
-    EscribirImpreso(j, origen, ModoImpreso::Definitivo, codigo, envio, escritor);
-    escritor.Anexo(AnexoEnvio(envio));
-    std::string().swap(envio);
+    std::string envioZlib;
+    EscribirImpreso(j, origen, ModoImpreso::Definitivo, codigo, envioZlib, escritor);
+    escritor.Anexo(AnexoEnvio(envioZlib));
     escritor.Terminar();
     return paquete.Terminar();
 }

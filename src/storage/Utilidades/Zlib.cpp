@@ -35,9 +35,9 @@ ErrorVintara FalloCompresion(int r) {
 
 } // namespace
 
-TCompresionZlib::TCompresionZlib(SalidaTexto salida)
+TCompresionZlib::TCompresionZlib(SalidaTexto salida, int nivel)
     : e_(std::make_unique<Estado>()), salida_(std::move(salida)) {
-    if (const int r = deflateInit(&e_->z, Z_DEFAULT_COMPRESSION); r != Z_OK)
+    if (const int r = deflateInit(&e_->z, nivel); r != Z_OK)
         throw FalloCompresion(r);
 }
 
@@ -98,39 +98,60 @@ std::string ComprimirFicheroBase64(const std::filesystem::path& ruta) {
     return ComprimirBase64(LeerFichero(ruta));
 }
 
-std::string DescomprimirZlib(std::string_view comprimido, std::size_t limite) {
+struct TDescompresionZlib::Estado {
+    z_stream z{};
+    std::size_t limite = 0, total = 0;
+    bool fin = false;
+};
+
+TDescompresionZlib::TDescompresionZlib(std::string_view comprimido, std::size_t limite)
+    : e_(std::make_unique<Estado>()) {
     if (comprimido.size() > UINT32_MAX)
         FalloZlib("input too large");
-    z_stream z{};
+    z_stream& z = e_->z;
     if (inflateInit(&z) != Z_OK)
         FalloZlib(z.msg ? z.msg : "insufficient memory");
     z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(comprimido.data()));
     z.avail_in = static_cast<uInt>(comprimido.size());
+    e_->limite = limite;
+}
+
+TDescompresionZlib::~TDescompresionZlib() {
+    inflateEnd(&e_->z);
+}
+
+std::size_t TDescompresionZlib::Leer(char* destino, std::size_t n) {
+    z_stream& z = e_->z;
+    n = std::min<std::size_t>(n, 1u << 30);
+    if (e_->fin || n == 0)
+        return 0;
+    z.next_out = reinterpret_cast<Bytef*>(destino);
+    z.avail_out = static_cast<uInt>(n);
+    while (z.avail_out > 0) {
+        const int r = inflate(&z, Z_NO_FLUSH);
+        if (r == Z_NEED_DICT || r == Z_DATA_ERROR || r == Z_MEM_ERROR || r == Z_STREAM_ERROR)
+            FalloZlib(z.msg ? z.msg : zError(r));
+        if (r == Z_STREAM_END) {
+            e_->fin = true;
+            break;
+        }
+        // No progress with all input consumed: the stream was cut short.
+        if (r == Z_BUF_ERROR || (z.avail_in == 0 && z.avail_out != 0))
+            FalloZlib(zError(Z_BUF_ERROR));
+    }
+    const std::size_t producido = n - z.avail_out;
+    e_->total += producido;
+    if (e_->total > e_->limite)
+        FalloZlib("uncompressed data exceeds the size limit");
+    return producido;
+}
+
+std::string DescomprimirZlib(std::string_view comprimido, std::size_t limite) {
+    TDescompresionZlib d(comprimido, limite);
     std::string out;
     char buf[65536];
-    int r = Z_OK;
-    do {
-        z.next_out = reinterpret_cast<Bytef*>(buf);
-        z.avail_out = sizeof buf;
-        r = inflate(&z, Z_NO_FLUSH);
-        if (r == Z_NEED_DICT || r == Z_DATA_ERROR || r == Z_MEM_ERROR || r == Z_STREAM_ERROR) {
-            const std::string mensaje = z.msg ? z.msg : zError(r);
-            inflateEnd(&z);
-            FalloZlib(mensaje.c_str());
-        }
-        const std::size_t producido = sizeof buf - z.avail_out;
-        if (out.size() + producido > limite) {
-            inflateEnd(&z);
-            FalloZlib("uncompressed data exceeds the size limit");
-        }
-        out.append(buf, producido);
-        // No progress with all input consumed: the stream was cut short.
-        if (r == Z_BUF_ERROR || (r == Z_OK && z.avail_in == 0 && z.avail_out != 0)) {
-            inflateEnd(&z);
-            FalloZlib(zError(Z_BUF_ERROR));
-        }
-    } while (r != Z_STREAM_END);
-    inflateEnd(&z);
+    while (const std::size_t n = d.Leer(buf, sizeof buf))
+        out.append(buf, n);
     return out;
 }
 

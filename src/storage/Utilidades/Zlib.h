@@ -24,7 +24,8 @@ std::string ComprimirZlib(std::string_view bytes);
 // cadena ZLIB:" + zlib's message), and whatever salida throws.
 class TCompresionZlib {
 public:
-    explicit TCompresionZlib(SalidaTexto salida);
+    // nivel: zlib's level, -1 its default (what ComprimirZlib uses).
+    explicit TCompresionZlib(SalidaTexto salida, int nivel = -1);
     ~TCompresionZlib();
     TCompresionZlib(const TCompresionZlib&) = delete;
     TCompresionZlib& operator=(const TCompresionZlib&) = delete;
@@ -45,6 +46,22 @@ std::string ComprimirFicheroBase64(const std::filesystem::path& ruta);
 // Inflates a zlib stream. Throws ErrorVintara("Error al descomprimir cadena ZLIB:" + zlib's
 // message) on damaged, truncated or over-limit data.
 std::string DescomprimirZlib(std::string_view comprimido, std::size_t limite = LimiteDescompresion);
+// DescomprimirZlib a piece at a time, for data of megabytes consumed as they come. The data
+// must outlive the reader. Throws as DescomprimirZlib, from the read that meets the fault.
+class TDescompresionZlib {
+public:
+    explicit TDescompresionZlib(std::string_view comprimido,
+                                std::size_t limite = LimiteDescompresion);
+    ~TDescompresionZlib();
+    TDescompresionZlib(const TDescompresionZlib&) = delete;
+    TDescompresionZlib& operator=(const TDescompresionZlib&) = delete;
+    // Up to n inflated bytes (fewer only at the end); 0 at the end.
+    std::size_t Leer(char* destino, std::size_t n);
+
+private:
+    struct Estado;
+    std::unique_ptr<Estado> e_;
+};
 // DecodificarBase64 then DescomprimirZlib.
 std::string DescomprimirBase64(std::string_view texto, std::size_t limite = LimiteDescompresion);
 
