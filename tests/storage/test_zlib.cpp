@@ -107,6 +107,20 @@ TEST(Zlib, PorPiezasComoEntero) {
         EXPECT_GT(llamadas, 0u);
         EXPECT_THROW(z.Anadir("x"), ErrorVintara);
     }
+    // Read back a few bytes at a time, and stopped at a limit below its size.
+    TDescompresionZlib d(referencia);
+    std::string leido;
+    char trozo[7];
+    while (const std::size_t n = d.Leer(trozo, sizeof trozo))
+        leido.append(trozo, n);
+    EXPECT_EQ(leido, texto);
+    EXPECT_EQ(d.Leer(trozo, sizeof trozo), 0u);
+    TDescompresionZlib limitado(referencia, texto.size() - 1);
+    EXPECT_EQ(Mensaje([&] {
+                  while (limitado.Leer(trozo, sizeof trozo) > 0) {
+                  }
+              }),
+              "Error al descomprimir cadena ZLIB:uncompressed data exceeds the size limit");
     std::string vacio;
     TCompresionZlib z([&](std::string_view p) { vacio += p; });
     z.Terminar();
