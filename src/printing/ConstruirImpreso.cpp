@@ -578,6 +578,17 @@ void Construir(TJustificacion& j, const TOrigenImpreso& origen, ModoImpreso modo
         varios ? origen.plantillas(PlantillaPagina5(j.Campo("altresajuts"), j.Telematico()))
                : std::string();
 
+    // The attached report, read before any page is made: a print written as it is made fails
+    // on it before anything has gone out.
+    std::optional<TAnexo> adjunto;
+    const std::string ruta = j.Campo("ruta");
+    if ((!borrador || !codigo.empty()) && !ruta.empty()) {
+        const auto fichero = RutaAdjunto(CarpetaAdjuntos(origen.rutaSolicitudes, j.Nombre()), ruta);
+        if (!fichero)
+            throw ErrorVintara(std::string(TextosImpresion::AdjuntoNoValido) + ruta);
+        adjunto = TAnexo{ruta, FormatoZlibB64, ComprimirFicheroBase64(*fichero)};
+    }
+
     // 2. Fixed style edits.
     pag1 =
         ReemplazarTodo(pag1, EstiloTexto0, std::string(EstiloTexto0) + std::string(EstiloTextoMio));
@@ -678,14 +689,9 @@ void Construir(TJustificacion& j, const TOrigenImpreso& origen, ModoImpreso modo
     if (manual && sol2)
         impreso.Pagina(QuitarFeder(pag4, feder));
 
-    // 9. The attached report.
-    const std::string ruta = j.Campo("ruta");
-    if ((!borrador || !codigo.empty()) && !ruta.empty()) {
-        const auto fichero = RutaAdjunto(CarpetaAdjuntos(origen.rutaSolicitudes, j.Nombre()), ruta);
-        if (!fichero)
-            throw ErrorVintara(std::string(TextosImpresion::AdjuntoNoValido) + ruta);
-        impreso.Anexo({ruta, FormatoZlibB64, ComprimirFicheroBase64(*fichero)});
-    }
+    // 9.
+    if (adjunto)
+        impreso.Anexo(std::move(*adjunto));
 }
 
 TXMLTFORMS Construido(TJustificacion& j, const TOrigenImpreso& origen, ModoImpreso modo,
