@@ -148,21 +148,24 @@ int main(int argc, char** argv) {
         // The workspace's own work (laying it out, the language setting, the instance lock,
         // what a killed run left) needs no window: it runs on a second thread while the main
         // window is built, and the start-up waits for it before any action uses the workspace.
-        auto preparacion = std::async(
-            std::launch::async, [&espacio, recursos = vintara::EspacioTrabajo::CarpetaRecursos()] {
-                PreparacionEspacio r;
-                try {
-                    espacio.Preparar(recursos);
-                } catch (const std::exception& e) {
-                    r.error = e.what();
-                    return r;
-                }
-                vintara::FijarIdiomaMensajes(espacio.Raiz());
-                r.instancia = vintara::RegistrarInstancia(espacio);
-                // What a killed run left behind goes before anything else uses the workspace.
-                vintara::LimpiarRestos(espacio);
-                return r;
-            });
+        // (Run here at the wait when no thread can be started.)
+        auto preparacion =
+            std::async(std::launch::async | std::launch::deferred,
+                       [&espacio, recursos = vintara::EspacioTrabajo::CarpetaRecursos()] {
+                           PreparacionEspacio r;
+                           try {
+                               espacio.Preparar(recursos);
+                           } catch (const std::exception& e) {
+                               r.error = e.what();
+                               return r;
+                           }
+                           vintara::FijarIdiomaMensajes(espacio.Raiz());
+                           r.instancia = vintara::RegistrarInstancia(espacio);
+                           // What a killed run left behind goes before anything else uses the
+                           // workspace.
+                           vintara::LimpiarRestos(espacio);
+                           return r;
+                       });
         vintara::TInstanciaEspacio instancia;
         auto listo = [&] {
             PreparacionEspacio r = preparacion.get();
