@@ -34,12 +34,26 @@ bool EsBlanco(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
+// Names of ASCII letters, digits, "_", "-" and ".", starting with a letter or "_": 1 may
+// start a name, 2 only continue it.
+constexpr std::array<unsigned char, 256> TablaNombres() {
+    std::array<unsigned char, 256> t{};
+    for (int c = 'a'; c <= 'z'; ++c)
+        t[static_cast<std::size_t>(c)] = t[static_cast<std::size_t>(c - 'a' + 'A')] = 1;
+    t['_'] = 1;
+    for (int c = '0'; c <= '9'; ++c)
+        t[static_cast<std::size_t>(c)] = 2;
+    t['-'] = t['.'] = 2;
+    return t;
+}
+constexpr auto kNombre = TablaNombres();
+
 bool EsInicioNombre(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+    return kNombre[static_cast<unsigned char>(c)] == 1;
 }
 
 bool EsNombre(char c) {
-    return EsInicioNombre(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
+    return kNombre[static_cast<unsigned char>(c)] != 0;
 }
 
 bool EsCaracterXml(unsigned long c) {
@@ -207,8 +221,18 @@ TLectorXml::Paso TLectorXml::Siguiente() {
     }
     ++pos_; // "<"
     const bool cierre = pos_ < largo && texto_[pos_] == '/';
-    if (cierre)
+    if (cierre) {
         ++pos_;
+        // Mostly the end of the element open: its name, then ">".
+        const std::string_view abierto = pila_.back();
+        const std::size_t tras = pos_ + abierto.size();
+        if (tras < largo && texto_[tras] == '>' &&
+            texto_.compare(pos_, abierto.size(), abierto) == 0) {
+            pos_ = tras + 1;
+            pila_.pop_back();
+            return Paso::Cierra;
+        }
+    }
     const std::size_t inicioNombre = pos_;
     if (pos_ >= largo || !EsInicioNombre(texto_[pos_]))
         return Incierto();

@@ -137,6 +137,8 @@ TEST(DatosJustificacion, FlujoYArbolLeenLoMismo) {
                                      "<participant/></participants></projecte></projectes>",
          false, true},
         {"etiquetes creuades", Linea("<concepte>a</categoria>"), false, false},
+        {"tancament més llarg", Linea("<concepte>a</concepteb>"), false, false},
+        {"tancament amb espai", Linea("<concepte>a</concepte\n>"), true, true, "a"},
         {"sense tancar", Participante("<fases>"), false, false},
         {"una altra arrel", std::string(kDeclaracion) + "<altres><projecte/></altres>", false,
          false},
