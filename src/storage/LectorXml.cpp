@@ -223,6 +223,8 @@ TLectorXml::Paso TLectorXml::Siguiente() {
     const bool cierre = pos_ < largo && texto_[pos_] == '/';
     if (cierre) {
         ++pos_;
+        if (pila_.empty())
+            return Incierto();
         // Mostly the end of the element open: its name, then ">".
         const std::string_view abierto = pila_.back();
         const std::size_t tras = pos_ + abierto.size();
@@ -246,7 +248,7 @@ TLectorXml::Paso TLectorXml::Siguiente() {
     if (pos_ >= largo)
         return Incierto();
     if (cierre) {
-        if (texto_[pos_] != '>' || pila_.empty() || pila_.back() != nombre)
+        if (texto_[pos_] != '>' || pila_.back() != nombre)
             return Incierto();
         ++pos_;
         pila_.pop_back();

@@ -140,6 +140,7 @@ TEST(DatosJustificacion, FlujoYArbolLeenLoMismo) {
         {"tancament més llarg", Linea("<concepte>a</concepteb>"), false, false},
         {"tancament amb espai", Linea("<concepte>a</concepte\n>"), true, true, "a"},
         {"sense tancar", Participante("<fases>"), false, false},
+        {"tancament sense obrir", "</projectes><projectes/>", false, false},
         {"una altra arrel", std::string(kDeclaracion) + "<altres><projecte/></altres>", false,
          false},
         {"buit", "", false, false},
