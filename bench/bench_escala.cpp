@@ -26,7 +26,6 @@
 #include "form/ValidacionJustificacion.h"
 #include "printing/ConstruirImpreso.h"
 #include "printing/ImprimirSolicitud.h"
-#include "server/EmpaquetadoEnvio.h"
 #include "server/PresentarJustificacion.h"
 #include "shell/EspacioTrabajo.h"
 #include "storage/Documento.h"
@@ -183,15 +182,19 @@ double Operacion(Op op, Muestra& m) {
         });
     }
     case Op::Imprimir:
+        // The T-FORMS text as vintara-cli tforms writes it, page by page.
         return Segundos([&] {
-            const TXMLTFORMS t =
-                ConstruirImpreso(j, Origen(), ModoImpreso::Definitivo, "0000000001");
-            benchmark::DoNotOptimize(t.SerializarTForms(0).size());
+            std::size_t bytes = 0;
+            TEscritorTForms t([&bytes](std::string_view p) { bytes += p.size(); });
+            EscribirImpreso(j, Origen(), ModoImpreso::Definitivo, "0000000001", t);
+            t.Terminar();
+            benchmark::DoNotOptimize(bytes);
         });
     case Op::Enviar:
+        // What a send posts, packed as it is written.
         return Segundos([&] {
-            const std::string t = ImpresoParaEnvio(j, Origen(), "0000000001").SerializarTForms(0);
-            benchmark::DoNotOptimize(EmpaquetarImpreso(t).xml.size());
+            benchmark::DoNotOptimize(
+                EmpaquetarImpresoParaEnvio(j, Origen(), "0000000001").xml.size());
         });
     case Op::SinCambios: {
         // Measured on a saved justification: what a window closed without edits asks.

@@ -132,6 +132,19 @@ TEscritorEnvio::TEscritorEnvio(const TDatosEnvio& datos) : lopd_(datos.lopd) {
     texto_ += "</doc></docs>";
 }
 
+TEscritorEnvio::TEscritorEnvio(const TDatosEnvio& datos, SalidaTexto salida)
+    : TEscritorEnvio(datos) {
+    salida_ = std::move(salida);
+    Entregar();
+}
+
+void TEscritorEnvio::Entregar() {
+    if (!salida_)
+        return;
+    salida_(texto_);
+    texto_.clear();
+}
+
 void TEscritorEnvio::Anadir(const TXml* formulario, const TXml* justificacion) {
     std::string& t = texto_;
     if (participantes_ == 0)
@@ -166,22 +179,40 @@ void TEscritorEnvio::Anadir(const TXml* formulario, const TXml* justificacion) {
         Cerrar(s, "catconany");
     });
     t += "</fase></fases></participant>";
+    Entregar();
 }
 
 std::string TEscritorEnvio::Terminar() {
     texto_ += participantes_ == 0 ? "<participants/>" : "</participants>";
     texto_ += "</projecte></projectes>";
+    Entregar();
     return std::move(texto_);
 }
 
+namespace {
+
+void AnadirParticipante(TEscritorEnvio& e, std::string_view formulario,
+                        std::string_view justificacion) {
+    const std::optional<TXml> f = DecodificarTextoParticipante(formulario);
+    const std::optional<TXml> j = DecodificarTextoParticipante(justificacion);
+    e.Anadir(f ? &*f : nullptr, j ? &*j : nullptr);
+}
+
+} // namespace
+
 std::string GenerarXmlEnvio(const TDatosEnvio& datos) {
     TEscritorEnvio e(datos);
-    for (const TParticipanteEnvio& p : datos.participantes) {
-        const std::optional<TXml> f = DecodificarTextoParticipante(p.formulario);
-        const std::optional<TXml> j = DecodificarTextoParticipante(p.justificacion);
-        e.Anadir(f ? &*f : nullptr, j ? &*j : nullptr);
-    }
+    for (const TParticipanteEnvio& p : datos.participantes)
+        AnadirParticipante(e, p.formulario, p.justificacion);
     return e.Terminar();
+}
+
+void EscribirXmlEnvio(const TDatosEnvio& datos, const std::vector<TTextosEnvio>& participantes,
+                      const SalidaTexto& salida) {
+    TEscritorEnvio e(datos, salida);
+    for (const TTextosEnvio& p : participantes)
+        AnadirParticipante(e, p.formulario, p.justificacion);
+    e.Terminar();
 }
 
 } // namespace vintara

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "storage/Utilidades/SalidaTexto.h"
 #include "storage/Xml.h"
 
 namespace vintara {
@@ -24,6 +25,16 @@ struct TDatosEnvio {
 // decode gives a participant with empty values rather than no participant.
 std::string GenerarXmlEnvio(const TDatosEnvio& datos);
 
+// A participant's two kept texts where they are kept (Base64), not copied.
+struct TTextosEnvio {
+    std::string_view formulario, justificacion;
+};
+// GenerarXmlEnvio of datos with those participants, handed to salida a participant at a
+// time, each participant's texts decoded only while it is written: a send form of tens of
+// megabytes is never held whole. The participants of datos are not read.
+void EscribirXmlEnvio(const TDatosEnvio& datos, const std::vector<TTextosEnvio>& participantes,
+                      const SalidaTexto& salida);
+
 // The same written participant by participant from texts already parsed, so that an
 // operation that reads every participant anyway (the print document) parses each once.
 // The markup is written straight as text, byte for byte what the DOM serialiser would
@@ -31,6 +42,10 @@ std::string GenerarXmlEnvio(const TDatosEnvio& datos);
 class TEscritorEnvio {
 public:
     explicit TEscritorEnvio(const TDatosEnvio& datos);
+    // The same handing the text to salida as it is written, a participant at a time (no
+    // piece ends inside a UTF-8 sequence): the send form is never held whole, and
+    // Terminar gives an empty text.
+    TEscritorEnvio(const TDatosEnvio& datos, SalidaTexto salida);
     // The next participant in grid order from its two kept texts parsed (nullptr: did not
     // decode). They are only read.
     void Anadir(const TXml* formulario, const TXml* justificacion);
@@ -41,7 +56,9 @@ public:
     std::string Terminar();
 
 private:
+    void Entregar();
     std::string texto_;
+    SalidaTexto salida_;
     bool lopd_ = false;
     std::size_t participantes_ = 0;
 };

@@ -196,13 +196,78 @@ std::string RellenarCampos(std::string pagina, TJustificacion& j, Tipos tipos,
     return pagina;
 }
 
+// The send form of a print, as it is written. A kept print document keeps it as text; a
+// written one keeps it compressed (it is the largest thing a print holds, and a send attaches
+// it compressed anyway), page 1 inflating it as it is written.
+class EnvioImpreso {
+public:
+    // nivel: the zlib level it is kept at; none keeps the text.
+    explicit EnvioImpreso(std::optional<int> nivel) {
+        if (nivel)
+            zlib_.emplace([this](std::string_view p) { comprimido_ += p; }, *nivel);
+    }
+    EnvioImpreso(const EnvioImpreso&) = delete;
+    EnvioImpreso& operator=(const EnvioImpreso&) = delete;
+
+    bool Comprimido() const { return zlib_.has_value(); }
+    // The next piece (none cuts a UTF-8 sequence).
+    void Anadir(std::string_view p) {
+        vacio_ = vacio_ && p.empty();
+        if (!zlib_) {
+            texto_ += p;
+            return;
+        }
+        escapable_ = escapable_ && LargoValorEscapado(p).has_value();
+        zlib_->Anadir(p);
+    }
+    // The whole send form, as written.
+    void Poner(std::string texto) {
+        if (zlib_)
+            Anadir(texto);
+        else
+            texto_ = std::move(texto);
+        vacio_ = vacio_ && texto_.empty();
+    }
+    void Terminar() {
+        if (zlib_)
+            zlib_->Terminar();
+        else
+            escapable_ = LargoValorEscapado(texto_).has_value();
+    }
+
+    bool Vacio() const { return vacio_; }
+    // Page 1 can take it as it is (LargoValorEscapado).
+    bool Escapable() const { return escapable_; }
+    // The kept text: only when not compressed.
+    const std::string& TextoGuardado() const { return texto_; }
+    const std::string& Comprimidos() const { return comprimido_; }
+    // What is kept (compressed or text), given away.
+    std::string Soltar() { return std::move(zlib_ ? comprimido_ : texto_); }
+    std::string Texto() const {
+        return zlib_ ? DescomprimirZlib(comprimido_, std::string::npos) : texto_;
+    }
+
+private:
+    std::string texto_, comprimido_;
+    std::optional<TCompresionZlib> zlib_;
+    bool vacio_ = true, escapable_ = true;
+};
+
 // Page 1 of a final print carries the send form (tens of megabytes, escaped) where the
 // template says "#xmlexp#". It is put in last: the window's fields, grids, barcode and FEDER
 // ranges are filled on the small page, so the data in the send form are never taken for
-// placeholders and page 1 shows the very send form that is sent. Throws as
-// TXMLTFORMS::AnadirDocumento.
-TDocumento Pagina1(std::string_view plantilla, std::string_view envio, TJustificacion& j,
-                   const std::string& codZEFOR, const std::string& imagen, bool feder) {
+// placeholders and page 1 shows the very send form that is sent.
+struct TPrimeraPagina {
+    TPaginaConHueco p;
+    bool hueco = false; // the send form goes in at p.hueco; else p.pagina is the whole page
+};
+
+// Read with a hole where the send form goes, so that it need not be copied into the page;
+// a page that cannot be so read is put together and read as any page (the tree tells what
+// is wrong with it, if anything). Throws as TXMLTFORMS::AnadirDocumento.
+TPrimeraPagina Pagina1(std::string_view plantilla, const EnvioImpreso* envioImpreso,
+                       TJustificacion& j, const std::string& codZEFOR, const std::string& imagen,
+                       bool feder) {
     constexpr std::string_view Marca = "\x01\x02"; // never in a page that reads as XML
     constexpr auto npos = std::string::npos;
     TValoresPlantilla x;
@@ -212,10 +277,11 @@ TDocumento Pagina1(std::string_view plantilla, std::string_view envio, TJustific
         p = IncrustarImagen(p, ImagenCodigo, imagen);
     p = QuitarFeder(p, feder);
     const std::size_t m = p.find(Marca);
-    if (m != npos && p.find(Marca, m + 1) == npos)
-        if (auto d = LeerPaginaConValor(p, Marca, envio))
-            return std::move(*d);
-    // Put together and read as any page (the tree tells what is wrong with it, if anything).
+    const bool conEnvio = envioImpreso && !envioImpreso->Vacio();
+    if (m != npos && p.find(Marca, m + 1) == npos && conEnvio && envioImpreso->Escapable())
+        if (auto d = LeerPaginaConHueco(p, Marca))
+            return {std::move(*d), true};
+    const std::string envio = conEnvio ? envioImpreso->Texto() : std::string();
     std::string r;
     r.reserve(p.size() + envio.size() + envio.size() / 4);
     std::size_t desde = 0;
@@ -225,8 +291,68 @@ TDocumento Pagina1(std::string_view plantilla, std::string_view envio, TJustific
         desde = k + Marca.size();
     }
     r.append(p, desde);
-    return LeerPagina(r);
+    return {{LeerPagina(r), 0}, false};
 }
+
+// Where the pages go as they are made: kept in a print document, or written as T-FORMS text.
+// Written pages made before page 1 wait for it: it goes in front of them.
+class Destino {
+public:
+    explicit Destino(TXMLTFORMS& impreso) : impreso_(&impreso) {}
+    explicit Destino(TEscritorTForms& escritor) : escritor_(&escritor) {}
+
+    void Pagina(std::string_view texto) { Pagina(LeerPagina(texto)); }
+    void Pagina(TDocumento d) {
+        if (impreso_)
+            impreso_->AnadirDocumento(std::move(d), impreso_->NumeroDocumentos());
+        else if (!primera_)
+            espera_.push_back(std::move(d));
+        else
+            escritor_->Pagina(d.texto);
+    }
+    // The send form kept as text for a kept print document, else compressed at nivelEnvio.
+    std::optional<int> NivelEnvio() const {
+        return impreso_ ? std::nullopt : std::optional<int>(nivelEnvio_);
+    }
+    void PonerNivelEnvio(int nivel) { nivelEnvio_ = nivel; }
+
+    void Primera(TPrimeraPagina d, const EnvioImpreso& envio) {
+        if (impreso_) {
+            impreso_->AnadirDocumento(d.hueco
+                                          ? PaginaConValor(std::move(d.p), envio.TextoGuardado())
+                                          : std::move(d.p.pagina),
+                                      0);
+            return;
+        }
+        if (d.hueco && envio.Comprimido()) {
+            // Our own send form: no limit but the memory it was made in.
+            TDescompresionZlib z(envio.Comprimidos(), std::string::npos);
+            escritor_->Pagina(d.p, [&z](char* b, std::size_t n) { return z.Leer(b, n); });
+        } else if (d.hueco)
+            escritor_->Pagina(d.p, envio.TextoGuardado());
+        else
+            escritor_->Pagina(d.p.pagina.texto);
+        primera_ = true;
+        for (TDocumento& e : espera_) {
+            escritor_->Pagina(e.texto);
+            std::string().swap(e.texto);
+        }
+        espera_.clear();
+    }
+    void Anexo(TAnexo a) {
+        if (impreso_)
+            impreso_->AnadirAnexo(std::move(a.nombre), std::move(a.datos), a.formato);
+        else
+            escritor_->Anexo(std::move(a));
+    }
+
+private:
+    TXMLTFORMS* impreso_ = nullptr;
+    TEscritorTForms* escritor_ = nullptr;
+    int nivelEnvio_ = 1;
+    bool primera_ = false;
+    std::vector<TDocumento> espera_;
+};
 
 // Invoice rows of the matching entries, sorted within each entry.
 Filas FilasFacturas(const std::vector<NodoXml>& entradas) {
@@ -434,8 +560,8 @@ NodoXml Primero(NodoXml padre, std::string_view contenedor, std::string_view ite
     return v.empty() ? nullptr : v.front();
 }
 
-TXMLTFORMS Construir(TJustificacion& j, const TOrigenImpreso& origen, ModoImpreso modo,
-                     const std::string& codigo, bool manual, std::string* xmlEnvio) {
+void Construir(TJustificacion& j, const TOrigenImpreso& origen, ModoImpreso modo,
+               const std::string& codigo, bool manual, std::string* xmlEnvio, Destino& impreso) {
     const bool borrador = modo == ModoImpreso::Borrador;
     const bool feder = j.Campo("feder") == "S";
     const TTabla& grid = j.Participantes();
@@ -452,6 +578,17 @@ TXMLTFORMS Construir(TJustificacion& j, const TOrigenImpreso& origen, ModoImpres
         varios ? origen.plantillas(PlantillaPagina5(j.Campo("altresajuts"), j.Telematico()))
                : std::string();
 
+    // The attached report, read before any page is made: a print written as it is made fails
+    // on it before anything has gone out.
+    std::optional<TAnexo> adjunto;
+    const std::string ruta = j.Campo("ruta");
+    if ((!borrador || !codigo.empty()) && !ruta.empty()) {
+        const auto fichero = RutaAdjunto(CarpetaAdjuntos(origen.rutaSolicitudes, j.Nombre()), ruta);
+        if (!fichero)
+            throw ErrorVintara(std::string(TextosImpresion::AdjuntoNoValido) + ruta);
+        adjunto = TAnexo{ruta, FormatoZlibB64, ComprimirFicheroBase64(*fichero)};
+    }
+
     // 2. Fixed style edits.
     pag1 =
         ReemplazarTodo(pag1, EstiloTexto0, std::string(EstiloTexto0) + std::string(EstiloTextoMio));
@@ -463,16 +600,21 @@ TXMLTFORMS Construir(TJustificacion& j, const TOrigenImpreso& origen, ModoImpres
     // those readings and page 1 is made after them (and put in front): each participant is
     // then parsed once.
     const bool conParticipantes = grid.NumFilas() > 1 && !grid.Celda(1, cpaCodigo).empty();
+    EnvioImpreso envio(impreso.NivelEnvio());
     std::optional<TEscritorEnvio> escritor;
     if (!borrador && conParticipantes) {
-        escritor.emplace(j.DatosEnvio(false));
-        // The send form holds about what the justification texts hold (these are Base64).
-        std::size_t bytes = 4096;
-        for (int r = 1; r < grid.NumFilas(); ++r)
-            bytes += grid.Celda(r, cpaJustificacion).size();
-        escritor->Reservar(bytes);
+        if (envio.Comprimido()) {
+            escritor.emplace(j.DatosEnvio(false),
+                             [&envio](std::string_view p) { envio.Anadir(p); });
+        } else {
+            escritor.emplace(j.DatosEnvio(false));
+            // The send form holds about what the justification texts hold (these are Base64).
+            std::size_t bytes = 4096;
+            for (int r = 1; r < grid.NumFilas(); ++r)
+                bytes += grid.Celda(r, cpaJustificacion).size();
+            escritor->Reservar(bytes);
+        }
     }
-    std::string envio;
     const std::string codZEFOR = borrador ? std::string() : "VNT " + codigoImpreso;
     const auto pagina1 = [&] {
         std::string imagen;
@@ -482,8 +624,7 @@ TXMLTFORMS Construir(TJustificacion& j, const TOrigenImpreso& origen, ModoImpres
                                 j.Documento().Cabecera("versionform") + "-" + codigoImpreso);
             imagen = CodificarBase64(CodificarJpeg(codigoBarras));
         }
-        return Pagina1(pag1, borrador ? std::string_view() : std::string_view(envio), j, codZEFOR,
-                       imagen, feder);
+        return Pagina1(pag1, borrador ? nullptr : &envio, j, codZEFOR, imagen, feder);
     };
     if (manual) {
         if (varios)
@@ -497,11 +638,11 @@ TXMLTFORMS Construir(TJustificacion& j, const TOrigenImpreso& origen, ModoImpres
     }
 
     // 6 and 7.
-    TXMLTFORMS impreso;
     if (!escritor) {
         if (!borrador)
-            envio = GenerarXmlEnvio(j.DatosEnvio());
-        impreso.AnadirDocumento(pagina1(), 0);
+            envio.Poner(GenerarXmlEnvio(j.DatosEnvio()));
+        envio.Terminar();
+        impreso.Primera(pagina1(), envio);
     }
 
     // 8. Every participant.
@@ -516,20 +657,20 @@ TXMLTFORMS Construir(TJustificacion& j, const TOrigenImpreso& origen, ModoImpres
             const NodoXml JF = Primero(J, "fases", "fase");
 
             for (NodoXml L : Lista(F, "pressupost", "catcon"))
-                impreso.AnadirDocumento(QuitarFeder(Pagina3(pag3, P, F, L, JF), feder));
+                impreso.Pagina(QuitarFeder(Pagina3(pag3, P, F, L, JF), feder));
 
             if (r == 1) {
                 if (sol2 && !manual)
-                    impreso.AnadirDocumento(QuitarFeder(Pagina4(pag4, J), feder));
+                    impreso.Pagina(QuitarFeder(Pagina4(pag4, J), feder));
             } else if (varios && grid.Celda(r, cpaDeclaraciones) == "S") {
                 if (manual) {
                     TValoresPlantilla v;
                     RespuestasParticipante(v, P, J);
-                    impreso.AnadirDocumento(QuitarFeder(v.Aplicar(pag5), feder));
+                    impreso.Pagina(QuitarFeder(v.Aplicar(pag5), feder));
                 } else {
-                    impreso.AnadirDocumento(QuitarFeder(Pagina5(pag5, j, P, J), feder));
+                    impreso.Pagina(QuitarFeder(Pagina5(pag5, j, P, J), feder));
                     if (Hoja(J, "ha_justificat") == "S")
-                        impreso.AnadirDocumento(QuitarFeder(Pagina4(pag4, J), feder));
+                        impreso.Pagina(QuitarFeder(Pagina4(pag4, J), feder));
                 }
             }
             // Its pages are made: the send form reads the same parsed texts.
@@ -538,41 +679,69 @@ TXMLTFORMS Construir(TJustificacion& j, const TOrigenImpreso& origen, ModoImpres
         }
     }
     if (escritor) {
-        envio = escritor->Terminar();
+        envio.Poner(escritor->Terminar());
         escritor.reset();
-        impreso.AnadirDocumento(pagina1(), 0);
+        envio.Terminar();
+        impreso.Primera(pagina1(), envio);
     }
     if (xmlEnvio)
-        *xmlEnvio = std::move(envio);
+        *xmlEnvio = envio.Soltar();
     if (manual && sol2)
-        impreso.AnadirDocumento(QuitarFeder(pag4, feder));
+        impreso.Pagina(QuitarFeder(pag4, feder));
 
-    // 9. The attached report.
-    const std::string ruta = j.Campo("ruta");
-    if ((!borrador || !codigo.empty()) && !ruta.empty()) {
-        const auto fichero = RutaAdjunto(CarpetaAdjuntos(origen.rutaSolicitudes, j.Nombre()), ruta);
-        if (!fichero)
-            throw ErrorVintara(std::string(TextosImpresion::AdjuntoNoValido) + ruta);
-        impreso.AnadirAnexo(ruta, ComprimirFicheroBase64(*fichero), FormatoZlibB64);
-    }
-    return impreso;
+    // 9.
+    if (adjunto)
+        impreso.Anexo(std::move(*adjunto));
+}
+
+TXMLTFORMS Construido(TJustificacion& j, const TOrigenImpreso& origen, ModoImpreso modo,
+                      const std::string& codigo, bool manual, std::string* xmlEnvio) {
+    TXMLTFORMS t;
+    Destino d(t);
+    Construir(j, origen, modo, codigo, manual, xmlEnvio, d);
+    return t;
+}
+
+void Escrito(TJustificacion& j, const TOrigenImpreso& origen, ModoImpreso modo,
+             const std::string& codigo, bool manual, std::string* xmlEnvio,
+             TEscritorTForms& escritor) {
+    Destino d(escritor);
+    // Asked for, it is what a send attaches: compressed as ComprimirZlib does. Otherwise it
+    // is only held until page 1 is written, at the quickest level.
+    d.PonerNivelEnvio(xmlEnvio ? -1 : 1);
+    Construir(j, origen, modo, codigo, manual, xmlEnvio, d);
 }
 
 } // namespace
 
 TXMLTFORMS ConstruirImpreso(TJustificacion& j, const TOrigenImpreso& origen, ModoImpreso modo,
                             const std::string& codigo) {
-    return Construir(j, origen, modo, codigo, false, nullptr);
+    return Construido(j, origen, modo, codigo, false, nullptr);
 }
 
 TXMLTFORMS ConstruirImpreso(TJustificacion& j, const TOrigenImpreso& origen, ModoImpreso modo,
                             const std::string& codigo, std::string& xmlEnvio) {
-    return Construir(j, origen, modo, codigo, false, &xmlEnvio);
+    return Construido(j, origen, modo, codigo, false, &xmlEnvio);
 }
 
 TXMLTFORMS ConstruirImpresoManual(TJustificacion& j, const TOrigenImpreso& origen, ModoImpreso modo,
                                   const std::string& codigo) {
-    return Construir(j, origen, modo, codigo, true, nullptr);
+    return Construido(j, origen, modo, codigo, true, nullptr);
+}
+
+void EscribirImpreso(TJustificacion& j, const TOrigenImpreso& origen, ModoImpreso modo,
+                     const std::string& codigo, TEscritorTForms& escritor) {
+    Escrito(j, origen, modo, codigo, false, nullptr, escritor);
+}
+
+void EscribirImpreso(TJustificacion& j, const TOrigenImpreso& origen, ModoImpreso modo,
+                     const std::string& codigo, std::string& envioZlib, TEscritorTForms& escritor) {
+    Escrito(j, origen, modo, codigo, false, &envioZlib, escritor);
+}
+
+void EscribirImpresoManual(TJustificacion& j, const TOrigenImpreso& origen, ModoImpreso modo,
+                           const std::string& codigo, TEscritorTForms& escritor) {
+    Escrito(j, origen, modo, codigo, true, nullptr, escritor);
 }
 
 } // namespace vintara

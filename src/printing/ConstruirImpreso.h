@@ -34,4 +34,17 @@ TXMLTFORMS ConstruirImpreso(TJustificacion& j, const TOrigenImpreso& origen, Mod
 TXMLTFORMS ConstruirImpresoManual(TJustificacion& j, const TOrigenImpreso& origen, ModoImpreso modo,
                                   const std::string& codigo);
 
+// The same print documents written into escritor as they are made, for a print that is not
+// kept (the T-FORMS text sent or shown): each page goes as soon as it is made, and is not
+// held, but for pages made before page 1, which wait for it; page 1 takes the send form
+// without a copy of it. The attachments are given to escritor, which is left to finish.
+// Throws as ConstruirImpreso, with whatever escritor had written by then gone out.
+void EscribirImpreso(TJustificacion& j, const TOrigenImpreso& origen, ModoImpreso modo,
+                     const std::string& codigo, TEscritorTForms& escritor);
+// The same giving back the send form page 1 shows as ComprimirZlib compresses it.
+void EscribirImpreso(TJustificacion& j, const TOrigenImpreso& origen, ModoImpreso modo,
+                     const std::string& codigo, std::string& envioZlib, TEscritorTForms& escritor);
+void EscribirImpresoManual(TJustificacion& j, const TOrigenImpreso& origen, ModoImpreso modo,
+                           const std::string& codigo, TEscritorTForms& escritor);
+
 } // namespace vintara

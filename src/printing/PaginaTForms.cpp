@@ -1,7 +1,6 @@
 #include "printing/PaginaTForms.h"
 
 #include <array>
-#include <cstring>
 #include <vector>
 
 #include "printing/TextosImpresion.h"
@@ -80,8 +79,7 @@ std::size_t LargoUtf8(std::string_view t, std::size_t i) {
 // as it was, for the DOM to read when the pass gives up.
 class Lector {
 public:
-    Lector(std::string_view t, std::string_view marca, std::string_view valor)
-        : t_(t), marca_(marca), valor_(valor) {}
+    Lector(std::string_view t, std::string_view marca) : t_(t), marca_(marca) {}
 
     bool Leer(std::size_t inicio) {
         r_ = inicio;
@@ -90,7 +88,7 @@ public:
         SaltarBlancos();
         if (t_.substr(r_, 6) != "<tform" || r_ + 6 >= t_.size() || LetraNombre(t_[r_ + 6], false))
             return false;
-        out_.reserve(t_.size() - r_ + valor_.size() + valor_.size() / 4);
+        out_.reserve(t_.size() - r_);
         if (!Elemento())
             return false;
         SaltarBlancos();
@@ -102,9 +100,10 @@ public:
 
     std::string out_;
     std::optional<std::string> nombre_, etiqueta_;
+    std::size_t hueco_ = 0; // where the mark was, in out_
 
 private:
-    std::string_view t_, marca_, valor_;
+    std::string_view t_, marca_;
     std::size_t r_ = 0;
     bool puesto_ = false;
 
@@ -182,7 +181,8 @@ private:
                     r_ += a.largo + 1;
                     if (a.hoja)
                         Hoja(nombre, std::string_view(out_).substr(a.finEtiqueta));
-                    if (out_.size() == a.finEtiqueta) {
+                    // The hole holds a value: an element with only the hole is not empty.
+                    if (out_.size() == a.finEtiqueta && !(puesto_ && hueco_ == out_.size())) {
                         // Nothing inside: the serialiser writes it as an empty element.
                         out_.back() = '/';
                         Escribir('>');
@@ -308,64 +308,12 @@ private:
             } else if (!marca_.empty() && !puesto_ && !soloTexto &&
                        t_.substr(r_, marca_.size()) == marca_) {
                 r_ += marca_.size();
-                if (!PonerValor())
-                    return false;
+                hueco_ = out_.size();
+                puesto_ = true;
             } else {
                 return false; // a raw ">" or a control character
             }
         }
-    }
-
-    // The value in place of the mark, escaped as text, so that the page it makes need not
-    // be written out first. A value the page could not hold as it is (CR, a character XML
-    // forbids) is left to the caller.
-    bool PonerValor() {
-        puesto_ = true;
-        const std::string_view v = valor_;
-        // First what it grows by (and whether it can be written at all), then the bytes
-        // straight into place: the value may be tens of megabytes of markup.
-        std::size_t extra = 0;
-        for (std::size_t i = 0; i < v.size();) {
-            const unsigned char c = static_cast<unsigned char>(v[i]);
-            if (Llanos[c]) {
-                ++i;
-            } else if (c == '&') {
-                extra += 4;
-                ++i;
-            } else if (c == '<' || c == '>') {
-                extra += 3;
-                ++i;
-            } else if (c >= 0x80) {
-                const std::size_t largo = LargoUtf8(v, i);
-                if (largo == 0)
-                    return false;
-                i += largo;
-            } else {
-                return false;
-            }
-        }
-        const std::size_t base = out_.size();
-        out_.resize(base + v.size() + extra);
-        char* o = out_.data() + base;
-        for (const char c : v) {
-            switch (c) {
-            case '&':
-                std::memcpy(o, "&amp;", 5);
-                o += 5;
-                break;
-            case '<':
-                std::memcpy(o, "&lt;", 4);
-                o += 4;
-                break;
-            case '>':
-                std::memcpy(o, "&gt;", 4);
-                o += 4;
-                break;
-            default:
-                *o++ = c;
-            }
-        }
-        return true;
     }
 
     // CR LF and a lone CR read as LF.
@@ -419,25 +367,61 @@ private:
     }
 };
 
-std::optional<TDocumento> SinArbol(std::string_view texto, std::string_view marca = {},
-                                   std::string_view valor = {}) {
-    Lector l(texto, marca, valor);
+std::optional<TPaginaConHueco> SinArbol(std::string_view texto, std::string_view marca = {}) {
+    Lector l(texto, marca);
     if (!l.Leer(InicioSinDeclaracion(texto)))
         return std::nullopt;
-    return TDocumento{std::move(l.out_), l.nombre_.value_or(""), l.etiqueta_.value_or("")};
+    return TPaginaConHueco{
+        TDocumento{std::move(l.out_), l.nombre_.value_or(""), l.etiqueta_.value_or("")}, l.hueco_};
 }
 
 } // namespace
 
 std::optional<TDocumento> LeerPaginaSinArbol(std::string_view texto) {
-    return SinArbol(texto);
+    if (auto p = SinArbol(texto))
+        return std::move(p->pagina);
+    return std::nullopt;
 }
 
-std::optional<TDocumento> LeerPaginaConValor(std::string_view texto, std::string_view marca,
-                                             std::string_view valor) {
+std::optional<TPaginaConHueco> LeerPaginaConHueco(std::string_view texto, std::string_view marca) {
     if (marca.empty() || static_cast<unsigned char>(marca[0]) >= 0x20)
         return std::nullopt;
-    return SinArbol(texto, marca, valor);
+    return SinArbol(texto, marca);
+}
+
+std::optional<std::size_t> LargoValorEscapado(std::string_view v) {
+    std::size_t largo = v.size();
+    for (std::size_t i = 0; i < v.size();) {
+        const unsigned char c = static_cast<unsigned char>(v[i]);
+        if (Llanos[c]) {
+            ++i;
+        } else if (c == '&') {
+            largo += 4;
+            ++i;
+        } else if (c == '<' || c == '>') {
+            largo += 3;
+            ++i;
+        } else if (c >= 0x80) {
+            const std::size_t n = LargoUtf8(v, i);
+            if (n == 0)
+                return std::nullopt;
+            i += n;
+        } else {
+            return std::nullopt;
+        }
+    }
+    return largo;
+}
+
+TDocumento PaginaConValor(TPaginaConHueco p, std::string_view valor) {
+    const std::string_view t = p.pagina.texto;
+    std::string r;
+    r.reserve(t.size() + LargoValorEscapado(valor).value_or(valor.size()));
+    r.append(t.substr(0, p.hueco));
+    AnadirTextoEscapado(r, valor);
+    r.append(t.substr(p.hueco));
+    p.pagina.texto = std::move(r);
+    return std::move(p.pagina);
 }
 
 TDocumento LeerPaginaArbol(std::string_view texto) {
@@ -464,8 +448,8 @@ TDocumento LeerPaginaArbol(std::string_view texto) {
 }
 
 TDocumento LeerPagina(std::string_view texto) {
-    if (auto d = SinArbol(texto))
-        return std::move(*d);
+    if (auto p = SinArbol(texto))
+        return std::move(p->pagina);
     return LeerPaginaArbol(texto);
 }
 

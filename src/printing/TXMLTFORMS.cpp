@@ -17,7 +17,6 @@ namespace {
 constexpr std::string_view CRLF = "\r\n";
 
 } // namespace
-
 void TXMLTFORMS::AnadirDocumento(std::string_view texto) {
     AnadirDocumento(texto, documentos_.size());
 }
@@ -53,9 +52,29 @@ std::string TXMLTFORMS::SerializarTForms(int modo) && {
     return Serializar(documentos_, anexos_, &documentos_, modo);
 }
 
+void TXMLTFORMS::EscribirTForms(TEscritorTForms& escritor) const {
+    Escribir(documentos_, anexos_, nullptr, escritor);
+}
+
+void TXMLTFORMS::Escribir(const std::vector<TDocumento>& documentos,
+                          const std::vector<TAnexo>& anexos, std::vector<TDocumento>* soltar,
+                          TEscritorTForms& escritor) {
+    for (std::size_t i = 0; i < documentos.size(); ++i) {
+        escritor.Pagina(documentos[i].texto);
+        // A print document on its way out gives each page's memory back once it is written.
+        if (soltar)
+            std::string().swap((*soltar)[i].texto);
+    }
+    for (const auto& a : anexos)
+        escritor.Anexo(a);
+    escritor.Terminar();
+}
+
 std::string TXMLTFORMS::Serializar(const std::vector<TDocumento>& documentos,
                                    const std::vector<TAnexo>& anexos,
                                    std::vector<TDocumento>* soltar, int modo) {
+    if (modo < 0 || modo > 3)
+        throw ErrorVintara("Mode de serialització desconegut: " + std::to_string(modo));
     std::string t;
     std::size_t total = 512;
     for (const auto& d : documentos)
@@ -63,49 +82,9 @@ std::string TXMLTFORMS::Serializar(const std::vector<TDocumento>& documentos,
     for (const auto& a : anexos)
         total += a.nombre.size() + a.datos.size() + 96;
     t.reserve(total);
-    // Written straight in Windows-1252: no UTF-8 copy of the whole text is made first.
-    auto linea = [&t](std::string_view s) {
-        AnadirUtf8ACp1252(t, s);
-        t += CRLF;
-    };
-    linea("<?xml version=\"1.0\" encoding=\"windows-1252\"?>");
-    linea("<tforms>");
-    for (std::size_t i = 0; i < documentos.size(); ++i) {
-        t += CRLF;
-        AnadirUtf8ACp1252(t, documentos[i].texto);
-        t += CRLF;
-        // A print document on its way out gives each page's memory back once it is written.
-        if (soltar)
-            std::string().swap((*soltar)[i].texto);
-    }
-    linea("<procedure></procedure>");
-    linea("<workflow>");
-    linea("</workflow>");
-    linea("<instance>");
-    linea("</instance>");
-    linea("<attachments>");
-    for (const auto& a : anexos) {
-        linea("\t<attachment>");
-        linea("\t\t<name>" + a.nombre + "</name>");
-        if (a.formato == FormatoB64)
-            linea("\t\t<format>B64</format>");
-        else if (a.formato == FormatoZlibB64)
-            linea("\t\t<format>ZLIB_B64</format>");
-        AnadirUtf8ACp1252(t, "\t\t<data>");
-        AnadirUtf8ACp1252(t, a.datos);
-        linea("</data>");
-        linea("\t</attachment>");
-    }
-    linea("</attachments>");
-    linea("<security>");
-    linea(" <signatures>");
-    linea(" </signatures>");
-    linea("</security>");
-    linea("</tforms>");
-
+    TEscritorTForms escritor([&t](std::string_view p) { t += p; });
+    Escribir(documentos, anexos, soltar, escritor);
     switch (modo) {
-    case 0:
-        return t;
     case 1:
         return CodificarBase64(t);
     case 2:
@@ -113,7 +92,7 @@ std::string TXMLTFORMS::Serializar(const std::vector<TDocumento>& documentos,
     case 3:
         return ComprimirBase64(t);
     default:
-        throw ErrorVintara("Mode de serialització desconegut: " + std::to_string(modo));
+        return t;
     }
 }
 

@@ -2,6 +2,7 @@
 // The print document: the filled pages and the attached files, and its "T-FORMS" text (what
 // the converter is given page by page and what the send-data request packs). Texts in memory
 // are UTF-8; the T-FORMS text is Windows-1252 as its declaration says.
+#include "printing/EscritorTForms.h"
 #include "printing/PaginaTForms.h"
 #include "printing/TrabajoConversor.h"
 #include <cstddef>
@@ -11,16 +12,6 @@
 #include <vector>
 
 namespace vintara {
-
-// Attachment formats of the T-FORMS text.
-inline constexpr int FormatoB64 = 1;
-inline constexpr int FormatoZlibB64 = 3;
-
-struct TAnexo {
-    std::string nombre;
-    int formato = FormatoZlibB64;
-    std::string datos; // already encoded as formato says
-};
 
 class TXMLTFORMS {
 public:
@@ -45,6 +36,8 @@ public:
     // The same from a print document that is not kept: its pages are let go as they are
     // written, so that the text and the pages are not held in full together.
     std::string SerializarTForms(int modo) &&;
+    // The T-FORMS text (modo 0) into escritor, which is then finished.
+    void EscribirTForms(TEscritorTForms& escritor) const;
     // Throws ErrorVintara("guardar:debe indicar una ruta") for an empty path.
     void GuardarTForms(const std::filesystem::path& ruta, int modo) const;
 
@@ -61,6 +54,9 @@ private:
     static std::string Serializar(const std::vector<TDocumento>& documentos,
                                   const std::vector<TAnexo>& anexos,
                                   std::vector<TDocumento>* soltar, int modo);
+    static void Escribir(const std::vector<TDocumento>& documentos,
+                         const std::vector<TAnexo>& anexos, std::vector<TDocumento>* soltar,
+                         TEscritorTForms& escritor);
     std::vector<TDocumento> documentos_;
     std::vector<TAnexo> anexos_;
 };

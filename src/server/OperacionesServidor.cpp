@@ -254,17 +254,25 @@ std::optional<CodigoObtenido> ObtenerCodigo(const EspacioTrabajo& espacio,
 ResultadoEnvio EnviarDatosConCodigo(const EspacioTrabajo& espacio, const std::string& versionForm,
                                     const std::string& codigo, const std::string& codigoProyecto,
                                     const std::string& tforms, const EjecutorConexion& ejecutor) {
-    BorrarResultado(espacio);
-    const auto conf = LeerConfiguracion(espacio);
-    if (!conf)
-        return ResultadoEnvio::Rechazado;
     ImpresoEmpaquetado impreso;
     try {
         impreso = EmpaquetarImpreso(tforms);
     } catch (const std::exception& e) {
+        BorrarResultado(espacio);
         PonerError(e.what());
         return ResultadoEnvio::Rechazado;
     }
+    return EnviarDatosConCodigo(espacio, versionForm, codigo, codigoProyecto, impreso, ejecutor);
+}
+
+ResultadoEnvio EnviarDatosConCodigo(const EspacioTrabajo& espacio, const std::string& versionForm,
+                                    const std::string& codigo, const std::string& codigoProyecto,
+                                    const ImpresoEmpaquetado& impreso,
+                                    const EjecutorConexion& ejecutor) {
+    BorrarResultado(espacio);
+    const auto conf = LeerConfiguracion(espacio);
+    if (!conf)
+        return ResultadoEnvio::Rechazado;
     tfConexion c = Preparar(*conf, "procesar",
                             ParametrosEnviarDatos(versionForm, codigo, impreso, codigoProyecto),
                             kTimeoutLargo);

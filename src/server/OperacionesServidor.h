@@ -6,6 +6,7 @@
 #include <string>
 
 #include "server/EjecutarConexion.h"
+#include "server/EmpaquetadoEnvio.h"
 #include "shell/EspacioTrabajo.h"
 #include "storage/Xml.h"
 
@@ -52,6 +53,11 @@ enum class ResultadoEnvio { Aceptado, Rechazado, SinConfirmar };
 ResultadoEnvio EnviarDatosConCodigo(const EspacioTrabajo& espacio, const std::string& versionForm,
                                     const std::string& codigo, const std::string& codigoProyecto,
                                     const std::string& tforms,
+                                    const EjecutorConexion& ejecutor = EjecutorSilencioso());
+// The same for a print document packed already (EmpaquetarImpreso).
+ResultadoEnvio EnviarDatosConCodigo(const EspacioTrabajo& espacio, const std::string& versionForm,
+                                    const std::string& codigo, const std::string& codigoProyecto,
+                                    const ImpresoEmpaquetado& impreso,
                                     const EjecutorConexion& ejecutor = EjecutorSilencioso());
 bool EnviarDatos(const EspacioTrabajo& espacio, const std::filesystem::path& documento,
                  const std::string& codigoProyecto, const std::string& tforms,

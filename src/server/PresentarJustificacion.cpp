@@ -10,18 +10,40 @@
 #include "server/OperacionesServidor.h"
 #include "server/TextosServidor.h"
 #include "storage/Documento.h"
+#include "storage/Utilidades/Base64.h"
 #include "storage/Utilidades/Codificacion.h"
 #include "storage/Utilidades/Zlib.h"
 
 namespace vintara {
+
+namespace {
+
+// The send form goes with the print document it is shown on, compressed (ComprimirZlib).
+TAnexo AnexoEnvio(const std::string& envioZlib) {
+    return {"xmlzefor.xml", FormatoZlibB64, CodificarBase64(envioZlib)};
+}
+
+} // namespace
 
 TXMLTFORMS ImpresoParaEnvio(TJustificacion& j, const TOrigenImpreso& origen,
                             const std::string& codigo) {
     // Written once: page 1 shows it and the attachment carries it.
     std::string envio;
     TXMLTFORMS impreso = ConstruirImpreso(j, origen, ModoImpreso::Definitivo, codigo, envio);
-    impreso.AnadirAnexo("xmlzefor.xml", ComprimirBase64(envio), FormatoZlibB64);
+    TAnexo a = AnexoEnvio(ComprimirZlib(envio));
+    impreso.AnadirAnexo(std::move(a.nombre), std::move(a.datos), a.formato);
     return impreso;
+}
+
+ImpresoEmpaquetado EmpaquetarImpresoParaEnvio(TJustificacion& j, const TOrigenImpreso& origen,
+                                              const std::string& codigo) {
+    TEmpaquetadoImpreso paquete;
+    TEscritorTForms escritor([&paquete](std::string_view p) { paquete.Anadir(p); });
+    std::string envioZlib;
+    EscribirImpreso(j, origen, ModoImpreso::Definitivo, codigo, envioZlib, escritor);
+    escritor.Anexo(AnexoEnvio(envioZlib));
+    escritor.Terminar();
+    return paquete.Terminar();
 }
 
 namespace {
@@ -57,7 +79,7 @@ TPresentacion EnviarConCodigo(const EspacioTrabajo& espacio, const std::filesyst
     r.codigo = codigo;
     // The final print carries the code: the window's copy holds it while it is built.
     j.Documento().PonerCabecera("codigoZEFOR", codigo);
-    std::string tforms;
+    ImpresoEmpaquetado impreso;
     try {
         // The wait message goes away on every path, a failed build included.
         struct Espera {
@@ -73,7 +95,7 @@ TPresentacion EnviarConCodigo(const EspacioTrabajo& espacio, const std::filesyst
         } aviso(espera);
         const TCarpetasImpresion c = CarpetasImpresion(espacio.Raiz());
         const TOrigenImpreso origen{LectorPlantillasCifradas(c.plantillas, c.clave), c.solicitudes};
-        tforms = ImpresoParaEnvio(j, origen, codigo).SerializarTForms(0);
+        impreso = EmpaquetarImpresoParaEnvio(j, origen, codigo);
         GuardarDiario(fichero, {codigo, Ahora()});
     } catch (const std::exception& e) {
         // The print document could not be built or the journal written: nothing was sent.
@@ -84,7 +106,7 @@ TPresentacion EnviarConCodigo(const EspacioTrabajo& espacio, const std::filesyst
 
     const ResultadoEnvio envio =
         EnviarDatosConCodigo(espacio, j.Documento().Cabecera("versionform"), codigo,
-                             CodigoProyectoVentana(j, ""), tforms, ejecutor);
+                             CodigoProyectoVentana(j, ""), impreso, ejecutor);
     if (envio == ResultadoEnvio::Rechazado) {
         r.mensaje = UltimoError();
         OlvidarCodigo(j, ventana);

@@ -11,6 +11,7 @@
 #include "printing/ConstruirImpreso.h"
 #include "server/DiarioPresentacion.h"
 #include "server/EjecutarConexion.h"
+#include "server/EmpaquetadoEnvio.h"
 #include "shell/EspacioTrabajo.h"
 
 namespace vintara {
@@ -22,6 +23,10 @@ struct TEstadoVentana;
 // (zlib + Base64): what the send-data request packs.
 TXMLTFORMS ImpresoParaEnvio(TJustificacion& j, const TOrigenImpreso& origen,
                             const std::string& codigo);
+// The same print document packed as it is made (EmpaquetarImpreso of its T-FORMS text, the
+// text never held whole): what a send posts. Throws as ConstruirImpreso.
+ImpresoEmpaquetado EmpaquetarImpresoParaEnvio(TJustificacion& j, const TOrigenImpreso& origen,
+                                              const std::string& codigo);
 
 struct TPresentacion {
     bool presentada = false; // the server accepted the data: the document is "Presentada"

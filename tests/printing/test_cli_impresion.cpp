@@ -76,3 +76,19 @@ TEST_F(CliImpresion, ArgumentsIDocumentsQueNoHiSon) {
         EXPECT_NE(r.err.find("No existeix la sol·licitud NoHiEs."), std::string::npos) << r.err;
     }
 }
+
+// The T-FORMS text goes out as it is made; a print that cannot be made (its attached report
+// gone) fails before anything has gone out.
+TEST_F(CliImpresion, TFormsSinMemoriaNoEscriuRes) {
+    const auto a = test::Cli(
+        {"--home", home_, "attach", "Prova", (test::Fixtures() / "pdf" / "clasico.pdf").string()});
+    ASSERT_EQ(a.codigo, 0) << a.err;
+    const auto amb = test::Cli({"--home", home_, "tforms", "--paper", "Prova"});
+    EXPECT_EQ(amb.codigo, 0) << amb.err;
+    EXPECT_NE(amb.out.find("<name>clasico.pdf</name>"), std::string::npos);
+    std::filesystem::remove_all(std::filesystem::path(home_) / "Sol·licituds" / "Prova");
+    const auto r = test::Cli({"--home", home_, "tforms", "--paper", "Prova"});
+    EXPECT_EQ(r.codigo, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find("No s'ha pogut construir l'imprès"), std::string::npos) << r.err;
+}

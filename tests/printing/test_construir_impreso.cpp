@@ -16,6 +16,7 @@
 #include "model/TextoParticipante.h"
 #include "model/XmlEnvio.h"
 #include "printing/ConstruirImpreso.h"
+#include "server/EmpaquetadoEnvio.h"
 #include "server/PresentarJustificacion.h"
 #include "storage/TCrypto.h"
 #include "storage/Utilidades/Base64.h"
@@ -88,6 +89,27 @@ std::vector<std::string> Factura(const std::string& num, const std::string& prov
                                  const std::string& detall, const std::string& importe) {
     return {"Alemanya", num,    "B1",    proveidor,    "01/02/2012", detall,     importe, importe,
             "0,00",     "0,00", importe, "02/02/2012", "SI",         "obs & co", "0,00",  "NO"};
+}
+
+// The print written as it is made, as vintara-cli tforms writes it.
+std::string Escrito(TJustificacion& j, Origen& o, ModoImpreso modo, const std::string& codigo,
+                    bool manual = false) {
+    std::string t;
+    TEscritorTForms e([&t](std::string_view p) { t += p; });
+    if (manual)
+        EscribirImpresoManual(j, o.Crear(), modo, codigo, e);
+    else
+        EscribirImpreso(j, o.Crear(), modo, codigo, e);
+    e.Terminar();
+    return t;
+}
+
+// A send packed as it is written is the package of the kept print's text.
+void MismoPaquete(TJustificacion& j, Origen& o, const std::string& envio) {
+    const ImpresoEmpaquetado a = EmpaquetarImpresoParaEnvio(j, o.Crear(), "0000000001");
+    const ImpresoEmpaquetado b = EmpaquetarImpreso(envio);
+    EXPECT_EQ(a.xml, b.xml);
+    EXPECT_EQ(a.comprobacion, b.comprobacion);
 }
 
 TLineaGasto& Linea(TJustificacion& j, const std::string& tipus) {
@@ -202,6 +224,8 @@ TEST(ConstruirImpreso, DefinitivoConTresParticipantes) {
     EXPECT_TRUE(Contiene(p5, "DECLARACIÓ RESPONSABLE DEL PARTICIPANT"));
     EXPECT_TRUE(Contiene(p5, "P0102") || Contiene(p5, "INT12-0002"));
     EXPECT_FALSE(Contiene(p5, j.Campo("solemp")));
+    // Written as it is made, the pages made before page 1 follow it in their order.
+    EXPECT_EQ(Escrito(j, o, ModoImpreso::Definitivo, "0000001234"), t.SerializarTForms(0));
 }
 
 TEST(ConstruirImpreso, Pagina3DetallesYTotales) {
@@ -305,6 +329,7 @@ TEST(ConstruirImpreso, ManualSenseCodiDeBarres) {
               plantilla.substr(plantilla.find("codigobarras.jpg</name>"), 200));
     for (std::size_t i = 0; i < p.size(); ++i)
         EXPECT_EQ(Restos(p[i]), std::set<std::string>()) << nombres[i];
+    EXPECT_EQ(Escrito(j, o, ModoImpreso::Definitivo, "", true), t.SerializarTForms(0));
 }
 
 TEST(ConstruirImpreso, FallosAbortan) {
@@ -394,6 +419,11 @@ TEST(ConstruirImpreso, ImpresoYEnvioDanLosMismosBytesQueAntes) {
     EXPECT_EQ(huellas[0], "1BB80846148C12681D14C6E73812E353069050AA0C2A92A8A8BB95A4FDCEB40F");
     EXPECT_EQ(huellas[1], "F985EFB18345A466EB9F663058C6B922C275CDF22C20E11D4E10C15DF0D4B31B");
     EXPECT_EQ(huellas[2], "DC895CCB6C9378121FB516CD5996A52D419ED81F730BAEC6821D4137700A8ED2");
+    // Written as they are made (pages not held, page 1 taking the send form without a copy),
+    // the text and the send package are the same bytes.
+    EXPECT_EQ(Escrito(j, o, ModoImpreso::Definitivo, "0000000001"), impreso);
+    EXPECT_EQ(Escrito(j, o, ModoImpreso::Borrador, ""), esborrany);
+    MismoPaquete(j, o, envio);
     // The send carries the very send form page 1 shows, data untouched by the fields.
     const std::string formulario = GenerarXmlEnvio(j.DatosEnvio());
     EXPECT_NE(envio.find(ComprimirBase64(formulario)), std::string::npos);
@@ -437,5 +467,8 @@ TEST(ConstruirImpreso, ImpresoSinMarcadoresEnLosDatosDaLosMismosBytesQueAntes) {
             std::printf("huella %s\nhuella %s\n", impreso.c_str(), envio.c_str());
         EXPECT_EQ(impreso, c.impreso) << c.detall;
         EXPECT_EQ(envio, c.envio) << c.detall;
+        const std::string escrito = Escrito(j, o, ModoImpreso::Definitivo, "0000000001");
+        EXPECT_EQ(TCrypto::HuellaSHA256(Cp1252AUtf8(escrito)), c.impreso) << c.detall;
+        MismoPaquete(j, o, ImpresoParaEnvio(j, o.Crear(), "0000000001").SerializarTForms(0));
     }
 }

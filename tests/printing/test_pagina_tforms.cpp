@@ -9,6 +9,7 @@
 #include "printing/PlantillasImpreso.h"
 #include "printing/RellenarPlantilla.h"
 #include "storage/Utilidades/Errores.h"
+#include "storage/Xml.h"
 
 using namespace vintara;
 
@@ -120,4 +121,38 @@ TEST(PaginaTForms, MarcadoQueSoloElArbolSabeEscribir) {
                              "<tforms><tform/><tform/></tforms>", "<tforms><tformx/></tforms>",
                              "<tforms><tform><name>a<b/></name></tform></tforms>", "", "texto"})
         Comparar(otra, false, otra);
+}
+
+// A page read with a hole for a value reads, once the value is put in, as the page with the
+// value escaped in place of the mark; where that cannot be vouched for, no hole is given.
+TEST(PaginaTForms, HuecoConValorComoLaPaginaEntera) {
+    const std::string marca = "\x01\x02";
+    const auto pagina = [&](const std::string& dentro) {
+        return std::string(Declaracion) + "<tforms><tform><name>p</name><label>L</label><html>" +
+               dentro + "</html></tform></tforms>";
+    };
+    const std::string valor = "<a x=\"1\">R&amp;D «Ç» €</a>\n\t'q'";
+    // The mark alone in its element, inside text, beside other markup.
+    for (const std::string& dentro :
+         {"<div>" + marca + "</div>", "<p>abans " + marca + " després</p><br/>",
+          "<div><span/>" + marca + "<b>x</b></div>"}) {
+        const auto h = LeerPaginaConHueco(pagina(dentro), marca);
+        ASSERT_TRUE(h) << dentro;
+        std::string escapado;
+        AnadirTextoEscapado(escapado, valor);
+        std::string entera = dentro;
+        entera.replace(entera.find(marca), marca.size(), escapado);
+        EXPECT_EQ(PaginaConValor(*h, valor).texto, LeerPaginaArbol(pagina(entera)).texto) << dentro;
+        EXPECT_EQ(h->pagina.nombre, "p");
+    }
+    // Twice, in the name, or nowhere: no hole.
+    for (const std::string& dentro : {"<p>" + marca + marca + "</p>", std::string("<p>x</p>")})
+        EXPECT_FALSE(LeerPaginaConHueco(pagina(dentro), marca)) << dentro;
+    EXPECT_FALSE(LeerPaginaConHueco(
+        std::string("<tforms><tform><name>") + marca + "</name></tform></tforms>", marca));
+    // Values the serialiser writes otherwise, or cannot write.
+    EXPECT_EQ(LargoValorEscapado(valor), valor.size() + 4 + 3 * 4);
+    for (const std::string& malo : {std::string("a\rb"), std::string("a\x01"), std::string("\xC3"),
+                                    std::string("\xEF\xBF\xBE")})
+        EXPECT_FALSE(LargoValorEscapado(malo)) << malo;
 }

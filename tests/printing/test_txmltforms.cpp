@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Soporte.h"
 #include "printing/TXMLTFORMS.h"
 #include "storage/Utilidades/Base64.h"
@@ -100,4 +102,47 @@ TEST(TXMLTFORMS, GuardarTForms) {
     t.GuardarTForms(tmp / "t.b64", 3);
     EXPECT_EQ(test::LeerTodo(tmp / "t.b64"), t.SerializarTForms(3));
     EXPECT_EQ(test::ListarCarpeta(tmp.ruta()), "t.b64;");
+}
+
+// Written piece by piece, the text is the one the kept print gives, however its pages and a
+// page's value fall across the pieces: a character cut between two pieces is not split.
+TEST(TXMLTFORMS, EscritorPorPiezasComoElTexto) {
+    std::string valor, grande = "<tforms><tform><name>g</name><html><p>";
+    for (int i = 0; i < 30000; ++i) {
+        valor += "<f n=\"" + std::to_string(i) +
+                 "\">Prove\xC3\xAF"
+                 "dor \xE2\x82\xAC &</f>";
+        grande += "\xC2\xB7\xE2\x82\xAC" + std::to_string(i);
+    }
+    grande += "</p></html></tform></tforms>";
+    const auto hueco = LeerPaginaConHueco(
+        "<tforms><tform><name>p</name><html><div>\x01\x02</div></html></tform></tforms>",
+        "\x01\x02");
+    ASSERT_TRUE(hueco);
+    TXMLTFORMS t;
+    t.AnadirDocumento(PaginaConValor(*hueco, valor), 0);
+    t.AnadirDocumento(grande);
+    t.AnadirAnexo("a", "QUJD", FormatoZlibB64);
+    const std::string esperado = t.SerializarTForms(0);
+    for (std::size_t pieza : {std::size_t{1}, std::size_t{2}, std::size_t{5}, std::size_t{70000}}) {
+        std::string escrito;
+        std::size_t llamadas = 0;
+        TEscritorTForms e([&](std::string_view p) {
+            escrito += p;
+            ++llamadas;
+        });
+        EXPECT_EQ(llamadas, 0u); // nothing goes out before the first page
+        std::string_view resto = valor;
+        e.Pagina(*hueco, [&](char* destino, std::size_t n) {
+            n = std::min({n, pieza, resto.size()});
+            resto.copy(destino, n);
+            resto.remove_prefix(n);
+            return n;
+        });
+        e.Pagina(t.Documento(1).texto);
+        e.Anexo({"a", FormatoZlibB64, "QUJD"});
+        e.Terminar();
+        EXPECT_EQ(escrito, esperado) << pieza;
+        EXPECT_GT(llamadas, 10u) << pieza; // handed on in pieces, not whole
+    }
 }

@@ -75,3 +75,54 @@ TEST(Zlib, BombaDeDescompresionSeCorta) {
     EXPECT_EQ(Mensaje([&] { DescomprimirZlib(bomba, (1 << 20) - 1); }),
               "Error al descomprimir cadena ZLIB:uncompressed data exceeds the size limit");
 }
+
+// Compressed piece by piece, the stream is byte for byte zlib's own one-call compression of
+// the whole, wherever the pieces are cut: the send package is pinned by that.
+TEST(Zlib, PorPiezasComoEntero) {
+    std::string texto;
+    for (int i = 0; i < 40000; ++i)
+        texto += "<tr><td>F" + std::to_string(i * 7919 % 100003) +
+                 "</td><td>Prove\xEF"
+                 "dor</td></tr>\r\n";
+    uLongf largo = compressBound(texto.size());
+    std::string referencia(largo, '\0');
+    ASSERT_EQ(compress2(reinterpret_cast<Bytef*>(referencia.data()), &largo,
+                        reinterpret_cast<const Bytef*>(texto.data()), texto.size(),
+                        Z_DEFAULT_COMPRESSION),
+              Z_OK);
+    referencia.resize(largo);
+    EXPECT_EQ(ComprimirZlib(texto), referencia);
+    for (std::size_t pieza :
+         {std::size_t{1}, std::size_t{7}, std::size_t{4093}, std::size_t{65536}, texto.size()}) {
+        std::string salida;
+        std::size_t llamadas = 0;
+        TCompresionZlib z([&](std::string_view p) {
+            salida += p;
+            ++llamadas;
+        });
+        for (std::size_t i = 0; i < texto.size(); i += pieza)
+            z.Anadir(std::string_view(texto).substr(i, pieza));
+        z.Terminar();
+        EXPECT_EQ(salida, referencia) << pieza;
+        EXPECT_GT(llamadas, 0u);
+        EXPECT_THROW(z.Anadir("x"), ErrorVintara);
+    }
+    // Read back a few bytes at a time, and stopped at a limit below its size.
+    TDescompresionZlib d(referencia);
+    std::string leido;
+    char trozo[7];
+    while (const std::size_t n = d.Leer(trozo, sizeof trozo))
+        leido.append(trozo, n);
+    EXPECT_EQ(leido, texto);
+    EXPECT_EQ(d.Leer(trozo, sizeof trozo), 0u);
+    TDescompresionZlib limitado(referencia, texto.size() - 1);
+    EXPECT_EQ(Mensaje([&] {
+                  while (limitado.Leer(trozo, sizeof trozo) > 0) {
+                  }
+              }),
+              "Error al descomprimir cadena ZLIB:uncompressed data exceeds the size limit");
+    std::string vacio;
+    TCompresionZlib z([&](std::string_view p) { vacio += p; });
+    z.Terminar();
+    EXPECT_EQ(vacio, ComprimirZlib(""));
+}

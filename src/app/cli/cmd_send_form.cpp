@@ -2,9 +2,12 @@
 // xml_envio.xml in the workspace.
 #include <filesystem>
 #include <ostream>
+#include <string_view>
+#include <vector>
 
 #include "app/cli/Comandos.h"
 #include "form/Justificacion.h"
+#include "form/TablasJustificacion.h"
 #include "model/XmlEnvio.h"
 #include "shell/EspacioTrabajo.h"
 #include "shell/NombreSolicitud.h"
@@ -20,9 +23,19 @@ int FormularioEnvio(Contexto& ctx) {
             return kFallo;
         EspacioTrabajo espacio(doc->raiz);
         const TJustificacion j = TJustificacion::Abrir(doc->nombre, doc->fichero, false);
-        const std::string texto = GenerarXmlEnvio(j.DatosEnvio());
-        EscribirFicheroAtomico(espacio.Fichero("xml_envio.xml"), texto);
-        ctx.out << texto << "\n";
+        // Written as it is made, to the file and the output together: the participants'
+        // texts are read where the grid keeps them and the send form is never held whole.
+        std::vector<TTextosEnvio> textos;
+        const TTabla& grid = j.Participantes();
+        for (int f = 1; f <= j.NumParticipantes(); ++f)
+            textos.push_back({grid.Celda(f, cpaFormulario), grid.Celda(f, cpaJustificacion)});
+        EscribirFicheroAtomico(espacio.Fichero("xml_envio.xml"), [&](SalidaFichero& fichero) {
+            EscribirXmlEnvio(j.DatosEnvio(false), textos, [&](std::string_view p) {
+                fichero.Escribir(p);
+                ctx.out.write(p.data(), static_cast<std::streamsize>(p.size()));
+            });
+        });
+        ctx.out << "\n";
     } catch (const std::exception& e) {
         ctx.err << "No s'ha pogut generar el formulari d'enviament: " << e.what() << "\n";
         return kFallo;

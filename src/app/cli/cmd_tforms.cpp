@@ -3,7 +3,7 @@
 // send-data request receive it.
 #include <exception>
 #include <ostream>
-#include <utility>
+#include <string_view>
 
 #include "app/cli/Comandos.h"
 #include "app/cli/OpcionesImpresion.h"
@@ -27,10 +27,15 @@ int TForms(Contexto& ctx) {
         const ModoImpreso modo = o.borrador ? ModoImpreso::Borrador : ModoImpreso::Definitivo;
         const std::string codigo = o.valor.value_or("");
         const bool manual = !o.borrador && j.Documento().Estado() == EstadoPresentadaM;
-        TXMLTFORMS t = manual ? ConstruirImpresoManual(j, origen, modo, codigo)
-                              : ConstruirImpreso(j, origen, modo, codigo);
-        // Each page goes as soon as it is written: the print is not needed afterwards.
-        ctx.out << std::move(t).SerializarTForms(0);
+        // Each page goes out as soon as it is made: neither the pages nor the text are held.
+        TEscritorTForms escritor([&ctx](std::string_view p) {
+            ctx.out.write(p.data(), static_cast<std::streamsize>(p.size()));
+        });
+        if (manual)
+            EscribirImpresoManual(j, origen, modo, codigo, escritor);
+        else
+            EscribirImpreso(j, origen, modo, codigo, escritor);
+        escritor.Terminar();
         ctx.out.flush();
     } catch (const std::exception& e) {
         ctx.err << "No s'ha pogut construir l'imprès: " << e.what() << "\n";
