@@ -1,9 +1,8 @@
 #include "expenses/LineaGasto.h"
 
-#include <array>
+#include <algorithm>
 #include <vector>
 
-#include "expenses/ColumnasGasto.h"
 #include "model/EnteroXml.h"
 #include "storage/Utilidades/Numeros.h"
 #include "storage/Utilidades/Textos.h"
@@ -24,34 +23,31 @@ std::string Recortar(const std::string& t) {
     return t.substr(a, t.find_last_not_of(' ') - a + 1);
 }
 
-// The leaves of an item as Leer reads each of them (the first element of the name, its text),
-// in one pass over the item: an invoice list runs to thousands of items.
-template <std::size_t N>
-std::vector<std::string> LeerHojas(NodoXml item, const std::string_view (&nombres)[N]) {
-    std::vector<std::string> fila(N);
-    std::array<bool, N> leida{};
-    for (NodoXml n = item != nullptr ? item->children : nullptr; n != nullptr; n = n->next) {
-        if (n->type != XML_ELEMENT_NODE)
-            continue;
-        const std::string_view nombre(reinterpret_cast<const char*>(n->name));
-        for (std::size_t k = 0; k < N; ++k)
-            if (!leida[k] && !nombres[k].empty() && nombres[k] == nombre) {
-                leida[k] = true;
-                fila[k] = TextoNodo(n);
-                break;
-            }
+// Rows appended as AnadirFila appends them one at a time (so a row with every cell empty,
+// written into the only, empty data row, is overwritten by the next), moved in at once and
+// fitted each on its own: a list of thousands of invoices is loaded in one go.
+void AnadirFilas(TTabla& tabla, std::vector<FilaLeida> filas) {
+    if (filas.empty())
+        return;
+    const bool sinDatos = tabla.SinDatos();
+    auto desde = filas.begin();
+    if (sinDatos) {
+        const auto vacia = [](const FilaLeida& f) {
+            return std::all_of(f.begin(), f.end(), [](const std::string& c) { return c.empty(); });
+        };
+        desde = std::find_if_not(filas.begin(), filas.end(), vacia);
+        if (desde == filas.end()) {
+            tabla.FijarAltura(1, CalcularAlturaFila(tabla, 1));
+            return;
+        }
     }
-    return fila;
-}
-
-void AnadirFactura(TTabla& tabla, const TJFactura& f, const std::string& pais) {
-    std::vector<std::string> fila = LeerHojas(f.Nodo(), ElementosFactura);
-    fila[cfPais] = pais;
-    AnadirFila(tabla, fila);
-}
-
-void AnadirNomina(TTabla& tabla, const TJNomina& n) {
-    AnadirFila(tabla, LeerHojas(n.Nodo(), ElementosNomina));
+    const int primera = sinDatos ? 1 : tabla.NumFilas();
+    const auto n = static_cast<std::size_t>(filas.end() - desde);
+    filas.erase(filas.begin(), desde);
+    tabla.ReemplazarFilas(primera, sinDatos ? 1 : 0, std::move(filas),
+                          std::vector<int>(n, AlturaLinea));
+    for (int f = primera; f < tabla.NumFilas(); ++f)
+        tabla.FijarAltura(f, CalcularAlturaFila(tabla, f));
 }
 
 double EscribirFactura(const TTabla& tabla, int r, TJCatconany& c) {
@@ -149,44 +145,44 @@ void TLineaGasto::CargarDesdeFormulario(TFParticipant participant, int linea,
     facturas.FijarAncho(cfPais, paisesVisible ? 80 : 1);
 }
 
-void TLineaGasto::CargarDesdeDovovaridirin(const TJParticipant& participant, bool modoNuevo) {
-    auto fases = participant.Fases();
-    if (fases.Cuenta() == 0)
+void TLineaGasto::CargarDesdeDovovaridirin(TDatosJustificacion& datos,
+                                           const std::vector<std::size_t>& propios,
+                                           const std::vector<bool>& mover, bool modoNuevo) {
+    if (!datos.tieneFase)
         return;
-    TJFase fase = fases.Elemento(0);
     if (incrementoHabilitado) {
-        const std::string inc = fase.Leer("incocupacio");
+        const std::string& inc = datos.incocupacio;
         if (!inc.empty())
             xml2Incocupacio = NumeroAImporte(TextoANumero(inc));
         else if (modoNuevo)
             xml2Incocupacio = "0,00";
     }
-    const std::string cat = Mayusculas(xmlCategoria);
-    const std::string con = Mayusculas(xmlConcepte);
     bool conFacturas = false, conNominas = false;
-    auto lineas = fase.Pressupost();
-    for (int i = 0; i < lineas.Cuenta(); ++i) {
-        TJCatconany c = lineas.Elemento(i);
-        if (Mayusculas(c.Leer("categoria")) != cat || Mayusculas(c.Leer("concepte")) != con)
-            continue;
-        const bool conPais = c.Tiene("pais");
-        if (!conPais && unidadesHabilitadas) {
-            const std::string u = c.Leer("unitatspresent");
+    std::vector<FilaLeida> filasFacturas, filasNominas;
+    for (std::size_t k : propios) {
+        TDatosCatconany& c = datos.pressupost[k];
+        if (!c.tienePais && unidadesHabilitadas) {
+            const std::string& u = c.unitatspresent;
             xml2Unitatspresent = (u.empty() && modoNuevo) ? "0" : u;
         }
-        auto fs = c.Factures();
-        for (int k = 0; k < fs.Cuenta(); ++k, conFacturas = true)
-            AnadirFactura(facturas, fs.Elemento(k), conPais ? c.Leer("pais") : std::string());
-        auto ns = c.Nomines();
-        for (int k = 0; k < ns.Cuenta(); ++k, conNominas = true)
-            AnadirNomina(nominas, ns.Elemento(k));
-        if (!Recortar(c.Leer("costpresentat2")).empty()) {
-            xmlCostPresentat = c.Leer("costpresentat2");
-            documentacio = c.Leer("documentacio");
+        const std::string pais = c.tienePais ? c.pais : std::string();
+        for (FilaLeida& f : c.facturas) {
+            filasFacturas.push_back(mover[k] ? std::move(f) : f);
+            filasFacturas.back()[cfPais] = pais;
+            conFacturas = true;
+        }
+        for (FilaLeida& f : c.nominas) {
+            filasNominas.push_back(mover[k] ? std::move(f) : f);
+            conNominas = true;
+        }
+        if (!Recortar(c.costpresentat2).empty()) {
+            xmlCostPresentat = c.costpresentat2;
+            documentacio = c.documentacio;
         }
     }
-    // Every data row came in through AnadirFila, which fitted its height: the titles' row
-    // and the sums remain.
+    AnadirFilas(facturas, std::move(filasFacturas));
+    AnadirFilas(nominas, std::move(filasNominas));
+    // The titles' row and the sums remain.
     if (conFacturas) {
         facturas.FijarAltura(0, CalcularAlturaFila(facturas, 0));
         Sumar(facturas, cfBase,
@@ -199,6 +195,40 @@ void TLineaGasto::CargarDesdeDovovaridirin(const TJParticipant& participant, boo
               {&t_salari, &t_contingencies, &t_bonificacions, &t_quotap, &t_horestreball,
                &t_horesimput, &t_costhora, &t_costpresentat},
               sumasNominas_, 0);
+    }
+}
+
+void CargarLineasParticipante(std::vector<TLineaGasto>& lineas, TFParticipant participant,
+                              TDatosJustificacion& datos, const TContextoLinea& ctx) {
+    auto pressupost = participant.FaseExistente().Pressupost();
+    const int n = pressupost.Cuenta();
+    // The items of each line (its category and concept, letter case aside), found before
+    // any line is read: the last line to take an item takes its rows without a copy.
+    std::vector<std::pair<std::string, std::string>> claves;
+    claves.reserve(datos.pressupost.size());
+    for (const auto& c : datos.pressupost)
+        claves.emplace_back(Mayusculas(c.categoria), Mayusculas(c.concepte));
+    std::vector<std::vector<std::size_t>> propios(static_cast<std::size_t>(n));
+    std::vector<int> ultima(claves.size(), -1);
+    for (int i = 0; i < n; ++i) {
+        const TFCatcon l = pressupost.Elemento(i);
+        const std::string cat = Mayusculas(l.Leer("categoria"));
+        const std::string con = Mayusculas(l.Leer("concepte"));
+        for (std::size_t k = 0; k < claves.size(); ++k)
+            if (claves[k].first == cat && claves[k].second == con) {
+                propios[static_cast<std::size_t>(i)].push_back(k);
+                ultima[k] = i;
+            }
+    }
+    std::vector<bool> mover(claves.size());
+    for (int i = 0; i < n; ++i) {
+        for (std::size_t k : propios[static_cast<std::size_t>(i)])
+            mover[k] = ultima[k] == i;
+        TLineaGasto l;
+        l.CargarDesdeFormulario(participant, i, ctx);
+        l.CargarDesdeDovovaridirin(datos, propios[static_cast<std::size_t>(i)], mover,
+                                   ctx.modoNuevo);
+        lineas.push_back(std::move(l));
     }
 }
 

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "expenses/ColumnasGasto.h"
+#include "model/DatosJustificacion.h"
 #include "model/XmlFormulario.h"
 #include "model/XmlJustificacion.h"
 #include "storage/Utilidades/Rejilla.h"
@@ -66,8 +68,6 @@ public:
     // Fills the header and the countries and chooses the inputs. Throws ErrorVintara when
     // an approved value cannot be read (a non-integer unitatsaprov, an unreadable amount).
     void CargarDesdeFormulario(TFParticipant participant, int linea, const TContextoLinea& ctx);
-    // Fills the presented values and lists from the participant's justification data.
-    void CargarDesdeDovovaridirin(const TJParticipant& participant, bool modoNuevo);
     // Appends this line's catconany items to the phase being built.
     void GuardarEnDovovaridirin(TJFase fase) const;
     // Writes totals and countries back into line `numero` of the project form, and lopd.
@@ -113,6 +113,14 @@ public:
     std::string NombrePestana() const { return NombreFrame() + "_tab"; }
 
 private:
+    friend void CargarLineasParticipante(std::vector<TLineaGasto>&, TFParticipant,
+                                         TDatosJustificacion&, const TContextoLinea&);
+    // Fills the presented values and lists from the participant's justification data: the
+    // catconany items `propios` (those of this line's category and concept, in order); the
+    // invoice and payroll rows of those marked in `mover` are moved out, the others copied.
+    void CargarDesdeDovovaridirin(TDatosJustificacion& datos,
+                                  const std::vector<std::size_t>& propios,
+                                  const std::vector<bool>& mover, bool modoNuevo);
     // Column sums behind a list's totals, and the list's Version() they belong to.
     struct TSumas {
         std::uint64_t version = 0;
@@ -122,6 +130,15 @@ private:
                TSumas& sumas, std::uint64_t versionAntes);
     TSumas sumasFacturas_, sumasNominas_;
 };
+
+// The leaves of the invoice and payroll items, one per column of their lists.
+inline constexpr THojasItems HojasGasto{ElementosFactura, ElementosNomina};
+
+// The participant's budget lines, appended to `lineas` one by one (each read from the project
+// form, then from the justification data, whose invoice and payroll rows are moved into it).
+// What a line throws stops the loading there, the lines before it kept.
+void CargarLineasParticipante(std::vector<TLineaGasto>& lineas, TFParticipant participant,
+                              TDatosJustificacion& datos, const TContextoLinea& ctx);
 
 using THuellaLinea = decltype(std::declval<const TLineaGasto&>().Huella());
 

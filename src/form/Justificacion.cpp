@@ -349,16 +349,10 @@ void TJustificacion::VaciarAjutsParticipante() {
     RecalcularTotalesAjuts();
 }
 
-void TJustificacion::CargarAjutsParticipante(const TJParticipant& p) {
+void TJustificacion::CargarAjutsParticipante(const std::vector<FilaLeida>& ajuts) {
     ajutsParticipante_ = NuevaTablaAjuts();
-    auto ajuts = p.AltresAjuts();
-    for (int i = 0; i < ajuts.Cuenta(); ++i) {
-        TJAjut a = ajuts.Elemento(i);
-        std::vector<std::string> fila;
-        for (auto h : HojasAjut)
-            fila.push_back(a.Leer(h));
+    for (const FilaLeida& fila : ajuts)
         AnadirFila(ajutsParticipante_, fila);
-    }
     AjustarAlturaFilasTodas(ajutsParticipante_);
     RecalcularTotalesAjuts();
 }
@@ -369,19 +363,21 @@ void TJustificacion::CargarParticipante(int fila) {
     const std::string& t4 = participantes_.Celda(fila, cpaFormulario);
     const std::string& t5 = participantes_.Celda(fila, cpaJustificacion);
     // What the previous participant held goes before the next is read: the two are never
-    // in memory together. The justification text is only read here (saving builds it anew),
-    // so its tree lasts as long as the loading.
+    // in memory together. The justification text is only read here (saving builds it anew):
+    // it is read straight into plain values, whose rows move on into the lines.
     formulario_.reset();
     lineas_.clear();
-    std::optional<TXmlJustificacion> justificacion;
     if (auto x = DecodificarTextoParticipante(t4))
         formulario_ = TXmlFormulario::DesdeXml(std::move(*x));
-    if (auto x = DecodificarTextoParticipante(t5))
-        justificacion = TXmlJustificacion::DesdeXml(std::move(*x));
+    std::optional<TDatosJustificacion> justificacion = LeerDatosJustificacion(t5, HojasGasto);
     danado_ = (!t4.empty() && !formulario_) || (!t5.empty() && !justificacion);
+    if (!justificacion)
+        justificacion.emplace();
+    TDatosJustificacion& pj = *justificacion;
+    ajutsLeidos_ = {static_cast<int>(pj.ajuts.size()), fila,
+                    participantes_.VersionColumna(cpaJustificacion)};
 
     TFParticipant pf = formulario_ ? formulario_->Participant() : TFParticipant();
-    TJParticipant pj = justificacion ? justificacion->Participant() : TJParticipant();
 
     const int n = pf.FaseExistente().Pressupost().Cuenta();
     detalleVisible_ = n > 0;
@@ -389,12 +385,7 @@ void TJustificacion::CargarParticipante(int fila) {
         participantes_.FijarCelda(fila, cpaCoste, "0,00");
     } else {
         const TContextoLinea ctx{modoNuevo_, Campo("feder") == "S", telematico_};
-        for (int i = 0; i < n; ++i) {
-            TLineaGasto l;
-            l.CargarDesdeFormulario(pf, i, ctx);
-            l.CargarDesdeDovovaridirin(pj, modoNuevo_);
-            lineas_.push_back(std::move(l));
-        }
+        CargarLineasParticipante(lineas_, pf, pj, ctx);
     }
 
     participantes_.FijarCelda(fila, cpaDeclaraciones, "N");
@@ -403,11 +394,9 @@ void TJustificacion::CargarParticipante(int fila) {
     declaracionesVisible_ = false;
     if (varios && fila != 1) {
         bool presenta = participantes_.Celda(fila, cpaCoste) != "0,00";
-        auto lineas = pj.Fases().Elemento(0).Pressupost();
-        for (int i = 0; i < lineas.Cuenta() && !presenta; ++i) {
-            const TJCatconany c = lineas.Elemento(i);
-            const std::string u = c.Leer("unitatspresent");
-            presenta = !c.Leer("documentacio").empty() || (!u.empty() && u != "0");
+        for (std::size_t i = 0; i < pj.pressupost.size() && !presenta; ++i) {
+            const std::string& u = pj.pressupost[i].unitatspresent;
+            presenta = !pj.pressupost[i].documentacio.empty() || (!u.empty() && u != "0");
         }
         declaracionesVisible_ = presenta;
         if (presenta)
@@ -427,7 +416,7 @@ void TJustificacion::CargarParticipante(int fila) {
     const std::string prefijo = codigo.substr(0, codigo.find('-'));
     const std::string raiz = prefijo.size() >= 2 ? prefijo.substr(0, prefijo.size() - 2) : "";
     PonerCampo("a_xmlCodiproj", (raiz == "RD" || raiz == "COMRDI") ? pf.Leer("codipart") : codigo);
-    const std::string auditoria = pj.Leer("auditoria");
+    const std::string& auditoria = pj.auditoria;
     PonerCampo("a_sol7", auditoria == "S" ? "S" : "N");
     PonerCampo("a_sol8", auditoria == "N" ? "S" : "N");
     PonerCampo("flopd", pf.Leer("lopd") == "S" ? "S" : "N");
@@ -435,19 +424,19 @@ void TJustificacion::CargarParticipante(int fila) {
     if (fila == 1) {
         declaracionesVisible_ = false;
         ajutsParticipanteVisible_ = Marcada("sol2");
-        CargarAjutsParticipante(pj);
+        CargarAjutsParticipante(pj.ajuts);
     } else if (Campo("altresajuts") != "N") {
-        const std::string ha = pj.Leer("ha_justificat");
+        const std::string& ha = pj.haJustificat;
         PonerCampo("a_sol1", ha == "N" ? "S" : "N");
         PonerCampo("a_sol2", ha == "S" ? "S" : "N");
         ajutsParticipanteVisible_ = Marcada("a_sol2") && declaracionesVisible_;
-        CargarAjutsParticipante(pj);
+        CargarAjutsParticipante(pj.ajuts);
     } else {
         // No other-aids annex: nothing of the previous participant may be carried over.
         PonerCampo("a_sol1", "N");
         PonerCampo("a_sol2", "N");
         ajutsParticipanteVisible_ = false;
-        CargarAjutsParticipante(TJParticipant());
+        CargarAjutsParticipante({});
     }
     actual_ = fila;
     if (!abriendo_)
@@ -477,10 +466,11 @@ Estado TJustificacion::GuardarParticipant(int fila, bool recargar) {
     TJParticipant p = j.Participant();
     p.Escribir("codipart", participantes_.Celda(fila, cpaCodigo));
     p.Escribir("nif", participantes_.Celda(fila, cpaNif));
+    int ajuts = 0;
     const auto escribirAjuts = [&] {
         if (ajutsParticipante_.Celda(1, 0).empty())
             return;
-        for (int r = 1; r < ajutsParticipante_.NumFilas(); ++r) {
+        for (int r = 1; r < ajutsParticipante_.NumFilas(); ++r, ++ajuts) {
             TJAjut a = p.AltresAjuts().Anadir();
             for (int k = 0; k < 11; ++k)
                 a.Escribir(HojasAjut[k], ajutsParticipante_.Celda(r, k));
@@ -499,12 +489,21 @@ Estado TJustificacion::GuardarParticipant(int fila, bool recargar) {
     for (const auto& l : lineas_)
         l.GuardarEnDovovaridirin(fase);
     participantes_.FijarCelda(fila, cpaJustificacion, CodificarTextoParticipante(j.Xml()));
+    ajutsLeidos_ = {ajuts, fila, participantes_.VersionColumna(cpaJustificacion)};
 
     if (recargar && fila == actual_)
         CargarParticipante(fila);
     else
         participante_ = EstadoParticipante(); // the texts now hold what is shown
     return {};
+}
+
+int TJustificacion::AjutsGuardados(int fila) const {
+    if (fila == ajutsLeidos_.fila &&
+        ajutsLeidos_.version == participantes_.VersionColumna(cpaJustificacion))
+        return ajutsLeidos_.cuenta;
+    const auto d = LeerDatosJustificacion(participantes_.Celda(fila, cpaJustificacion), HojasGasto);
+    return d ? static_cast<int>(d->ajuts.size()) : 0;
 }
 
 bool TJustificacion::ParticipanteSinCambios(int fila) {

@@ -75,6 +75,9 @@ public:
     // one shown and nothing saving it reads changed since it was loaded or saved.
     bool ParticipanteSinCambios(int fila);
     void CostePresentado(int fila);
+    // How many other aids the participant's kept justification text holds (0 when it cannot
+    // be read). Known without reading the text again when it was loaded or stored last.
+    int AjutsGuardados(int fila) const;
 
     std::vector<TLineaGasto>& Lineas() { return lineas_; }
     const std::vector<TLineaGasto>& Lineas() const { return lineas_; }
@@ -128,7 +131,7 @@ private:
     void EscribirCampos(TSolicitud& doc) const;
     void EscribirTablas(TSolicitud& doc) const;
     void LeerDocumento();
-    void CargarAjutsParticipante(const TJParticipant& p);
+    void CargarAjutsParticipante(const std::vector<FilaLeida>& ajuts);
     void RecalcularTotalesAjuts();
 
     std::string nombre_;
@@ -147,6 +150,13 @@ private:
     bool modificada_ = false;
     bool detalleVisible_ = false, portadaVisible_ = true, declaracionesVisible_ = false,
          ajutsParticipanteVisible_ = false;
+    // The other aids of the kept justification text of `fila` while its column's stamp is
+    // `version`.
+    struct TAjutsLeidos {
+        int cuenta = 0, fila = 0;
+        std::uint64_t version = 0;
+    };
+    TAjutsLeidos ajutsLeidos_;
     std::optional<TXmlFormulario> formulario_;
     std::vector<TLineaGasto> lineas_;
 };

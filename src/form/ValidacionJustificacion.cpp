@@ -7,7 +7,6 @@
 #include "form/Justificacion.h"
 #include "form/PaginasJustificacion.h"
 #include "form/TablasJustificacion.h"
-#include "model/TextoParticipante.h"
 #include "storage/Utilidades/Numeros.h"
 
 namespace vintara {
@@ -144,14 +143,6 @@ void ComprobarLinea(TContextoParticipante& p, const TLineaGasto& l) {
         p.marcas.justificado = true;
 }
 
-int AjutsGuardados(const TJustificacion& j, int fila) {
-    auto xml = DecodificarTextoParticipante(j.Participantes().Celda(fila, cpaJustificacion));
-    if (!xml)
-        return 0;
-    auto doc = TXmlJustificacion::DesdeXml(std::move(*xml));
-    return doc ? doc->Participant().AltresAjuts().Cuenta() : 0;
-}
-
 // Lines straight in the category tabs first, then those of each category's "pagec_" set.
 std::vector<const TLineaGasto*> LineasEnOrden(const TJustificacion& j) {
     std::vector<const TLineaGasto*> v;
@@ -247,7 +238,7 @@ TMarcasParticipante ValidarParticipante(TJustificacion& j, const TEstadoVentana&
 
     const bool ajuts =
         fila == 1 ? j.Marcada("sol2") : j.PaginaVisible("declaracions") && j.Marcada("a_sol2");
-    if (ajuts && AjutsGuardados(j, fila) == 0)
+    if (ajuts && j.AjutsGuardados(fila) == 0)
         p.Error(std::string("Ha d'introduir almenys un ajut rebut/sol·licitat dins del quadre ") +
                     Q +
                     "Full adjunt de la declaració de les ajudes rebudes/sol·licitades per a les "

@@ -367,3 +367,24 @@ TEST(Justificacion, DocumentoGuardadoIgualQueAntes) {
     EXPECT_EQ(TCrypto::HuellaSHA256(guardado),
               "EA85D28576C299ADAFC39D756A584DF685CA64BFC32AAC759130A72F49E38395");
 }
+
+// The other aids a participant's kept text holds are known from its loading or storing, and
+// read anew once its text was replaced behind the model's back.
+TEST(Justificacion, AjutsGuardadosSiguenAlTexto) {
+    TJustificacion j = Nueva("COOP12-0004.xml");
+    j.CargarParticipante(2);
+    j.Marcar("a_sol2", true);
+    ModificarFila(j.AjutsParticipante(), 1,
+                  {"ACC1Ó", "E-1", "Projecte", "01/01/2011", "1.000,00", "", "", "", "", "", ""});
+    ASSERT_TRUE(j.GuardarParticipant(2));
+    EXPECT_EQ(j.AjutsGuardados(2), 1);
+    EXPECT_EQ(j.AjutsGuardados(3), 0);
+    const std::string ambAjut = Col(j, 2, cpaJustificacion);
+    j.Participantes().FijarCelda(2, cpaJustificacion, Col(j, 3, cpaJustificacion));
+    EXPECT_EQ(j.AjutsGuardados(2), 0);
+    j.Participantes().FijarCelda(3, cpaJustificacion, ambAjut);
+    EXPECT_EQ(j.AjutsGuardados(3), 1);
+    j.CargarParticipante(3);
+    EXPECT_EQ(j.AjutsGuardados(3), 1);
+    EXPECT_EQ(j.AjutsParticipante().Celda(1, 0), "ACC1Ó");
+}

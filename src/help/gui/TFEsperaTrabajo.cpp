@@ -25,6 +25,7 @@ namespace tx = TextosAyuda;
 namespace {
 
 std::function<void(TFEsperaTrabajo&)> observador;
+std::function<void()> antesDelTrabajo;
 
 // What the worker and the UI thread share. The UI thread may stop waiting (a cancel) before
 // the worker ends: the worker then finishes on its own and its result goes with this.
@@ -39,6 +40,10 @@ struct EstadoTrabajo {
 
 void TFEsperaTrabajo::PonerObservador(std::function<void(TFEsperaTrabajo&)> o) {
     observador = std::move(o);
+}
+
+void TFEsperaTrabajo::PonerAntesDelTrabajo(std::function<void()> antes) {
+    antesDelTrabajo = std::move(antes);
 }
 
 TFEsperaTrabajo::TFEsperaTrabajo(const QString& texto, QWidget* padre) : QDialog(padre) {
@@ -80,9 +85,11 @@ bool EsperarTrabajo(QWidget* padre, const QString& texto, std::function<void()> 
     bool cancelado = false;
     estado->alTerminar = [&espera] { espera.quit(); };
 
-    QThreadPool::globalInstance()->start([estado] {
+    QThreadPool::globalInstance()->start([estado, antes = antesDelTrabajo] {
         // Nothing leaves the worker as an exception: a failure travels as its message.
         try {
+            if (antes)
+                antes();
             estado->trabajo();
         } catch (const ErrorVintara& e) {
             estado->error = e.what();

@@ -26,6 +26,9 @@ public:
 
     // Every wait window is handed here when it is shown (tests look at it).
     static void PonerObservador(std::function<void(TFEsperaTrabajo&)> observador);
+    // Run on the worker before its work (tests hold a work that real data no longer make
+    // long enough to show the window).
+    static void PonerAntesDelTrabajo(std::function<void()> antes);
 
 protected:
     void showEvent(QShowEvent* e) override;

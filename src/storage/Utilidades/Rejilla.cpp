@@ -181,18 +181,27 @@ int LineasParrafo(std::string_view parrafo, std::size_t maximo) {
     return lineas;
 }
 
+// The first line break from desde on. A plain loop: find_first_of would search the set of
+// two characters once for every character of the text.
+std::size_t BuscarSalto(std::string_view texto, std::size_t desde) {
+    for (std::size_t i = desde; i < texto.size(); ++i)
+        if (texto[i] == '\r' || texto[i] == '\n')
+            return i;
+    return std::string_view::npos;
+}
+
 } // namespace
 
 int LineasCelda(std::string_view texto, int anchoPixeles) {
     const int capacidad = static_cast<int>(std::trunc(std::max(anchoPixeles, 0) / AnchoCaracter));
     const auto maximo = static_cast<std::size_t>(capacidad) + 1;
     // The common cell: one short paragraph (every row of a list of thousands is fitted).
-    if (texto.size() <= maximo && texto.find_first_of("\r\n") == std::string_view::npos)
+    if (texto.size() <= maximo && BuscarSalto(texto, 0) == std::string_view::npos)
         return 1;
     int lineas = 0;
     std::size_t desde = 0;
     for (;;) {
-        const auto salto = texto.find_first_of("\r\n", desde);
+        const auto salto = BuscarSalto(texto, desde);
         lineas += LineasParrafo(texto.substr(desde, salto - desde), maximo);
         if (salto == std::string_view::npos)
             break;

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTimer>
 #include <atomic>
+#include <semaphore>
 #include <thread>
 
 #include "Soporte.h"
@@ -31,7 +32,10 @@ class TstAbrirSegundoPlano : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { TFEsperaTrabajo::PonerObservador(nullptr); }
+    void cleanup() {
+        TFEsperaTrabajo::PonerObservador(nullptr);
+        TFEsperaTrabajo::PonerAntesDelTrabajo(nullptr);
+    }
 
     // Quick work shows nothing; long work shows the window after the delay while the UI
     // thread keeps running; a cancel returns at once and the worker's end is harmless.
@@ -104,10 +108,16 @@ private slots:
         const std::string desat = test::LeerTodo(doc);
         AvisosGuion avisos;
         int ventanas = 0;
+        // The read is held until the user has cancelled, however fast the machine reads it.
+        std::binary_semaphore llegit(0);
+        TFEsperaTrabajo::PonerAntesDelTrabajo([&llegit] { llegit.acquire(); });
         TFEsperaTrabajo::PonerObservador([&](TFEsperaTrabajo& w) {
             ++ventanas;
             QVERIFY(w.Texto()->text().contains(QStringLiteral("Gran")));
-            QTimer::singleShot(0, &w, [&w] { QTest::keyClick(&w, Qt::Key_Escape); });
+            QTimer::singleShot(0, &w, [&w, &llegit] {
+                QTest::keyClick(&w, Qt::Key_Escape);
+                llegit.release();
+            });
         });
         // As the desktop hands it over: a cancel is the user's choice, not a failure to tell.
         QVERIFY(!AbrirDocumentoArgumento(principal, doc));
@@ -119,6 +129,7 @@ private slots:
         QCOMPARE(avisos.imprevistos, 0);
 
         TFEsperaTrabajo::PonerObservador(nullptr);
+        TFEsperaTrabajo::PonerAntesDelTrabajo(nullptr);
         TFPIC* v = test::AbrirVentanaPrueba(principal, "Gran");
         QVERIFY(v);
         QCOMPARE(v->Modelo()->Campo("solnif"), std::string("B12345674"));
