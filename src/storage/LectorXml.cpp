@@ -3,6 +3,7 @@
 #include <array>
 
 #include "storage/Utilidades/Codificacion.h"
+#include "storage/Utilidades/Utf8.h"
 
 namespace vintara {
 namespace {
@@ -61,24 +62,6 @@ bool EsCaracterXml(unsigned long c) {
            (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
 }
 
-void AnadirUtf8(std::string& s, unsigned long c) {
-    if (c < 0x80) {
-        s += static_cast<char>(c);
-    } else if (c < 0x800) {
-        s += static_cast<char>(0xC0 | (c >> 6));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        s += static_cast<char>(0xE0 | (c >> 12));
-        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        s += static_cast<char>(0xF0 | (c >> 18));
-        s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 } // namespace
 
 TLectorXml::Paso TLectorXml::Incierto() {
@@ -126,7 +109,7 @@ bool TLectorXml::LeerReferencia(std::string* destino) {
         return false; // an entity of a DTD, or none
     }
     if (destino != nullptr)
-        AnadirUtf8(*destino, c);
+        AnadirCaracter(*destino, static_cast<char32_t>(c));
     pos_ = fin + 1;
     return true;
 }

@@ -1,5 +1,6 @@
 #include "storage/Utilidades/Codificacion.h"
 
+#include "storage/Utilidades/Utf8.h"
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -12,24 +13,6 @@ constexpr std::array<char32_t, 32> kAltos = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-void AnadirUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
 
 // Decodes one UTF-8 sequence at i; returns false (and leaves i) on a malformed sequence.
 bool LeerUtf8(std::string_view s, size_t& i, char32_t& cp) {
@@ -142,7 +125,7 @@ void AnadirCp1252AUtf8(std::string& out, std::string_view cp1252) {
         if (i == cp1252.size())
             break;
         const auto b = static_cast<unsigned char>(cp1252[i++]);
-        AnadirUtf8(out, b >= 0x80 && b < 0xA0 ? kAltos[b - 0x80] : b);
+        AnadirCaracter(out, b >= 0x80 && b < 0xA0 ? kAltos[b - 0x80] : b);
     }
 }
 
@@ -154,7 +137,7 @@ std::string Latin1AUtf8(std::string_view latin1) {
     std::string out;
     out.reserve(latin1.size() + latin1.size() / 8);
     for (char c : latin1)
-        AnadirUtf8(out, static_cast<unsigned char>(c));
+        AnadirCaracter(out, static_cast<unsigned char>(c));
     return out;
 }
 

@@ -43,24 +43,6 @@ char32_t SiguienteCaracter(std::string_view texto, std::size_t& i) {
     return cp;
 }
 
-void AnadirCaracter(std::string& destino, char32_t cp) {
-    if (cp < 0x80) {
-        destino += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        destino += static_cast<char>(0xC0 | (cp >> 6));
-        destino += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        destino += static_cast<char>(0xE0 | (cp >> 12));
-        destino += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        destino += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        destino += static_cast<char>(0xF0 | (cp >> 18));
-        destino += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        destino += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        destino += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
 std::size_t ContarCaracteres(std::string_view texto) {
     std::size_t n = 0;
     for (std::size_t i = 0; i < texto.size(); ++n)
