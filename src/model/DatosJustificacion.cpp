@@ -171,15 +171,10 @@ FilaLeida RegistroArbol(NodoXml item, std::span<const std::string_view> nombres)
 std::optional<TDatosJustificacion> LeerDatosJustificacionEnFlujo(std::string_view base64,
                                                                  const THojasItems& hojas) {
     const std::string bytes = DecodificarBase64(base64); // Windows-1252
-    std::string_view texto = bytes;
-    // Skipped as DecodificarTextoParticipante skips it: the text is not what it declares.
-    if (texto.rfind("<?xml", 0) == 0) {
-        const auto fin = texto.find("?>");
-        if (fin == std::string_view::npos)
-            return std::nullopt;
-        texto.remove_prefix(fin + 2);
-    }
-    TLectorXml x(texto);
+    const auto texto = SinDeclaracion(bytes);
+    if (!texto)
+        return std::nullopt;
+    TLectorXml x(*texto);
     TDatosJustificacion d;
     if (!TLecturaFlujo(x, hojas).Documento(d))
         return std::nullopt;

@@ -64,27 +64,35 @@ private:
 
 } // namespace
 
+std::optional<std::string_view> SinDeclaracion(std::string_view texto) {
+    if (texto.rfind("<?xml", 0) != 0)
+        return texto;
+    const auto fin = texto.find("?>");
+    if (fin == std::string_view::npos)
+        return std::nullopt;
+    return texto.substr(fin + 2);
+}
+
 std::optional<TXml> DecodificarTextoParticipante(std::string_view base64) {
     TLecturaTexto lectura(base64);
     if (!lectura.Rellenar())
         return std::nullopt;
     // The text is UTF-8 now: its declaration (which names ISO-8859-1) must not be obeyed.
     const std::string_view inicio = lectura.Pendiente();
-    if (inicio.rfind("<?xml", 0) == 0) {
-        const auto fin = inicio.find("?>");
-        if (fin == std::string_view::npos) {
-            // A declaration longer than a piece: looked for in the whole text.
-            const std::string plano = TextoPlanoParticipante(base64);
-            if (plano.find("?>") == std::string::npos)
-                return std::nullopt;
-            try {
-                return TXml::Leer(std::string_view(plano).substr(plano.find("?>") + 2));
-            } catch (const std::exception&) {
-                return std::nullopt;
-            }
+    const auto resto = SinDeclaracion(inicio);
+    if (!resto) {
+        // A declaration longer than a piece: looked for in the whole text.
+        const std::string plano = TextoPlanoParticipante(base64);
+        const auto marcado = SinDeclaracion(plano);
+        if (!marcado)
+            return std::nullopt;
+        try {
+            return TXml::Leer(*marcado);
+        } catch (const std::exception&) {
+            return std::nullopt;
         }
-        lectura.Saltar(fin + 2);
     }
+    lectura.Saltar(inicio.size() - resto->size());
     try {
         return TXml::Leer([&](char* destino, std::size_t n) { return lectura.Leer(destino, n); });
     } catch (const std::exception&) {

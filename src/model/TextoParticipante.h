@@ -22,5 +22,9 @@ std::string CodificarMarcadoParticipante(std::string_view marcadoUtf8);
 std::optional<TXml> DecodificarTextoParticipante(std::string_view base64);
 // The decoded text in UTF-8 (for digests and comparisons), without parsing it.
 std::string TextoPlanoParticipante(std::string_view base64);
+// What follows the text's XML declaration, which is skipped, not obeyed (the bytes are read
+// as Windows-1252 whatever it names): the whole text when it has none, nothing when the
+// declaration does not end.
+std::optional<std::string_view> SinDeclaracion(std::string_view texto);
 
 } // namespace vintara
