@@ -1,7 +1,7 @@
 #pragma once
 // The members of a zip container held in memory (XLSX and ODS are zip files), read through
 // the system's minizip with a bound on every inflated member, since the sizes a zip header
-// declares can lie.
+// declares can lie. minizip is loaded the first time a workbook is opened.
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,8 +13,10 @@ namespace vintara {
 
 class TLibroZip {
 public:
-    // Refused when the bytes are not a zip container.
+    // Refused when the bytes are not a zip container, or when minizip cannot be loaded.
     static Resultado<std::shared_ptr<TLibroZip>> Abrir(std::string_view bytes);
+    // Whether minizip can be loaded (see Abrir's message when it cannot).
+    static bool Disponible();
     ~TLibroZip();
     TLibroZip(const TLibroZip&) = delete;
     TLibroZip& operator=(const TLibroZip&) = delete;
@@ -30,8 +32,11 @@ public:
         std::size_t pos = 0;
     };
 
+    struct Funciones;
+
 private:
     TLibroZip() = default;
+    const Funciones* f_ = nullptr;
     Memoria memoria_;
     void* zip_ = nullptr;
 };

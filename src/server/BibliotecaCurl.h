@@ -24,8 +24,8 @@ struct TBibliotecaCurl {
     decltype(&curl_slist_free_all) slist_free_all;
 };
 
-// Loaded and initialised once, from any thread; nullptr when libcurl cannot be loaded, with
-// the loader's reason in `motivo`.
+// Loaded and initialised once, from any thread; nullptr when libcurl cannot be used, with the
+// reason in `motivo` (valid until this thread's next call).
 const TBibliotecaCurl* Curl(const char** motivo = nullptr);
 
 } // namespace vintara
