@@ -22,7 +22,7 @@ DEB=$(ls "$TMP"/paquet/vintara_*.deb)
 
 # Dependencies: the shared libraries found by dpkg-shlibdeps and what is run or loaded.
 depends=$(dpkg-deb -f "$DEB" Depends)
-for d in libqt6widgets6 libxml2 libcurl4 libssl3 qt6-qpa-plugins default-jre-headless \
+for d in libqt6widgets6 libxml2 libcurl4 libminizip1 libxlsxwriter4 libssl3 qt6-qpa-plugins default-jre-headless \
   libcore-renderer-java libitext-java libpdfbox2-java libcommons-logging-java fonts-liberation2 \
   xdg-utils qt6-translations-l10n; do
   conte "$depends" "$d" "Depends"
@@ -62,6 +62,17 @@ conte "$(cat "$TMP/out")" "no pot estar buit" "validate"
   falla "print: $(cat "$TMP/out")"
 conte "$(pdfinfo "$TMP/prova.pdf" 2>&1)" "PDF version" "pdfinfo"
 conte "$(pdftotext "$TMP/prova.pdf" - 2>&1)" "Components Girona, S.A." "text del PDF"
+
+# Workbooks: libxlsxwriter and minizip, which the programs open only when they write or read
+# one, come with the package's dependencies.
+"$CLI" --home "$WS" export Prova 1 "$TMP/despeses.xlsx" >"$TMP/out" 2>&1 ||
+  falla "export: $(cat "$TMP/out")"
+[ "$(head -c 2 "$TMP/despeses.xlsx" 2>/dev/null)" = PK ] || falla "export: no és un llibre XLSX"
+set +e
+"$CLI" --home "$WS" import Prova 1 2 "$TMP/despeses.xlsx" >"$TMP/out" 2>&1
+set -e
+# Read back: the titles are there, the rows are not.
+conte "$(cat "$TMP/out")" "No hi ha cap fila vàlida per importar." "import d'un XLSX"
 
 # The desktop program from the installation: version, and a start that lays out a workspace.
 conte "$("$RAIZ/usr/bin/vintara" --version 2>&1)" "vintara 2.3" "vintara --version"
