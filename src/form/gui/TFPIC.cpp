@@ -202,16 +202,26 @@ void TFPIC::keyPressEvent(QKeyEvent* e) {
 
 template <typename F> void TFPIC::ConLineasNuevas(F&& f) {
     // The frames refer to the participant's expense lines, which the operation may build
-    // again: they are let go first and built again afterwards, also when it fails.
+    // again: they are let go first and built again afterwards, also when it fails. A save or
+    // a print leaves the user on the expense tab they were on.
     for (TFrameDespesa* frame : frames_)
         frame->Soltar();
     struct Reconstruir {
         TFPIC* v;
+        int participante;
+        QStringList pestanas;
         ~Reconstruir() {
             v->ReconstruirDetalle();
+            if (v->j_ && v->j_->ParticipanteActual() == participante) {
+                try {
+                    v->MostrarPestanasDetalle(pestanas);
+                } catch (const std::exception&) {
+                    // The frame could not be built: the first tab stays, which reports it.
+                }
+            }
             v->Volcar();
         }
-    } alFinal{this};
+    } alFinal{this, j_ ? j_->ParticipanteActual() : 0, PestanasDetalle()};
     f();
 }
 
@@ -854,6 +864,30 @@ void TFPIC::ReconstruirDetalle() {
     if (estado_.desbloqueadoPorEditar && !estado_.bloqueado)
         (void)Frames();
     Rebasar();
+}
+
+QStringList TFPIC::PestanasDetalle() const {
+    QStringList nombres;
+    for (const QTabWidget* t = detalle_; t && t->currentWidget();) {
+        nombres << t->currentWidget()->objectName();
+        t = t->currentWidget()->findChild<QTabWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    }
+    return nombres;
+}
+
+void TFPIC::MostrarPestanasDetalle(const QStringList& nombres) {
+    QTabWidget* t = detalle_;
+    for (const QString& nombre : nombres) {
+        if (!t)
+            return;
+        int i = t->count() - 1;
+        while (i >= 0 && t->widget(i)->objectName() != nombre)
+            --i;
+        if (i < 0)
+            return;
+        t->setCurrentIndex(i);
+        t = t->widget(i)->findChild<QTabWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    }
 }
 
 TFrameDespesa* TFPIC::ConstruirDiferido(const QObject* pagina) {

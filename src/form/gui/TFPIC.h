@@ -113,6 +113,10 @@ private:
     void VolcarTabla(QTableWidget* t, const TTabla& tabla);
     // The participant shown changed: the expense tabs are built again.
     void ReconstruirDetalle();
+    // The names of the expense tab pages shown, outer first; shown again by name after a
+    // rebuild (what is no longer there is passed over).
+    QStringList PestanasDetalle() const;
+    void MostrarPestanasDetalle(const QStringList& nombres);
     // The frame of the tab page `pagina` when it waits to be built: built now. nullptr
     // when it is no such page.
     TFrameDespesa* ConstruirDiferido(const QObject* pagina);

@@ -407,6 +407,13 @@ private slots:
         // All of them when asked for, each line once.
         QCOMPARE(static_cast<qsizetype>(v->Frames().size()), lineas);
         QCOMPARE(construidos(), lineas);
+
+        // Saving builds the frames again, and the user stays on the tab they were on.
+        principal->Guardar();
+        auto* despues = v->findChild<QWidget*>(QString::fromStdString(ultima.NombrePestana()));
+        QVERIFY(despues);
+        QVERIFY(despues->isVisible());
+        QVERIFY(despues->findChild<TFrameDespesa*>());
         QCOMPARE(avisos.imprevistos, 0);
     }
 
