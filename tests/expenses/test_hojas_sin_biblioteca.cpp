@@ -3,8 +3,6 @@
 // written, and the file is never taken for an unknown format.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "Soporte.h"
 #include "expenses/ExportarGastos.h"
 #include "expenses/LeerFicheroImportado.h"
@@ -15,12 +13,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class Ausentes {
-public:
-    explicit Ausentes(const char* sonames) { ::setenv("VINTARA_BIBLIOTECA_AUSENTE", sonames, 1); }
-    ~Ausentes() { ::unsetenv("VINTARA_BIBLIOTECA_AUSENTE"); }
-};
-
 std::vector<THojaExportada> Hojas() {
     return {{"Factures", {"Num. factura", "Import"}, {{"F-1", "12,50"}}, {false, true}}};
 }
@@ -30,7 +22,7 @@ std::vector<THojaExportada> Hojas() {
 TEST(HojasSinBiblioteca, LaImportacionDiceQueFaltaMinizip) {
     const std::string libro = test::LeerTodo(test::Fixtures() / "importacion" / "factures.xlsx");
     ASSERT_TRUE(HojasLibro(libro)); // the same workbook reads with the library there
-    Ausentes a("libminizip.so.1");
+    test::BibliotecasAusentes a("libminizip.so.1");
     const std::string mensaje =
         "No es poden llegir fulls de càlcul XLSX ni ODS: falta la biblioteca del sistema "
         "libminizip.so.1 (paquet libminizip1). Deseu el full en CSV i importeu-lo així.";
@@ -49,7 +41,7 @@ TEST(HojasSinBiblioteca, LaExportacionXlsxLoDiceYNoEscribeNada) {
     test::CarpetaTemporal dir;
     const fs::path anterior = dir / "anterior.xlsx";
     test::EscribirTodo(anterior, "el full d'abans");
-    Ausentes a("libxlsxwriter.so.4");
+    test::BibliotecasAusentes a("libxlsxwriter.so.4");
     for (const fs::path& destino : {anterior, dir / "nou.xlsx"}) {
         SCOPED_TRACE(destino.string());
         const auto r = ExportarHojas(Hojas(), destino);

@@ -4,21 +4,13 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
-#include <cstdlib>
-
+#include "Soporte.h"
 #include "server/BibliotecaCurl.h"
 #include "storage/Utilidades/BibliotecaDinamica.h"
 
 using namespace vintara;
 
 namespace {
-
-// VINTARA_BIBLIOTECA_AUSENTE for the length of a test.
-class Ausentes {
-public:
-    explicit Ausentes(const char* sonames) { ::setenv("VINTARA_BIBLIOTECA_AUSENTE", sonames, 1); }
-    ~Ausentes() { ::unsetenv("VINTARA_BIBLIOTECA_AUSENTE"); }
-};
 
 constexpr TBibliotecaSistema kZlib{"libz.so.1", "zlib1g"};
 
@@ -76,7 +68,7 @@ TEST(BibliotecaDinamica, LaVariableLaHaceAusenteAunqueYaEsteCargada) {
     const char* motivo = nullptr;
     ASSERT_NE(Curl(&motivo), nullptr) << motivo;
     {
-        Ausentes a("libalgo.so.1:libz.so.1:libcurl.so.4");
+        test::BibliotecasAusentes a("libalgo.so.1:libz.so.1:libcurl.so.4");
         const auto r = zlib();
         ASSERT_FALSE(r);
         EXPECT_EQ(r.error(), "falta la biblioteca del sistema libz.so.1 (paquet zlib1g)");
@@ -86,7 +78,7 @@ TEST(BibliotecaDinamica, LaVariableLaHaceAusenteAunqueYaEsteCargada) {
         EXPECT_STREQ(motivo, "falta la biblioteca del sistema libcurl.so.4 (paquet libcurl4)");
     }
     for (const char* otras : {"libz.so", "libz.so.1.2", "xlibz.so.1", ""}) {
-        Ausentes a(otras);
+        test::BibliotecasAusentes a(otras);
         EXPECT_TRUE(zlib()) << otras;
     }
     EXPECT_NE(Curl(&motivo), nullptr);

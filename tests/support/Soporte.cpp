@@ -126,4 +126,11 @@ void PrepararCarpetaJava(const fs::path& trabajo) {
         fs::copy_file(e.path(), trabajo / e.path().filename());
 }
 
+BibliotecasAusentes::BibliotecasAusentes(const char* sonames) {
+    ::setenv("VINTARA_BIBLIOTECA_AUSENTE", sonames, 1);
+}
+BibliotecasAusentes::~BibliotecasAusentes() {
+    ::unsetenv("VINTARA_BIBLIOTECA_AUSENTE");
+}
+
 } // namespace vintara::test

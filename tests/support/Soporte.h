@@ -26,6 +26,15 @@ std::string LeerTodo(const std::filesystem::path& p);
 void EscribirTodo(const std::filesystem::path& p, const std::string& bytes);
 // Names of the entries of a folder, sorted (to check nothing was left behind).
 std::string ListarCarpeta(const std::filesystem::path& carpeta);
+// VINTARA_BIBLIOTECA_AUSENTE set to the sonames while the object lives: those libraries
+// count as missing, as on a broken installation.
+class BibliotecasAusentes {
+public:
+    explicit BibliotecasAusentes(const char* sonames);
+    ~BibliotecasAusentes();
+    BibliotecasAusentes(const BibliotecasAusentes&) = delete;
+    BibliotecasAusentes& operator=(const BibliotecasAusentes&) = delete;
+};
 // The converter's working folder as a workspace holds it: our jars from the build and the
 // converter's resources, with an empty temporals/.
 void PrepararCarpetaJava(const std::filesystem::path& trabajo);
