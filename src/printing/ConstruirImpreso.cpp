@@ -72,19 +72,36 @@ std::vector<std::string> Hojas(NodoLeido n, std::initializer_list<std::string_vi
 }
 
 // Items in the order of their key + "$$$" + position, compared as text without case (so
-// position 10 comes before position 2).
-std::vector<NodoLeido> Ordenar(std::vector<NodoLeido> items,
-                             const std::function<std::string(NodoLeido)>& clave) {
-    std::vector<std::pair<ClaveTextoSinCaso, NodoLeido>> v;
+// position 10 comes before position 2). Folding a key is what costs, and the items of a line
+// mostly repeat theirs (one supplier, one description): a key is folded once for its run,
+// and the position, which folding leaves as it is, is put behind the folded forms.
+template <typename F> std::vector<NodoLeido> Ordenar(const std::vector<NodoLeido>& items, F clave) {
+    struct Item {
+        std::string plegado, minusculas;
+        NodoLeido nodo;
+    };
+    std::vector<Item> v;
     v.reserve(items.size());
-    for (std::size_t i = 0; i < items.size(); ++i)
-        v.emplace_back(ClaveTextoSinCaso(clave(items[i]) + "$$$" + std::to_string(i)), items[i]);
-    std::stable_sort(v.begin(), v.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::string anterior;
+    std::optional<ClaveTextoSinCaso> k;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        std::string c = clave(items[i]);
+        if (!k || c != anterior) {
+            k.emplace(c);
+            anterior = std::move(c);
+        }
+        const std::string posicion = "$$$" + std::to_string(i);
+        v.push_back({k->plegado + posicion, k->minusculas + posicion, items[i]});
+    }
+    std::stable_sort(v.begin(), v.end(), [](const Item& a, const Item& b) {
+        if (const int c = a.plegado.compare(b.plegado); c != 0)
+            return c < 0;
+        return a.minusculas < b.minusculas;
+    });
     std::vector<NodoLeido> r;
     r.reserve(v.size());
-    for (auto& [k, n] : v)
-        r.push_back(n);
+    for (const Item& i : v)
+        r.push_back(i.nodo);
     return r;
 }
 
