@@ -187,8 +187,10 @@ private:
                         out_.back() = '/';
                         Escribir('>');
                     } else {
-                        const std::string cierre = "</" + std::string(nombre) + ">";
-                        out_ += cierre;
+                        // From the page read, not from out_, which the append may move.
+                        out_ += "</";
+                        out_.append(t_, r_ - a.largo - 1, a.largo);
+                        out_ += '>';
                     }
                     pila.pop_back();
                     if (pila.empty())

@@ -139,7 +139,9 @@ std::string RellenarFilas(std::string_view pagina, std::string_view tabla,
                 continue;
             // Most cells need no escaping: they are not copied through it.
             const std::string& celda = fila[static_cast<std::size_t>(t.celda)];
-            if (celda.find_first_of("&<>\"'") == std::string::npos)
+            if (std::none_of(celda.begin(), celda.end(), [](char c) {
+                    return c == '&' || c == '<' || c == '>' || c == '"' || c == '\'';
+                }))
                 filasTexto += celda;
             else
                 filasTexto += EscaparXML(celda);

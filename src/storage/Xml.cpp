@@ -4,6 +4,7 @@
 #include <libxml/xmlerror.h>
 #include <libxml/xmlsave.h>
 
+#include <array>
 #include <climits>
 #include <exception>
 #include <mutex>
@@ -246,17 +247,31 @@ void AnadirXmlNodo(std::string& destino, NodoXml nodo) {
 }
 
 void AnadirTextoEscapado(std::string& destino, std::string_view texto) {
+    // Markup written by hand (the send form) is escaped whole into a page: a tag every few
+    // bytes, so the common byte must cost one look-up and a reference no length count.
+    static constexpr std::array<bool, 256> especial = [] {
+        std::array<bool, 256> t{};
+        t['&'] = t['<'] = t['>'] = t['\r'] = true;
+        return t;
+    }();
+    const char* const datos = texto.data();
     std::size_t desde = 0;
     for (std::size_t i = 0; i < texto.size(); ++i) {
-        const char c = texto[i];
-        // Most bytes need nothing: one test keeps the common case short.
-        if (c != '&' && c != '<' && c != '>' && c != '\r')
+        const char c = datos[i];
+        if (!especial[static_cast<unsigned char>(c)])
             continue;
-        destino.append(texto, desde, i - desde);
-        destino += c == '&' ? "&amp;" : c == '<' ? "&lt;" : c == '>' ? "&gt;" : "&#13;";
+        destino.append(datos + desde, i - desde);
+        if (c == '&')
+            destino.append("&amp;", 5);
+        else if (c == '<')
+            destino.append("&lt;", 4);
+        else if (c == '>')
+            destino.append("&gt;", 4);
+        else
+            destino.append("&#13;", 5);
         desde = i + 1;
     }
-    destino.append(texto, desde);
+    destino.append(datos + desde, texto.size() - desde);
 }
 
 std::string XmlNodo(NodoXml nodo) {
