@@ -10,9 +10,9 @@
 namespace vintara {
 
 struct TTextoLeido::Datos {
-    std::string bytes;        // streamed: the Windows-1252 bytes the names point into
-    std::string textos;       // streamed: the element texts, one after another
-    std::optional<TXml> xml;  // through the tree: names and texts point into it
+    std::string bytes;       // streamed: the Windows-1252 bytes the names point into
+    std::string textos;      // streamed: the element texts, one after another
+    std::optional<TXml> xml; // through the tree: names and texts point into it
     std::vector<TNodoLeido> nodos;
 };
 

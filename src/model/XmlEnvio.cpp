@@ -51,7 +51,8 @@ void Copiar(std::string& t, NodoLeido o, std::initializer_list<std::string_view>
 
 // Leer of each name in one walk over the children: invoices are many and have many leaves.
 template <std::size_t N>
-std::array<std::string_view, N> LeerTodas(NodoLeido n, const std::array<std::string_view, N>& hojas) {
+std::array<std::string_view, N> LeerTodas(NodoLeido n,
+                                          const std::array<std::string_view, N>& hojas) {
     std::array<std::string_view, N> r{};
     const std::vector<NodoLeido> nodos = PrimerosHijos(n, hojas);
     for (std::size_t i = 0; i < N; ++i)

@@ -670,7 +670,7 @@ void Construir(TJustificacion& j, const TOrigenImpreso& origen, ModoImpreso modo
                 Primero(BuscarHijo(d.formulario.Raiz(), "projecte"), "participants", "participant");
             const NodoLeido F = Primero(P, "fases", "fase");
             const NodoLeido J = Primero(BuscarHijo(d.justificacion.Raiz(), "projecte"),
-                                      "participants", "participant");
+                                        "participants", "participant");
             const NodoLeido JF = Primero(J, "fases", "fase");
 
             for (NodoLeido L : Lista(F, "pressupost", "catcon"))
