@@ -1,5 +1,6 @@
 #include "model/ParticipanteLeido.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "model/TextoParticipante.h"
@@ -33,6 +34,9 @@ std::optional<TTextoLeido> TTextoLeido::LeerEnFlujo(std::string_view base64) {
     if (!resto)
         return std::nullopt;
     TLectorXml x(*resto);
+    // Every element has a "<", and most have two: room for about as many as there are.
+    d->nodos.reserve(static_cast<std::size_t>(std::count(resto->begin(), resto->end(), '<')) / 2 +
+                     1);
     // Texts are kept as offsets while the text buffer grows, and made views at the end.
     std::vector<std::pair<std::size_t, std::size_t>> textos;
     std::vector<std::size_t> abiertos;
