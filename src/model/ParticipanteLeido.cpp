@@ -111,11 +111,17 @@ NodoLeido Siguiente(NodoLeido padre, NodoLeido hijo) {
     return s < padre + padre->tamano ? s : nullptr;
 }
 
+// Names of one record mostly differ in their length or first letter: those are looked at
+// before the bytes, so a search along many leaves seldom compares a whole name.
+bool MismoNombre(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && (a.empty() || (a.front() == b.front() && a == b));
+}
+
 } // namespace
 
 NodoLeido BuscarHijo(NodoLeido padre, std::string_view nombre) {
     for (NodoLeido h = PrimerHijo(padre); h != nullptr; h = Siguiente(padre, h))
-        if (h->nombre == nombre)
+        if (MismoNombre(h->nombre, nombre))
             return h;
     return nullptr;
 }
@@ -123,7 +129,7 @@ NodoLeido BuscarHijo(NodoLeido padre, std::string_view nombre) {
 std::vector<NodoLeido> Hijos(NodoLeido padre, std::string_view nombre) {
     std::vector<NodoLeido> v;
     for (NodoLeido h = PrimerHijo(padre); h != nullptr; h = Siguiente(padre, h))
-        if (h->nombre == nombre)
+        if (MismoNombre(h->nombre, nombre))
             v.push_back(h);
     return v;
 }
@@ -132,7 +138,7 @@ std::vector<NodoLeido> PrimerosHijos(NodoLeido padre, std::span<const std::strin
     std::vector<NodoLeido> r(nombres.size(), nullptr);
     for (NodoLeido h = PrimerHijo(padre); h != nullptr; h = Siguiente(padre, h))
         for (std::size_t i = 0; i < nombres.size(); ++i)
-            if (nombres[i] == h->nombre) {
+            if (MismoNombre(nombres[i], h->nombre)) {
                 if (r[i] == nullptr)
                     r[i] = h;
                 break;
