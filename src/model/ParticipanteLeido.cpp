@@ -1,6 +1,5 @@
 #include "model/ParticipanteLeido.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "model/TextoParticipante.h"
@@ -34,11 +33,15 @@ std::optional<TTextoLeido> TTextoLeido::LeerEnFlujo(std::string_view base64) {
     if (!resto)
         return std::nullopt;
     TLectorXml x(*resto);
-    // Every element has a "<", and most have two: room for about as many as there are.
-    d->nodos.reserve(static_cast<std::size_t>(std::count(resto->begin(), resto->end(), '<')) / 2 +
-                     1);
     // Texts are kept as offsets while the text buffer grows, and made views at the end.
     std::vector<std::pair<std::size_t, std::size_t>> textos;
+    // Room for the elements and texts of a text of leaves (a short leaf takes some twenty
+    // bytes, half of them markup), so that they are seldom moved while they are read; room
+    // left unused is never touched.
+    const std::size_t elementos = resto->size() / 16 + 16;
+    d->nodos.reserve(elementos);
+    textos.reserve(elementos);
+    d->textos.reserve(resto->size() / 2);
     std::vector<std::size_t> abiertos;
     for (;;) {
         switch (x.Siguiente()) {
