@@ -118,8 +118,12 @@ std::vector<std::string> Sumas(const Filas& filas, const std::vector<std::size_t
     return r;
 }
 
-std::string QuitarFeder(const std::string& pagina, bool feder) {
-    return feder ? pagina : QuitarParrafos(pagina, "feder");
+// A page without the range (a detail sheet of thousands of rows, mostly) is handed on, not
+// copied.
+std::string QuitarFeder(std::string pagina, bool feder) {
+    if (feder || pagina.find("#inicio_feder#") == std::string::npos)
+        return pagina;
+    return QuitarParrafos(pagina, "feder");
 }
 
 // The shown text of a drop-down field (its value is the item index).
@@ -292,7 +296,7 @@ TPrimeraPagina Pagina1(std::string_view plantilla, const EnvioImpreso* envioImpr
     std::string p = RellenarCampos(x.Aplicar(plantilla), j, {}, codZEFOR, false);
     if (!imagen.empty())
         p = IncrustarImagen(p, ImagenCodigo, imagen);
-    p = QuitarFeder(p, feder);
+    p = QuitarFeder(std::move(p), feder);
     const std::size_t m = p.find(Marca);
     const bool conEnvio = envioImpreso && !envioImpreso->Vacio();
     if (m != npos && p.find(Marca, m + 1) == npos && conEnvio && envioImpreso->Escapable())
