@@ -619,7 +619,7 @@ void Construir(TJustificacion& j, const TOrigenImpreso& origen, ModoImpreso modo
     // 3 to 5. Page 1: the send form, the window's fields and the barcode, in that order.
     // When every participant is read for its pages anyway, the send form is written from
     // those readings and page 1 is made after them (and put in front): each participant is
-    // then parsed once.
+    // then read once.
     const bool conParticipantes = grid.NumFilas() > 1 && !grid.Celda(1, cpaCodigo).empty();
     EnvioImpreso envio(impreso.NivelEnvio());
     std::optional<TEscritorEnvio> escritor;
@@ -694,7 +694,7 @@ void Construir(TJustificacion& j, const TOrigenImpreso& origen, ModoImpreso modo
                         impreso.Pagina(QuitarFeder(Pagina4(pag4, J), feder));
                 }
             }
-            // Its pages are made: the send form reads the same parsed texts.
+            // Its pages are made: the send form reads the same texts.
             if (escritor)
                 escritor->Anadir(&d.formulario, &d.justificacion);
         }
