@@ -33,14 +33,16 @@ std::optional<TTextoLeido> TTextoLeido::LeerEnFlujo(std::string_view base64) {
     if (!resto)
         return std::nullopt;
     TLectorXml x(*resto);
-    // Texts are kept as offsets while the text buffer grows, and made views at the end.
-    std::vector<std::pair<std::size_t, std::size_t>> textos;
+    // Each element's text is appended right after it opens, so its text runs up to where the
+    // next one's starts: only that start is kept while the text buffer grows, and the texts
+    // are made views at the end.
+    std::vector<std::uint32_t> desde;
     // Room for the elements and texts of a text of leaves (a short leaf takes some twenty
     // bytes, half of them markup), so that they are seldom moved while they are read; room
     // left unused is never touched.
     const std::size_t elementos = resto->size() / 16 + 16;
     d->nodos.reserve(elementos);
-    textos.reserve(elementos);
+    desde.reserve(elementos);
     d->textos.reserve(resto->size() / 2);
     std::vector<std::size_t> abiertos;
     for (;;) {
@@ -48,10 +50,10 @@ std::optional<TTextoLeido> TTextoLeido::LeerEnFlujo(std::string_view base64) {
         case TLectorXml::Paso::Abre: {
             abiertos.push_back(d->nodos.size());
             d->nodos.push_back({x.Nombre(), {}, 1});
-            const std::size_t desde = d->textos.size();
+            // Well inside 32 bits: the reader takes no text over 16 MB.
+            desde.push_back(static_cast<std::uint32_t>(d->textos.size()));
             if (!x.Texto(d->textos))
                 return std::nullopt;
-            textos.emplace_back(desde, d->textos.size() - desde);
             break;
         }
         case TLectorXml::Paso::Cierra: {
@@ -62,8 +64,9 @@ std::optional<TTextoLeido> TTextoLeido::LeerEnFlujo(std::string_view base64) {
         }
         case TLectorXml::Paso::Fin: {
             const std::string_view t = d->textos;
+            desde.push_back(static_cast<std::uint32_t>(t.size()));
             for (std::size_t i = 0; i < d->nodos.size(); ++i)
-                d->nodos[i].texto = t.substr(textos[i].first, textos[i].second);
+                d->nodos[i].texto = t.substr(desde[i], desde[i + 1] - desde[i]);
             return TTextoLeido(std::move(d));
         }
         case TLectorXml::Paso::Incierto:
