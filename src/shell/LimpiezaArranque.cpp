@@ -99,7 +99,7 @@ void LimpiarAdjuntos(const EspacioTrabajo& espacio) {
             const auto bloqueo = TBloqueo::Intentar(doc);
             if (!bloqueo)
                 continue;
-            BorrarFicherosSobrantes(carpeta, TSolicitud::Cargar(doc).Campo("ruta"));
+            BorrarFicherosSobrantes(carpeta, TSolicitud::CampoEnFichero(doc, "ruta"));
         } catch (const std::exception&) {
             // An unreadable document keeps its folder as it is.
         }

@@ -24,6 +24,8 @@ constexpr std::string_view kCabecera[] = {"versionform", "versionproy", "version
 // The stamp's element as written while the stamp is computed.
 constexpr char kHashVacio[] = "<hash/>";
 constexpr std::string_view kDeclaracion = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+constexpr char kNoEsSolicitud[] =
+    "El fitxer no és un document de Vintara (falta l'element solicitud).";
 
 } // namespace
 
@@ -79,19 +81,35 @@ TSolicitud TSolicitud::DesdeXml(std::string_view xml) {
 
 TSolicitud TSolicitud::DesdeArbol(TXml doc) {
     if (NombreNodo(doc.Raiz()) != "solicitud")
-        throw ErrorVintara("El fitxer no és un document de Vintara (falta l'element solicitud).");
+        throw ErrorVintara(kNoEsSolicitud);
     return TSolicitud(std::move(doc));
 }
+
+namespace {
+
+// A document file decrypted as it is read, refused unread when no document is that big.
+TLecturaDescifrada LecturaDocumento(const std::filesystem::path& fichero, TSello* version) {
+    return TLecturaDescifrada(TCrypto(ClaveCifrado()), fichero, TamanoMaximoDocumento,
+                              "El fitxer " + fichero.filename().string() +
+                                  " és massa gran per ser una sol·licitud (" +
+                                  std::to_string(TamanoMaximoDocumento / (1024 * 1024)) +
+                                  " MB com a màxim); no s'ha obert.",
+                              version);
+}
+
+std::string ValorCampo(NodoXml campos, std::string_view nombre) {
+    for (NodoXml c : Hijos(campos, "campo"))
+        if (VistaTextoNodo(BuscarHijo(c, "nombre")) == nombre)
+            return TextoNodo(BuscarHijo(c, "valor"));
+    return {};
+}
+
+} // namespace
 
 TSolicitud TSolicitud::Cargar(const std::filesystem::path& fichero) {
     TSello version;
     // Decrypted as the parser reads it: the only copy of the content held is the tree.
-    TLecturaDescifrada lectura(TCrypto(ClaveCifrado()), fichero, TamanoMaximoDocumento,
-                               "El fitxer " + fichero.filename().string() +
-                                   " és massa gran per ser una sol·licitud (" +
-                                   std::to_string(TamanoMaximoDocumento / (1024 * 1024)) +
-                                   " MB com a màxim); no s'ha obert.",
-                               &version);
+    TLecturaDescifrada lectura = LecturaDocumento(fichero, &version);
     std::size_t leidos = 0;
     TSolicitud s = DesdeArbol(TXml::LeerPropio([&](char* destino, std::size_t n) {
         const std::size_t m = lectura.Leer(destino, n);
@@ -102,6 +120,17 @@ TSolicitud TSolicitud::Cargar(const std::filesystem::path& fichero) {
     s.origen_ = fichero;
     s.version_ = version;
     return s;
+}
+
+std::string TSolicitud::CampoEnFichero(const std::filesystem::path& fichero,
+                                       std::string_view nombre) {
+    TLecturaDescifrada lectura = LecturaDocumento(fichero, nullptr);
+    static constexpr std::string_view kCamino[] = {"datos", "campos"};
+    const TRamaXml r = TXml::LeerRamaPropia(
+        [&](char* destino, std::size_t n) { return lectura.Leer(destino, n); }, kCamino);
+    if (r.raiz != "solicitud")
+        throw ErrorVintara(kNoEsSolicitud);
+    return r.rama ? ValorCampo(r.rama->Raiz(), nombre) : std::string();
 }
 
 bool TSolicitud::CambiadoEnDisco() const {
@@ -164,10 +193,7 @@ void TSolicitud::AsegurarDatos(bool conAnexos) {
 }
 
 std::string TSolicitud::Campo(std::string_view nombre) {
-    for (NodoXml c : Hijos(Campos_(), "campo"))
-        if (TextoNodo(BuscarHijo(c, "nombre")) == nombre)
-            return TextoNodo(BuscarHijo(c, "valor"));
-    return {};
+    return ValorCampo(Campos_(), nombre);
 }
 
 void TSolicitud::PonerCampo(std::string_view nombre, std::string_view valor) {

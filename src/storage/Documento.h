@@ -54,6 +54,11 @@ public:
     // reading, for a file over TamanoMaximoDocumento). Remembers the version of the file read.
     static TSolicitud Cargar(const std::filesystem::path& fichero);
     static TSolicitud DesdeXml(std::string_view xml);
+    // The value of a campo of a document file (as Cargar(fichero).Campo(nombre) gives it),
+    // decrypting and reading the file only as far as its campos: a start looks at every
+    // document's attachment name, and documents run to tens of megabytes.
+    static std::string CampoEnFichero(const std::filesystem::path& fichero,
+                                      std::string_view nombre);
 
     // Recomputes the stamp and writes the file encrypted, atomically. Saving over the file
     // it was read from throws ErrorCambiadoEnDisco (writing nothing) when that file changed

@@ -2,6 +2,7 @@
 
 #include <libxml/parser.h>
 #include <libxml/xmlerror.h>
+#include <libxml/xmlreader.h>
 #include <libxml/xmlsave.h>
 
 #include <array>
@@ -124,6 +125,118 @@ TXml TXml::LeerConOpciones(std::string_view bytes, bool propio,
     if (d == nullptr)
         throw ErrorVintara("El document no és un XML vàlid: " + mensaje);
     return TXml(d);
+}
+
+namespace {
+
+class TLectorRama {
+public:
+    explicit TLectorRama(TFuente& fuente)
+        : r_(xmlReaderForIO(LeerFuente, nullptr, &fuente, nullptr, nullptr,
+                            XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING |
+                                XML_PARSE_NOCDATA | XML_PARSE_HUGE)),
+          fuente_(fuente) {
+        if (r_ == nullptr)
+            throw ErrorVintara("No hi ha memòria per llegir el document XML.");
+        xmlTextReaderSetStructuredErrorHandler(r_, Anotar, &mensaje_);
+    }
+    ~TLectorRama() { xmlFreeTextReader(r_); }
+    TLectorRama(const TLectorRama&) = delete;
+    TLectorRama& operator=(const TLectorRama&) = delete;
+
+    // The next node in document order; with saltar, the next after the present one's subtree.
+    // False at the end of the document.
+    bool Avanzar(bool saltar = false) {
+        const int k = saltar ? xmlTextReaderNext(r_) : xmlTextReaderRead(r_);
+        if (k < 0 || fuente_.error)
+            Fallar();
+        return k == 1;
+    }
+    bool Elemento() const { return xmlTextReaderNodeType(r_) == XML_READER_TYPE_ELEMENT; }
+    bool Final() const { return xmlTextReaderNodeType(r_) == XML_READER_TYPE_END_ELEMENT; }
+    bool Vacio() const { return xmlTextReaderIsEmptyElement(r_) == 1; }
+    int Nivel() const { return xmlTextReaderDepth(r_); }
+    std::string Nombre() const { return S(xmlTextReaderConstName(r_)); }
+    // The present element and everything in it, copied into a document of its own.
+    xmlDocPtr Copiar() {
+        xmlNodePtr n = xmlTextReaderExpand(r_);
+        if (n == nullptr || fuente_.error)
+            Fallar();
+        xmlDocPtr d = xmlNewDoc(X("1.0"));
+        xmlNodePtr c = d ? xmlDocCopyNode(n, d, 1) : nullptr;
+        if (c == nullptr) {
+            xmlFreeDoc(d);
+            throw ErrorVintara("No hi ha memòria per llegir el document XML.");
+        }
+        xmlDocSetRootElement(d, c);
+        return d;
+    }
+
+private:
+    [[noreturn]] void Fallar() const {
+        if (fuente_.error)
+            std::rethrow_exception(fuente_.error);
+        throw ErrorVintara("El document no és un XML vàlid: " +
+                           (mensaje_.empty() ? std::string("document buit") : mensaje_));
+    }
+    static void Anotar(void* destino, xmlErrorPtr e) {
+        auto* m = static_cast<std::string*>(destino);
+        if (m->empty() && e && e->message) {
+            *m = e->message;
+            while (!m->empty() && (m->back() == '\n' || m->back() == ' '))
+                m->pop_back();
+        }
+    }
+    xmlTextReaderPtr r_;
+    TFuente& fuente_;
+    std::string mensaje_;
+};
+
+} // namespace
+
+TRamaXml TXml::LeerRamaPropia(const std::function<std::size_t(char*, std::size_t)>& leer,
+                              std::span<const std::string_view> camino) {
+    Inicializar();
+    TFuente fuente{&leer, nullptr};
+    TLectorRama r(fuente);
+    TRamaXml rama;
+    bool hay = r.Avanzar();
+    while (hay && !r.Elemento())
+        hay = r.Avanzar();
+    if (!hay)
+        throw ErrorVintara("El document no és un XML vàlid: document buit");
+    rama.raiz = r.Nombre();
+    if (camino.empty()) {
+        rama.rama = TXml(r.Copiar());
+        return rama;
+    }
+    if (r.Vacio())
+        return rama;
+    // Inside the element `dentro` levels down the path, looking among its children for
+    // camino[dentro].
+    std::size_t dentro = 0;
+    hay = r.Avanzar();
+    while (hay) {
+        const auto nivel = static_cast<std::size_t>(r.Nivel());
+        if (r.Final() && nivel == dentro)
+            return rama; // its children ran out first
+        if (r.Elemento() && nivel == dentro + 1) {
+            if (r.Nombre() == camino[dentro]) {
+                if (dentro + 1 == camino.size()) {
+                    rama.rama = TXml(r.Copiar());
+                    return rama;
+                }
+                if (r.Vacio())
+                    return rama;
+                ++dentro;
+            } else if (!r.Vacio()) {
+                hay = r.Avanzar(true); // lands on what follows its subtree
+                continue;
+            }
+        }
+        hay = r.Avanzar();
+    }
+    throw ErrorVintara("El document no és un XML vàlid: s'acaba abans de tancar-se.");
 }
 
 NodoXml TXml::Raiz() const {

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@
 namespace vintara {
 
 using NodoXml = xmlNodePtr;
+struct TRamaXml;
 
 class TXml {
 public:
@@ -33,6 +35,14 @@ public:
     // Outside input, with libxml2's limits, handed over the same way.
     static TXml Leer(const std::function<std::size_t(char*, std::size_t)>& leer);
 
+    // An own document read only as far as the element at `camino` (a name per level below
+    // the root, the first child of that name at each, as BuscarHijo finds it): that element
+    // and everything in it become a document of their own, and what follows it is never
+    // read. The rama is empty when the path ends before it. Throws as LeerPropio when the
+    // bytes read are not well-formed.
+    static TRamaXml LeerRamaPropia(const std::function<std::size_t(char*, std::size_t)>& leer,
+                                   std::span<const std::string_view> camino);
+
     NodoXml Raiz() const;
     // The whole document, unindented, behind the declaration
     // <?xml version="1.0" encoding="..."?>. The text itself stays UTF-8: callers that store
@@ -49,6 +59,11 @@ private:
     static TXml LeerConOpciones(std::string_view bytes, bool propio,
                                 const std::function<std::size_t(char*, std::size_t)>* leer);
     std::unique_ptr<xmlDoc, Liberar> doc_;
+};
+
+struct TRamaXml {
+    std::string raiz; // the root element's name
+    std::optional<TXml> rama;
 };
 
 // Element helpers: children are found by name, never by position.

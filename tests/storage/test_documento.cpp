@@ -212,3 +212,60 @@ TEST(Documento, TablaExternaSeGuardaComoDentroDelArbol) {
         EXPECT_EQ(e.Cabecera("hash"), a.Cabecera("hash")) << c.nombre;
     }
 }
+
+// Read only as far as the campos, the value is the one the whole document gives.
+TEST(Documento, CampoEnFicheroComoElDocumentoEntero) {
+    const auto campo = [](const std::string& nombre, const std::string& valor) {
+        return "<campo><nombre>" + nombre + "</nombre><valor>" + valor + "</valor></campo>";
+    };
+    const struct {
+        std::string datos, esperado;
+    } casos[] = {
+        {"<datos><campos>" + campo("a", "1") + campo("ruta", "mem&amp;&#242;ria &lt;1&gt;.pdf") +
+             "</campos><tablas/></datos>",
+         "mem&òria <1>.pdf"},
+        {"", ""},
+        {"<datos/>", ""},
+        {"<datos><campos/></datos>", ""},
+        {"<datos>\n  <tablas><tabla><id>t</id><campos>" + campo("ruta", "no") +
+             "</campos></tabla></tablas><x/>\n  <campos>\n    " + campo("ruta", "si.pdf") +
+             "\n  </campos></datos>",
+         "si.pdf"},
+        {"<datos><tablas/></datos><datos><campos>" + campo("ruta", "segon") + "</campos></datos>",
+         ""},
+        {"<datos><campos>" + campo("ruta", "primer") + campo("ruta", "segon") + "</campos></datos>",
+         "primer"},
+        {"<datos><campos><campo><nombre><!--c-->ruta</nombre><valor>x</valor></campo>" +
+             campo("ruta", "") + campo("ruta", "y") + "</campos></datos>",
+         ""},
+    };
+    for (const auto& c : casos) {
+        test::CarpetaTemporal dir;
+        const auto f = Escribir(dir, "<versionform>VNT12</versionform>", c.datos);
+        EXPECT_EQ(TSolicitud::CampoEnFichero(f, "ruta"), c.esperado) << c.datos;
+        EXPECT_EQ(TSolicitud::Cargar(f).Campo("ruta"), c.esperado) << c.datos;
+    }
+}
+
+TEST(Documento, CampoEnFicheroNoLeeMasAllaDeLosCampos) {
+    test::CarpetaTemporal dir;
+    // The parser reads ahead by a piece, so the fault lies well beyond it.
+    const auto f = Escribir(dir, "",
+                            "<datos><campos><campo><nombre>ruta</nombre><valor>r.pdf</valor>"
+                            "</campo></campos><tablas>" +
+                                std::string(1 << 20, 'x') + "<sin tancar></tablas></datos>");
+    EXPECT_EQ(TSolicitud::CampoEnFichero(f, "ruta"), "r.pdf");
+    EXPECT_THROW(TSolicitud::Cargar(f), ErrorVintara);
+
+    // What it did read is checked as the whole reading would.
+    const auto g = Escribir(dir, "<a></b>", "<datos><campos/></datos>");
+    EXPECT_THROW(TSolicitud::CampoEnFichero(g, "ruta"), ErrorVintara);
+    TCrypto(ClaveCifrado()).GuardarCifrado(g, "<?xml version=\"1.0\"?><altra><datos/></altra>");
+    try {
+        (void)TSolicitud::CampoEnFichero(g, "ruta");
+        ADD_FAILURE() << "a foreign root was read as a document";
+    } catch (const ErrorVintara& e) {
+        EXPECT_STREQ(e.what(),
+                     "El fitxer no és un document de Vintara (falta l'element solicitud).");
+    }
+}

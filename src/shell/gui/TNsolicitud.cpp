@@ -19,6 +19,7 @@
 #include "shell/TextosPrincipal.h"
 #include "shell/gui/Accesibilidad.h"
 #include "shell/gui/Avisos.h"
+#include "shell/gui/GruposCodigoWeb.h"
 #include "shell/gui/ValidadorNombre.h"
 
 namespace vintara {
@@ -65,17 +66,20 @@ TNsolicitud::TNsolicitud(const EspacioTrabajo& espacio, QWidget* padre)
     for (int i = 0; i < 2; ++i) {
         edits_[i]->setValidator(new ValidadorNombre(edits_[i]));
         edits_[i]->setMinimumWidth(320);
-        connect(edits_[i], &QLineEdit::returnPressed, this, [this] {
+    }
+    // Enter accepts from any field, the last web-code group included.
+    for (QLineEdit* e : edits_)
+        connect(e, &QLineEdit::returnPressed, this, [this] {
             if (!edits_[0]->text().isEmpty() && accepta_->isEnabled())
                 Aceptar();
         });
-    }
     for (int i = 2; i < 6; ++i) {
         edits_[i]->setMaxLength(4);
         edits_[i]->setValidator(new ValidadorDigitos(edits_[i]));
         edits_[i]->setFixedWidth(QFontMetrics(fuente).horizontalAdvance(QStringLiteral("00000")) +
                                  12);
     }
+    new TGruposCodigoWeb({edits_[2], edits_[3], edits_[4], edits_[5]});
 
     auto* campos = new QGridLayout;
     campos->addWidget(new QLabel(QStringLiteral("Nom sol·licitud:"), this), 0, 0);

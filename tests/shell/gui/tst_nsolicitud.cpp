@@ -1,6 +1,7 @@
 // New justification dialog: typing rules, enabling, refusals and creation against the
 // agency test server.
 #include <QApplication>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLabel>
@@ -90,6 +91,71 @@ private slots:
         QVERIFY(!d.Accepta()->isEnabled());
         QCOMPARE(d.Edit(1)->maxLength(), 50);
         QCOMPARE(d.Edit(2)->maxLength(), 20);
+    }
+
+    // The four web-code groups typed and pasted as one code, and Enter from the last one.
+    void grupsDelCodiWebComUnSolCamp() {
+        AvisosGuion avisos;
+        int peticiones = 0;
+        std::string webPedida;
+        TNsolicitud::PonerPeticionPorDefecto(
+            [&](const std::string&, const std::string& w) -> std::optional<TXml> {
+                ++peticiones;
+                webPedida = w;
+                return std::nullopt;
+            },
+            [] { return std::string("no"); });
+        TNsolicitud d(*espacio);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        d.Edit(1)->setText(QStringLiteral("Nom"));
+        d.Edit(2)->setText(QStringLiteral("ABC12-345"));
+        d.Edit(3)->setFocus();
+        for (const char c : std::string("12345")) // as typed: each key to the focused box
+            QTest::keyClick(QApplication::focusWidget(), c);
+        QCOMPARE(d.Edit(3)->text(), QStringLiteral("1234"));
+        QCOMPARE(d.Edit(4)->text(), QStringLiteral("5"));
+        QCOMPARE(QApplication::focusWidget(), d.Edit(4));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace); // empty: back a group
+        QCOMPARE(QApplication::focusWidget(), d.Edit(3));
+        QCOMPARE(d.Edit(3)->text(), QStringLiteral("123"));
+
+        // Only a whole code is spread; anything else goes through the box's digit filter.
+        const struct {
+            QString portapapers;
+            QStringList grups;
+        } casos[] = {
+            {QStringLiteral(" 1111.2222.3333.4444\n"),
+             {QStringLiteral("1111"), QStringLiteral("2222"), QStringLiteral("3333"),
+              QStringLiteral("4444")}},
+            {QStringLiteral("5555-6666 7777 8888"),
+             {QStringLiteral("5555"), QStringLiteral("6666"), QStringLiteral("7777"),
+              QStringLiteral("8888")}},
+            {QStringLiteral("1234.5678.9012"),
+             {QStringLiteral("5555"), QStringLiteral("1234"), QStringLiteral("7777"),
+              QStringLiteral("8888")}},
+            {QStringLiteral("9x9"),
+             {QStringLiteral("5555"), QStringLiteral("1234"), QStringLiteral("7777"),
+              QStringLiteral("8888")}},
+        };
+        for (const auto& c : casos) {
+            QGuiApplication::clipboard()->setText(c.portapapers);
+            d.Edit(4)->setFocus();
+            d.Edit(4)->selectAll();
+            QTest::keySequence(d.Edit(4), QKeySequence::Paste);
+            QStringList grups;
+            for (int i = 3; i <= 6; ++i)
+                grups << d.Edit(i)->text();
+            QCOMPARE(grups, c.grups);
+        }
+        QCOMPARE(QApplication::focusWidget(), d.Edit(4));
+        QVERIFY(d.Accepta()->isEnabled());
+        d.Edit(6)->setFocus();
+        QTest::keyClick(d.Edit(6), Qt::Key_Return);
+        TNsolicitud::PonerPeticionPorDefecto(nullptr, nullptr);
+        QCOMPARE(peticiones, 1);
+        QCOMPARE(webPedida, std::string("5555.1234.7777.8888"));
     }
 
     void nombreExistenteYRechazoDelServidor() {
