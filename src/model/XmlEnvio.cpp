@@ -4,8 +4,9 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "model/TextoParticipante.h"
+#include "model/ParticipanteLeido.h"
 #include "storage/Utilidades/Utf8.h"
+#include "storage/Xml.h"
 
 namespace vintara {
 namespace {
@@ -39,20 +40,21 @@ void Cerrar(std::string& t, std::string_view nombre) {
 }
 
 // The text of a leaf read as the typed model reads it: an absent leaf is empty.
-std::string_view Leer(NodoXml n, std::string_view hoja) {
+std::string_view Leer(NodoLeido n, std::string_view hoja) {
     return VistaTextoNodo(BuscarHijo(n, hoja));
 }
 
-void Copiar(std::string& t, NodoXml o, std::initializer_list<std::string_view> hojas) {
+void Copiar(std::string& t, NodoLeido o, std::initializer_list<std::string_view> hojas) {
     for (auto h : hojas)
         Hoja(t, h, Leer(o, h));
 }
 
 // Leer of each name in one walk over the children: invoices are many and have many leaves.
 template <std::size_t N>
-std::array<std::string_view, N> LeerTodas(NodoXml n, const std::array<std::string_view, N>& hojas) {
+std::array<std::string_view, N> LeerTodas(NodoLeido n,
+                                          const std::array<std::string_view, N>& hojas) {
     std::array<std::string_view, N> r{};
-    const std::vector<NodoXml> nodos = PrimerosHijos(n, hojas);
+    const std::vector<NodoLeido> nodos = PrimerosHijos(n, hojas);
     for (std::size_t i = 0; i < N; ++i)
         r[i] = VistaTextoNodo(nodos[i]);
     return r;
@@ -78,7 +80,7 @@ std::string_view Pagada(std::string_view valor) {
     return {};
 }
 
-void CopiarFactura(std::string& t, NodoXml o) {
+void CopiarFactura(std::string& t, NodoLeido o) {
     const auto v = LeerTodas(o, HojasFactura);
     Abrir(t, "factura");
     for (std::size_t i = 0; i < 11; ++i)
@@ -90,7 +92,7 @@ void CopiarFactura(std::string& t, NodoXml o) {
     Cerrar(t, "factura");
 }
 
-void CopiarNomina(std::string& t, NodoXml o) {
+void CopiarNomina(std::string& t, NodoLeido o) {
     const auto v = LeerTodas(o, HojasNomina);
     Abrir(t, "nomina");
     for (std::size_t i = 0; i < HojasNomina.size(); ++i)
@@ -100,22 +102,22 @@ void CopiarNomina(std::string& t, NodoXml o) {
 
 // The items of a list (container, then items); none writes no container at all.
 template <typename F>
-void Lista(std::string& t, NodoXml padre, std::string_view contenedor, std::string_view item,
+void Lista(std::string& t, NodoLeido padre, std::string_view contenedor, std::string_view item,
            F copiar) {
-    const std::vector<NodoXml> items = Hijos(BuscarHijo(padre, contenedor), item);
+    const std::vector<NodoLeido> items = Hijos(BuscarHijo(padre, contenedor), item);
     if (items.empty())
         return;
     Abrir(t, contenedor);
-    for (NodoXml n : items)
+    for (NodoLeido n : items)
         copiar(t, n);
     Cerrar(t, contenedor);
 }
 
 // The first participant of a kept text (nullptr when the text has none or is not one).
-NodoXml PrimerParticipante(const TXml* xml) {
+NodoLeido PrimerParticipante(const TTextoLeido* xml) {
     if (xml == nullptr || NombreNodo(xml->Raiz()) != "projectes")
         return nullptr;
-    const NodoXml lista = BuscarHijo(BuscarHijo(xml->Raiz(), "projecte"), "participants");
+    const NodoLeido lista = BuscarHijo(BuscarHijo(xml->Raiz(), "projecte"), "participants");
     return BuscarHijo(lista, "participant");
 }
 
@@ -145,13 +147,13 @@ void TEscritorEnvio::Entregar() {
     texto_.clear();
 }
 
-void TEscritorEnvio::Anadir(const TXml* formulario, const TXml* justificacion) {
+void TEscritorEnvio::Anadir(const TTextoLeido* formulario, const TTextoLeido* justificacion) {
     std::string& t = texto_;
     if (participantes_ == 0)
         Abrir(t, "participants");
     const bool primero = participantes_++ == 0;
-    const NodoXml pf = PrimerParticipante(formulario);
-    const NodoXml pj = PrimerParticipante(justificacion);
+    const NodoLeido pf = PrimerParticipante(formulario);
+    const NodoLeido pj = PrimerParticipante(justificacion);
     Abrir(t, "participant");
     Hoja(t, "codipart", Leer(pj, "codipart"));
     Hoja(t, "nif", Leer(pj, "nif"));
@@ -162,11 +164,11 @@ void TEscritorEnvio::Anadir(const TXml* formulario, const TXml* justificacion) {
         Hoja(t, "lopd", l.empty() ? "-" : l);
     }
     t += "<fases><fase>";
-    const NodoXml ff = BuscarHijo(BuscarHijo(pf, "fases"), "fase");
+    const NodoLeido ff = BuscarHijo(BuscarHijo(pf, "fases"), "fase");
     Copiar(t, ff, {"codifase", "nomfase", "anyfase"});
-    const NodoXml fj = BuscarHijo(BuscarHijo(pj, "fases"), "fase");
+    const NodoLeido fj = BuscarHijo(BuscarHijo(pj, "fases"), "fase");
     Hoja(t, "incocupacio", Leer(fj, "incocupacio"));
-    Lista(t, fj, "pressupost", "catconany", [](std::string& s, NodoXml o) {
+    Lista(t, fj, "pressupost", "catconany", [](std::string& s, NodoLeido o) {
         Abrir(s, "catconany");
         Hoja(s, "categoria", Leer(o, "categoria"));
         Hoja(s, "concepte", Leer(o, "concepte"));
@@ -193,8 +195,8 @@ namespace {
 
 void AnadirParticipante(TEscritorEnvio& e, std::string_view formulario,
                         std::string_view justificacion) {
-    const std::optional<TXml> f = DecodificarTextoParticipante(formulario);
-    const std::optional<TXml> j = DecodificarTextoParticipante(justificacion);
+    const std::optional<TTextoLeido> f = TTextoLeido::Leer(formulario);
+    const std::optional<TTextoLeido> j = TTextoLeido::Leer(justificacion);
     e.Anadir(f ? &*f : nullptr, j ? &*j : nullptr);
 }
 

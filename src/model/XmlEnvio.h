@@ -2,12 +2,15 @@
 // The send form: one justification XML for the whole project, assembled from the two kept
 // texts of every participant and three values of the cover page.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "storage/Utilidades/SalidaTexto.h"
 #include "storage/Xml.h"
 
 namespace vintara {
+
+class TTextoLeido;
 
 struct TParticipanteEnvio {
     std::string formulario;    // kept project-form text (Base64)
@@ -35,8 +38,8 @@ struct TTextosEnvio {
 void EscribirXmlEnvio(const TDatosEnvio& datos, const std::vector<TTextosEnvio>& participantes,
                       const SalidaTexto& salida);
 
-// The same written participant by participant from texts already parsed, so that an
-// operation that reads every participant anyway (the print document) parses each once.
+// The same written participant by participant from texts already read, so that an
+// operation that reads every participant anyway (the print document) reads each once.
 // The markup is written straight as text, byte for byte what the DOM serialiser would
 // write for the same tree. The participants of datos are not read.
 class TEscritorEnvio {
@@ -46,9 +49,9 @@ public:
     // piece ends inside a UTF-8 sequence): the send form is never held whole, and
     // Terminar gives an empty text.
     TEscritorEnvio(const TDatosEnvio& datos, SalidaTexto salida);
-    // The next participant in grid order from its two kept texts parsed (nullptr: did not
+    // The next participant in grid order from its two kept texts read (nullptr: did not
     // decode). They are only read.
-    void Anadir(const TXml* formulario, const TXml* justificacion);
+    void Anadir(const TTextoLeido* formulario, const TTextoLeido* justificacion);
     // Room for a send form of about that many bytes, so that a large one is not moved
     // around while it grows.
     void Reservar(std::size_t bytes) { texto_.reserve(bytes); }

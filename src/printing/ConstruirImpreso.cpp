@@ -8,7 +8,7 @@
 #include "form/PaginasJustificacion.h"
 #include "form/TablasJustificacion.h"
 #include "model/OrdenTexto.h"
-#include "model/TextoParticipante.h"
+#include "model/ParticipanteLeido.h"
 #include "model/XmlEnvio.h"
 #include "printing/AdjuntoMemoria.h"
 #include "printing/CodBarras/DibujarCodigoBarras.h"
@@ -53,38 +53,55 @@ std::string PrimerCaracter(const std::string& s) {
     return s.substr(0, n);
 }
 
-std::vector<NodoXml> Lista(NodoXml padre, std::string_view contenedor, std::string_view item) {
-    const NodoXml c = BuscarHijo(padre, contenedor);
-    return c ? Hijos(c, item) : std::vector<NodoXml>{};
+std::vector<NodoLeido> Lista(NodoLeido padre, std::string_view contenedor, std::string_view item) {
+    const NodoLeido c = BuscarHijo(padre, contenedor);
+    return c ? Hijos(c, item) : std::vector<NodoLeido>{};
 }
 
-std::string Hoja(NodoXml n, std::string_view nombre) {
+std::string Hoja(NodoLeido n, std::string_view nombre) {
     return n ? TextoNodo(BuscarHijo(n, nombre)) : std::string();
 }
 
 // Hoja of each name, read in one walk over the children (the first child of each name).
-std::vector<std::string> Hojas(NodoXml n, std::initializer_list<std::string_view> nombres) {
+std::vector<std::string> Hojas(NodoLeido n, std::initializer_list<std::string_view> nombres) {
     std::vector<std::string> r;
     r.reserve(nombres.size());
-    for (NodoXml h : PrimerosHijos(n, std::span(nombres.begin(), nombres.size())))
+    for (NodoLeido h : PrimerosHijos(n, std::span(nombres.begin(), nombres.size())))
         r.push_back(TextoNodo(h));
     return r;
 }
 
 // Items in the order of their key + "$$$" + position, compared as text without case (so
-// position 10 comes before position 2).
-std::vector<NodoXml> Ordenar(std::vector<NodoXml> items,
-                             const std::function<std::string(NodoXml)>& clave) {
-    std::vector<std::pair<ClaveTextoSinCaso, NodoXml>> v;
+// position 10 comes before position 2). Folding a key is what costs, and the items of a line
+// mostly repeat theirs (one supplier, one description): a key is folded once for its run,
+// and the position, which folding leaves as it is, is put behind the folded forms.
+template <typename F> std::vector<NodoLeido> Ordenar(const std::vector<NodoLeido>& items, F clave) {
+    struct Item {
+        std::string plegado, minusculas;
+        NodoLeido nodo;
+    };
+    std::vector<Item> v;
     v.reserve(items.size());
-    for (std::size_t i = 0; i < items.size(); ++i)
-        v.emplace_back(ClaveTextoSinCaso(clave(items[i]) + "$$$" + std::to_string(i)), items[i]);
-    std::stable_sort(v.begin(), v.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<NodoXml> r;
+    std::string anterior;
+    std::optional<ClaveTextoSinCaso> k;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        std::string c = clave(items[i]);
+        if (!k || c != anterior) {
+            k.emplace(c);
+            anterior = std::move(c);
+        }
+        const std::string posicion = "$$$" + std::to_string(i);
+        v.push_back({k->plegado + posicion, k->minusculas + posicion, items[i]});
+    }
+    std::stable_sort(v.begin(), v.end(), [](const Item& a, const Item& b) {
+        if (const int c = a.plegado.compare(b.plegado); c != 0)
+            return c < 0;
+        return a.minusculas < b.minusculas;
+    });
+    std::vector<NodoLeido> r;
     r.reserve(v.size());
-    for (auto& [k, n] : v)
-        r.push_back(n);
+    for (const Item& i : v)
+        r.push_back(i.nodo);
     return r;
 }
 
@@ -101,8 +118,12 @@ std::vector<std::string> Sumas(const Filas& filas, const std::vector<std::size_t
     return r;
 }
 
-std::string QuitarFeder(const std::string& pagina, bool feder) {
-    return feder ? pagina : QuitarParrafos(pagina, "feder");
+// A page without the range (a detail sheet of thousands of rows, mostly) is handed on, not
+// copied.
+std::string QuitarFeder(std::string pagina, bool feder) {
+    if (feder || pagina.find("#inicio_feder#") == std::string::npos)
+        return pagina;
+    return QuitarParrafos(pagina, "feder");
 }
 
 // The shown text of a drop-down field (its value is the item index).
@@ -275,7 +296,7 @@ TPrimeraPagina Pagina1(std::string_view plantilla, const EnvioImpreso* envioImpr
     std::string p = RellenarCampos(x.Aplicar(plantilla), j, {}, codZEFOR, false);
     if (!imagen.empty())
         p = IncrustarImagen(p, ImagenCodigo, imagen);
-    p = QuitarFeder(p, feder);
+    p = QuitarFeder(std::move(p), feder);
     const std::size_t m = p.find(Marca);
     const bool conEnvio = envioImpreso && !envioImpreso->Vacio();
     if (m != npos && p.find(Marca, m + 1) == npos && conEnvio && envioImpreso->Escapable())
@@ -355,13 +376,13 @@ private:
 };
 
 // Invoice rows of the matching entries, sorted within each entry.
-Filas FilasFacturas(const std::vector<NodoXml>& entradas) {
+Filas FilasFacturas(const std::vector<NodoLeido>& entradas) {
     Filas filas;
-    for (NodoXml e : entradas) {
-        const auto facturas = Ordenar(Lista(e, "factures", "factura"), [](NodoXml f) {
+    for (NodoLeido e : entradas) {
+        const auto facturas = Ordenar(Lista(e, "factures", "factura"), [](NodoLeido f) {
             return Hoja(f, "proveidor") + "-" + Hoja(f, "detall");
         });
-        for (NodoXml f : facturas) {
+        for (NodoLeido f : facturas) {
             std::vector<std::string> fila =
                 Hojas(f, {"numfactura", "NIFproveidor", "proveidor", "datafactura", "detall",
                           "importbase", "importimputat", "importiva", "importimputativa",
@@ -374,15 +395,15 @@ Filas FilasFacturas(const std::vector<NodoXml>& entradas) {
     return filas;
 }
 
-Filas FilasNominas(const std::vector<NodoXml>& entradas) {
+Filas FilasNominas(const std::vector<NodoLeido>& entradas) {
     Filas filas;
-    for (NodoXml e : entradas) {
-        const auto nominas = Ordenar(Lista(e, "nomines", "nomina"), [](NodoXml n) {
+    for (NodoLeido e : entradas) {
+        const auto nominas = Ordenar(Lista(e, "nomines", "nomina"), [](NodoLeido n) {
             return Hoja(n, "nompersona") + "-" + Hoja(n, "any") + "-" + Hoja(n, "datainici");
         });
         if (nominas.empty())
             filas.emplace_back(15);
-        for (NodoXml n : nominas)
+        for (NodoLeido n : nominas)
             filas.push_back(Hojas(
                 n, {"DNIpersona", "nompersona", "any", "salaribrut", "contingencies",
                     "bonificacions", "quotapatronal", "horestreb", "horesimputades", "costhora",
@@ -392,7 +413,7 @@ Filas FilasNominas(const std::vector<NodoXml>& entradas) {
 }
 
 // One detail sheet: participant P (phase F), budget line L, presented data JF.
-std::string Pagina3(std::string pagina, NodoXml P, NodoXml F, NodoXml L, NodoXml JF) {
+std::string Pagina3(std::string pagina, NodoLeido P, NodoLeido F, NodoLeido L, NodoLeido JF) {
     TValoresPlantilla v;
     v.Poner("xmlCodipart", Hoja(P, "codipart"));
     v.Poner("xmlNom", Hoja(P, "nom"));
@@ -414,26 +435,26 @@ std::string Pagina3(std::string pagina, NodoXml P, NodoXml F, NodoXml L, NodoXml
             (!unitats.empty() && paises.empty() && LeerImporte(unitats) > 0) ? unitats : "");
     Filas filasPaises;
     if (!paises.empty()) {
-        for (NodoXml p : paises)
+        for (NodoLeido p : paises)
             filasPaises.push_back({Hoja(p, "nompais"), Hoja(p, "ordre"), Hoja(p, "unitatsaprov"),
                                    Hoja(p, "unitatspres"), Hoja(p, "documentacio")});
         v.Poner("totaluniatsaprov", Hoja(L, "totalunitatsaprov"));
         v.Poner("totalunitatspresent", Hoja(L, "totalunitatspre"));
     }
 
-    std::vector<NodoXml> entradas;
+    std::vector<NodoLeido> entradas;
     // A line without presented data prints its figures empty rather than as placeholders.
     for (auto h : {"xml2Incocupacio", "xmlCostPresentat", "documentacio", "xml2Unitatspresent"})
         v.Poner(h, "");
     if (JF) {
         v.Poner("xml2Incocupacio", Hoja(JF, "incocupacio"));
         const std::string categoria = Hoja(L, "categoria"), concepte = Hoja(L, "concepte");
-        for (NodoXml e : Lista(JF, "pressupost", "catconany"))
+        for (NodoLeido e : Lista(JF, "pressupost", "catconany"))
             if (MismoTextoSinCaso(Hoja(e, "concepte"), concepte) &&
                 MismoTextoSinCaso(Hoja(e, "categoria"), categoria))
                 entradas.push_back(e);
         if (!entradas.empty()) {
-            const NodoXml e = entradas.front();
+            const NodoLeido e = entradas.front();
             v.Poner("xmlCostPresentat", Hoja(e, "costpresentat2"));
             v.Poner("documentacio", Hoja(e, "documentacio"));
             v.Poner("xml2Unitatspresent", Hoja(e, "pais").empty() ? Hoja(e, "unitatspresent") : "");
@@ -492,9 +513,9 @@ std::string Pagina3(std::string pagina, NodoXml P, NodoXml F, NodoXml L, NodoXml
 }
 
 // Declaration of other aids from a participant's presented data.
-std::string Pagina4(const std::string& pagina, NodoXml J) {
+std::string Pagina4(const std::string& pagina, NodoLeido J) {
     Filas filas;
-    for (NodoXml a : Lista(J, "altresajuts", "ajut")) {
+    for (NodoLeido a : Lista(J, "altresajuts", "ajut")) {
         std::vector<std::string> fila;
         for (auto h : HojasAjut)
             fila.push_back(Hoja(a, h));
@@ -511,7 +532,7 @@ std::string Pagina4(const std::string& pagina, NodoXml J) {
 }
 
 // The yes/no answers of a further participant's declaration.
-void RespuestasParticipante(TValoresPlantilla& v, NodoXml P, NodoXml J) {
+void RespuestasParticipante(TValoresPlantilla& v, NodoLeido P, NodoLeido J) {
     const std::string ha = Hoja(J, "ha_justificat");
     v.Poner("a_sol1", ha == "N" ? "S" : "N");
     v.Poner("a_sol2", ha == "S" ? "S" : "N");
@@ -525,7 +546,7 @@ void RespuestasParticipante(TValoresPlantilla& v, NodoXml P, NodoXml J) {
     v.Poner("a_sol8", auditoria == "N" ? "S" : "N");
 }
 
-std::string Pagina5(const std::string& pagina, TJustificacion& j, NodoXml P, NodoXml J) {
+std::string Pagina5(const std::string& pagina, TJustificacion& j, NodoLeido P, NodoLeido J) {
     TValoresPlantilla v;
     v.Poner("xmlDescripcio", j.Campo("xmlDescripcio"));
     const std::string codigo = j.Campo("xmlCodiproj");
@@ -542,20 +563,20 @@ std::string Pagina5(const std::string& pagina, TJustificacion& j, NodoXml P, Nod
     return v.Aplicar(pagina);
 }
 
-// Both kept texts of a participant row, parsed.
+// Both kept texts of a participant row, read.
 struct DatosParticipante {
-    TXml formulario, justificacion;
+    TTextoLeido formulario, justificacion;
 };
 DatosParticipante LeerParticipante(const TTabla& grid, int fila) {
-    auto f = DecodificarTextoParticipante(grid.Celda(fila, cpaFormulario));
-    auto jx = DecodificarTextoParticipante(grid.Celda(fila, cpaJustificacion));
+    auto f = TTextoLeido::Leer(grid.Celda(fila, cpaFormulario));
+    auto jx = TTextoLeido::Leer(grid.Celda(fila, cpaJustificacion));
     if (!f || !jx)
         throw ErrorVintara(std::string(TextosImpresion::DatosParticipanteIlegibles) +
                            grid.Celda(fila, cpaCodigo));
     return {std::move(*f), std::move(*jx)};
 }
 
-NodoXml Primero(NodoXml padre, std::string_view contenedor, std::string_view item) {
+NodoLeido Primero(NodoLeido padre, std::string_view contenedor, std::string_view item) {
     const auto v = Lista(padre, contenedor, item);
     return v.empty() ? nullptr : v.front();
 }
@@ -598,7 +619,7 @@ void Construir(TJustificacion& j, const TOrigenImpreso& origen, ModoImpreso modo
     // 3 to 5. Page 1: the send form, the window's fields and the barcode, in that order.
     // When every participant is read for its pages anyway, the send form is written from
     // those readings and page 1 is made after them (and put in front): each participant is
-    // then parsed once.
+    // then read once.
     const bool conParticipantes = grid.NumFilas() > 1 && !grid.Celda(1, cpaCodigo).empty();
     EnvioImpreso envio(impreso.NivelEnvio());
     std::optional<TEscritorEnvio> escritor;
@@ -649,14 +670,14 @@ void Construir(TJustificacion& j, const TOrigenImpreso& origen, ModoImpreso modo
     if (conParticipantes) {
         for (int r = 1; r < grid.NumFilas(); ++r) {
             DatosParticipante d = LeerParticipante(grid, r);
-            const NodoXml P =
+            const NodoLeido P =
                 Primero(BuscarHijo(d.formulario.Raiz(), "projecte"), "participants", "participant");
-            const NodoXml F = Primero(P, "fases", "fase");
-            const NodoXml J = Primero(BuscarHijo(d.justificacion.Raiz(), "projecte"),
-                                      "participants", "participant");
-            const NodoXml JF = Primero(J, "fases", "fase");
+            const NodoLeido F = Primero(P, "fases", "fase");
+            const NodoLeido J = Primero(BuscarHijo(d.justificacion.Raiz(), "projecte"),
+                                        "participants", "participant");
+            const NodoLeido JF = Primero(J, "fases", "fase");
 
-            for (NodoXml L : Lista(F, "pressupost", "catcon"))
+            for (NodoLeido L : Lista(F, "pressupost", "catcon"))
                 impreso.Pagina(QuitarFeder(Pagina3(pag3, P, F, L, JF), feder));
 
             if (r == 1) {
@@ -673,7 +694,7 @@ void Construir(TJustificacion& j, const TOrigenImpreso& origen, ModoImpreso modo
                         impreso.Pagina(QuitarFeder(Pagina4(pag4, J), feder));
                 }
             }
-            // Its pages are made: the send form reads the same parsed texts.
+            // Its pages are made: the send form reads the same texts.
             if (escritor)
                 escritor->Anadir(&d.formulario, &d.justificacion);
         }

@@ -26,7 +26,7 @@ struct TOrigenImpreso {
 TXMLTFORMS ConstruirImpreso(TJustificacion& j, const TOrigenImpreso& origen, ModoImpreso modo,
                             const std::string& codigo);
 // The same giving back the send form page 1 shows (GenerarXmlEnvio of the justification's
-// DatosEnvio), for a send to attach: every participant is parsed once for both.
+// DatosEnvio), for a send to attach: every participant is read once for both.
 TXMLTFORMS ConstruirImpreso(TJustificacion& j, const TOrigenImpreso& origen, ModoImpreso modo,
                             const std::string& codigo, std::string& xmlEnvio);
 // The print of a document in state "PresentadaM": no barcode, the declarations pages filled

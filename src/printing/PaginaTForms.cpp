@@ -106,6 +106,7 @@ private:
     std::string_view t_, marca_;
     std::size_t r_ = 0;
     bool puesto_ = false;
+    std::vector<std::string_view> vistos_;
 
     bool Literal(std::string_view s) {
         if (t_.substr(r_, s.size()) != s)
@@ -187,8 +188,10 @@ private:
                         out_.back() = '/';
                         Escribir('>');
                     } else {
-                        const std::string cierre = "</" + std::string(nombre) + ">";
-                        out_ += cierre;
+                        // From the page read, not from out_, which the append may move.
+                        out_ += "</";
+                        out_.append(t_, r_ - a.largo - 1, a.largo);
+                        out_ += '>';
                     }
                     pila.pop_back();
                     if (pila.empty())
@@ -212,7 +215,9 @@ private:
     }
 
     bool Atributos() {
-        std::vector<std::string_view> vistos;
+        // Kept between elements: a table cell with its class must not cost an allocation.
+        std::vector<std::string_view>& vistos = vistos_;
+        vistos.clear();
         while (r_ < t_.size() && t_[r_] == ' ') {
             Copiar(1);
             const std::size_t n = Nombre();

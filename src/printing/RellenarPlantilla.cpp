@@ -135,8 +135,16 @@ std::string RellenarFilas(std::string_view pagina, std::string_view tabla,
     for (const auto& fila : filas)
         for (const Trozo& t : tramos) {
             filasTexto.append(plantilla, t.desde, t.largo);
-            if (t.celda >= 0 && static_cast<std::size_t>(t.celda) < fila.size())
-                filasTexto += EscaparXML(fila[static_cast<std::size_t>(t.celda)]);
+            if (t.celda < 0 || static_cast<std::size_t>(t.celda) >= fila.size())
+                continue;
+            // Most cells need no escaping: they are not copied through it.
+            const std::string& celda = fila[static_cast<std::size_t>(t.celda)];
+            if (std::none_of(celda.begin(), celda.end(), [](char c) {
+                    return c == '&' || c == '<' || c == '>' || c == '"' || c == '\'';
+                }))
+                filasTexto += celda;
+            else
+                filasTexto += EscaparXML(celda);
         }
     return ReemplazarSinCaso(pagina, plantilla, filasTexto);
 }

@@ -5,7 +5,9 @@
 #include <libxml/xmlreader.h>
 #include <libxml/xmlsave.h>
 
+#include <array>
 #include <climits>
+#include <cstring>
 #include <exception>
 #include <mutex>
 
@@ -359,17 +361,45 @@ void AnadirXmlNodo(std::string& destino, NodoXml nodo) {
 }
 
 void AnadirTextoEscapado(std::string& destino, std::string_view texto) {
-    std::size_t desde = 0;
-    for (std::size_t i = 0; i < texto.size(); ++i) {
-        const char c = texto[i];
-        // Most bytes need nothing: one test keeps the common case short.
-        if (c != '&' && c != '<' && c != '>' && c != '\r')
-            continue;
-        destino.append(texto, desde, i - desde);
-        destino += c == '&' ? "&amp;" : c == '<' ? "&lt;" : c == '>' ? "&gt;" : "&#13;";
-        desde = i + 1;
+    // Markup written by hand (the send form) is escaped whole into a page: a tag every few
+    // bytes. Short stretches and references gather in a small buffer appended at once, so
+    // the common byte costs one look-up and no call; long stretches are appended directly.
+    static constexpr std::array<unsigned char, 256> referencia = [] {
+        std::array<unsigned char, 256> t{};
+        t['&'] = 1;
+        t['<'] = 2;
+        t['>'] = 3;
+        t['\r'] = 4;
+        return t;
+    }();
+    static constexpr std::string_view referencias[] = {"", "&amp;", "&lt;", "&gt;", "&#13;"};
+    constexpr std::size_t Tramo = 64;
+    char buffer[4096];
+    std::size_t lleno = 0;
+    const char* const datos = texto.data();
+    const std::size_t largo = texto.size();
+    for (std::size_t i = 0; i < largo;) {
+        std::size_t j = i;
+        while (j < largo && referencia[static_cast<unsigned char>(datos[j])] == 0)
+            ++j;
+        if (j - i >= Tramo || lleno + (j - i) + 5 > sizeof buffer) {
+            destino.append(buffer, lleno);
+            lleno = 0;
+        }
+        if (j - i >= Tramo) {
+            destino.append(datos + i, j - i);
+        } else {
+            std::memcpy(buffer + lleno, datos + i, j - i);
+            lleno += j - i;
+        }
+        if (j == largo)
+            break;
+        const std::string_view r = referencias[referencia[static_cast<unsigned char>(datos[j])]];
+        std::memcpy(buffer + lleno, r.data(), r.size());
+        lleno += r.size();
+        i = j + 1;
     }
-    destino.append(texto, desde);
+    destino.append(buffer, lleno);
 }
 
 std::string XmlNodo(NodoXml nodo) {

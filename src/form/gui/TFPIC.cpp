@@ -209,19 +209,19 @@ template <typename F> void TFPIC::ConLineasNuevas(F&& f) {
     struct Reconstruir {
         TFPIC* v;
         int participante;
-        QStringList pestanas;
+        TVistaDetalle vista;
         ~Reconstruir() {
             v->ReconstruirDetalle();
             if (v->j_ && v->j_->ParticipanteActual() == participante) {
                 try {
-                    v->MostrarPestanasDetalle(pestanas);
+                    v->RestaurarVistaDetalle(vista);
                 } catch (const std::exception&) {
                     // The frame could not be built: the first tab stays, which reports it.
                 }
             }
             v->Volcar();
         }
-    } alFinal{this, j_ ? j_->ParticipanteActual() : 0, PestanasDetalle()};
+    } alFinal{this, j_ ? j_->ParticipanteActual() : 0, VistaDetalle()};
     f();
 }
 
@@ -866,20 +866,49 @@ void TFPIC::ReconstruirDetalle() {
     Rebasar();
 }
 
-QStringList TFPIC::PestanasDetalle() const {
-    QStringList nombres;
-    for (const QTabWidget* t = detalle_; t && t->currentWidget();) {
-        nombres << t->currentWidget()->objectName();
-        t = t->currentWidget()->findChild<QTabWidget*>(QString(), Qt::FindDirectChildrenOnly);
-    }
-    return nombres;
+namespace {
+
+// The frame on the tab page shown, if it was built.
+TFrameDespesa* FrameMostrado(QTabWidget* detalle) {
+    QWidget* pagina = nullptr;
+    for (QTabWidget* t = detalle; t && t->currentWidget();
+         t = t->currentWidget()->findChild<QTabWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        pagina = t->currentWidget();
+    return pagina ? pagina->findChild<TFrameDespesa*>() : nullptr;
 }
 
-void TFPIC::MostrarPestanasDetalle(const QStringList& nombres) {
+} // namespace
+
+TFPIC::TVistaDetalle TFPIC::VistaDetalle() {
+    TVistaDetalle v;
+    for (const QTabWidget* t = detalle_; t && t->currentWidget();) {
+        v.pestanas << t->currentWidget()->objectName();
+        t = t->currentWidget()->findChild<QTabWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    }
+    TFrameDespesa* frame = FrameMostrado(detalle_);
+    if (!frame)
+        return v;
+    for (const QAbstractItemView* l : frame->findChildren<QAbstractItemView*>()) {
+        if (l->objectName().isEmpty())
+            continue;
+        const QModelIndex i = l->currentIndex();
+        v.listas.push_back({l->objectName(), i.row(), i.column(), l->verticalScrollBar()->value()});
+    }
+    // A list only: a field entered again could open its help.
+    QWidget* f = QApplication::focusWidget();
+    if (f && (f == paginas_ || f->parentWidget() == paginas_) && salidaDe_)
+        f = salidaDe_; // the command left the input to run its checks
+    salidaDe_ = nullptr;
+    if (qobject_cast<QAbstractItemView*>(f) && frame->isAncestorOf(f))
+        v.foco = f->objectName();
+    return v;
+}
+
+void TFPIC::RestaurarVistaDetalle(const TVistaDetalle& vista) {
     QTabWidget* t = detalle_;
-    for (const QString& nombre : nombres) {
+    for (const QString& nombre : vista.pestanas) {
         if (!t)
-            return;
+            break;
         int i = t->count() - 1;
         while (i >= 0 && t->widget(i)->objectName() != nombre)
             --i;
@@ -888,6 +917,22 @@ void TFPIC::MostrarPestanasDetalle(const QStringList& nombres) {
         t->setCurrentIndex(i);
         t = t->widget(i)->findChild<QTabWidget*>(QString(), Qt::FindDirectChildrenOnly);
     }
+    TFrameDespesa* frame = FrameMostrado(detalle_);
+    if (!frame)
+        return;
+    for (const auto& l : vista.listas)
+        if (auto* lista = frame->findChild<QAbstractItemView*>(l.nombre); lista && lista->model()) {
+            const QModelIndex i = lista->model()->index(l.fila, l.columna);
+            if (i.isValid())
+                lista->setCurrentIndex(i);
+            // A frame just built has no scroll range until it is laid out.
+            QTimer::singleShot(0, lista, [lista, d = l.desplazamiento] {
+                lista->verticalScrollBar()->setValue(d);
+            });
+        }
+    if (!vista.foco.isEmpty())
+        if (auto* f = frame->findChild<QAbstractItemView*>(vista.foco); f && f->isEnabled())
+            f->setFocus(Qt::OtherFocusReason);
 }
 
 TFrameDespesa* TFPIC::ConstruirDiferido(const QObject* pagina) {
@@ -1238,6 +1283,7 @@ bool TFPIC::SalirDelCampo() {
     rechazo_ = false;
     QWidget* foco = QApplication::focusWidget();
     if (foco && isAncestorOf(foco)) {
+        salidaDe_ = foco;
         paginas_->setFocus(Qt::OtherFocusReason);
         // Without an active window the focus does not move: the field's check (the page's or
         // the expense frame's) runs here.

@@ -113,10 +113,20 @@ private:
     void VolcarTabla(QTableWidget* t, const TTabla& tabla);
     // The participant shown changed: the expense tabs are built again.
     void ReconstruirDetalle();
-    // The names of the expense tab pages shown, outer first; shown again by name after a
-    // rebuild (what is no longer there is passed over).
-    QStringList PestanasDetalle() const;
-    void MostrarPestanasDetalle(const QStringList& nombres);
+    // Where the user is in the expense tabs: the pages shown (outer first), and in the frame
+    // shown each list's current cell and scroll, and the input with the focus, all by name.
+    // Brought back after a rebuild; what is no longer there is passed over.
+    struct TVistaDetalle {
+        QStringList pestanas;
+        struct Lista {
+            QString nombre;
+            int fila = -1, columna = -1, desplazamiento = 0;
+        };
+        std::vector<Lista> listas;
+        QString foco;
+    };
+    TVistaDetalle VistaDetalle();
+    void RestaurarVistaDetalle(const TVistaDetalle& vista);
     // The frame of the tab page `pagina` when it waits to be built: built now. nullptr
     // when it is no such page.
     TFrameDespesa* ConstruirDiferido(const QObject* pagina);
@@ -177,6 +187,8 @@ private:
     TInstantaneaPagina base_;
     ConsultaTelematica consulta_;
     QTabWidget* paginas_ = nullptr;
+    // The input SalirDelCampo took the focus from, to leave it (its checks run then).
+    QPointer<QWidget> salidaDe_;
     QTabWidget* detalle_ = nullptr;
     QTableWidget* grid_ = nullptr;
     QTableWidget* ajuts_ = nullptr;

@@ -11,6 +11,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -21,10 +22,12 @@
 #include "PruebaVentanas.h"
 #include "Soporte.h"
 #include "VentanaPrueba.h"
+#include "expenses/EdicionListas.h"
 #include "expenses/gui/TDialogoEntrada.h"
 #include "expenses/gui/TFFactura.h"
 #include "expenses/gui/TFNomina.h"
 #include "expenses/gui/TFrameDespesa.h"
+#include "expenses/gui/TTablaGasto.h"
 #include "form/Justificacion.h"
 #include "form/TablasJustificacion.h"
 #include "form/gui/ControlesCampo.h"
@@ -414,6 +417,51 @@ private slots:
         QVERIFY(despues);
         QVERIFY(despues->isVisible());
         QVERIFY(despues->findChild<TFrameDespesa*>());
+        QCOMPARE(avisos.imprevistos, 0);
+    }
+
+    // A save builds the frames again: the invoice list keeps its current row, its scroll and
+    // the focus.
+    void guardarConservaLaPosicionEnLaLista() {
+        Crear("Prova", "COOP12-0004.xml");
+        AvisosGuion avisos;
+        principal->OmitirPanelInicial();
+        principal->show();
+        QVERIFY(QTest::qWaitForWindowExposed(principal.get()));
+        TFPIC* v = Abrir("Prova");
+        QApplication::processEvents(); // shown: its pages start at the first
+        TFrameDespesa* frame = FrameFacturas(*v);
+        QVERIFY(frame);
+        const QString pestana = QString::fromStdString(frame->Linea().NombrePestana());
+        for (int f = 1; f <= 80; ++f)
+            QVERIFY(AnadirALista(frame->Linea(), ListaGasto::Facturas,
+                                 {"", "F" + std::to_string(f), "B12345678", "Proveïdor",
+                                  "15/03/2012", "Material", "100,00", "100,00", "21,00", "21,00",
+                                  "121,00", "20/03/2012", "SI", "", "0,00", "NO"}));
+        frame->Refrescar();
+        auto* pagina = v->findChild<QWidget*>(pestana);
+        QVERIFY(pagina);
+        for (QWidget* w = pagina; w && w != v; w = w->parentWidget())
+            if (auto* pila = qobject_cast<QStackedWidget*>(w->parentWidget()))
+                if (auto* pestanas = qobject_cast<QTabWidget*>(pila->parentWidget()))
+                    pestanas->setCurrentWidget(w);
+        QApplication::processEvents();
+        TTablaGasto* t = frame->Tabla(ListaGasto::Facturas);
+        t->setFocus();
+        t->setCurrentIndex(t->model()->index(60, 2));
+        t->scrollTo(t->currentIndex(), QAbstractItemView::PositionAtCenter);
+        const int desplazamiento = t->verticalScrollBar()->value();
+        QVERIFY(desplazamiento > 0);
+
+        principal->Guardar();
+        QApplication::processEvents();
+        TFrameDespesa* despues = v->findChild<QWidget*>(pestana)->findChild<TFrameDespesa*>();
+        QVERIFY(despues && despues->isVisible());
+        TTablaGasto* t2 = despues->Tabla(ListaGasto::Facturas);
+        QCOMPARE(t2->currentIndex().row(), 60);
+        QCOMPARE(t2->currentIndex().column(), 2);
+        QCOMPARE(t2->verticalScrollBar()->value(), desplazamiento);
+        QCOMPARE(QApplication::focusWidget(), t2);
         QCOMPARE(avisos.imprevistos, 0);
     }
 
