@@ -79,12 +79,13 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION office)
 # Libraries the programs link come from dpkg-shlibdeps; what they run or load at run time is
 # named here: libcurl (loaded at the first request, at least the version whose options the
-# client sets), minizip and libxlsxwriter (loaded at the first workbook import or export, the
-# sonames the program was built against), the Qt platform plugin, the Java runtime and the jars our converter and
+# client sets), libcrypto (libssl3, loaded at the first encryption or digest), minizip and
+# libxlsxwriter (loaded at the first workbook import or export, the sonames the program was
+# built against), the Qt platform plugin, the Java runtime and the jars our converter and
 # attachment check name in their manifests, the fonts the forms ask for, the desktop's
 # opener, the CA bundle for HTTPS, Qt's own texts in Catalan.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libcurl4 (>= 7.85.0), libminizip1, libxlsxwriter4, qt6-qpa-plugins, default-jre-headless | java11-runtime-headless, libcore-renderer-java, libitext-java, libpdfbox2-java, libcommons-logging-java, fonts-liberation2, xdg-utils, ca-certificates, qt6-translations-l10n")
+    "libcurl4 (>= 7.85.0), libssl3, libminizip1, libxlsxwriter4, qt6-qpa-plugins, default-jre-headless | java11-runtime-headless, libcore-renderer-java, libitext-java, libpdfbox2-java, libcommons-logging-java, fonts-liberation2, xdg-utils, ca-certificates, qt6-translations-l10n")
 
 include(CPack)

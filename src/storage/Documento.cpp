@@ -1,7 +1,5 @@
 #include "storage/Documento.h"
 
-#include <openssl/rand.h>
-
 #include <array>
 #include <cstring>
 
@@ -431,8 +429,7 @@ void EmitirEscapado(std::string_view s, const std::function<void(std::string_vie
 // A text that marks a place in the written tree: no document holds it by chance.
 std::string MarcaUnica() {
     unsigned char r[16];
-    if (RAND_bytes(r, sizeof r) != 1)
-        throw ErrorVintara("No s'han pogut generar bytes aleatoris.");
+    BytesAleatorios(r, sizeof r);
     static const char* kHex = "0123456789abcdef";
     std::string m = "vintara-filas-";
     for (unsigned char b : r) {

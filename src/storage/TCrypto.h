@@ -91,4 +91,7 @@ private:
     std::unique_ptr<Estado> e_;
 };
 
+// n bytes from the cryptographic random generator; throws when it cannot give them.
+void BytesAleatorios(unsigned char* destino, std::size_t n);
+
 } // namespace vintara
