@@ -1,7 +1,8 @@
 #pragma once
-// System libraries that only some sessions need (the HTTP client, the spreadsheet reader and
-// writer) are opened the first time they are used instead of when the program starts: the
-// dynamic loader then maps, relocates and initialises fewer libraries before the first window.
+// System libraries that the first window does not need (the cipher, the HTTP client, the
+// spreadsheet reader and writer) are opened the first time they are used instead of when the
+// program starts: the dynamic loader then maps, relocates and initialises fewer libraries before
+// the first window.
 // The headers still describe the types and prototypes; each user keeps a table of function
 // pointers filled from the library.
 //
