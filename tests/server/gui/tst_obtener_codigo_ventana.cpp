@@ -1,5 +1,6 @@
 // "Obtenir Codi TOLVI" from the justification window: the confirmation, the requests
 // through the connection window, the warning window and printing without a code.
+#include <cmath>
 #include <filesystem>
 
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include "form/Justificacion.h"
 #include "form/gui/TFPIC.h"
 #include "model/NormalizarProyecto.h"
+#include "server/CodigoLocal.h"
 #include "server/TConfiguracion.h"
 #include "server/TextosServidor.h"
 #include "server/gui/TFConfirmacion.h"
@@ -183,7 +185,9 @@ private slots:
             Aceptar, // "Informació": Acceptar
         };
         TFPIC* v = Abrir("Prova");
+        const double desde = FechaHoraActual();
         v->ObtenerYEnviarCodigo();
+        const double hasta = FechaHoraActual();
         QCOMPARE(caption, QStringLiteral("Avís: Error a l'obtenir el codi "));
         QVERIFY(aviso.startsWith(Q(TextosServidor::PresentarError)));
         QVERIFY2(aviso.contains(Q(TextosServidor::ErrorObtener) + QStringLiteral(" ") +
@@ -196,7 +200,16 @@ private slots:
         TSolicitud d = TSolicitud::Cargar(espacio->Documento("Prova"));
         QCOMPARE(d.Estado(), std::string(EstadoPresentadaM));
         const std::string codigo = d.CodigoZEFOR();
-        QCOMPARE(codigo.size(), std::size_t{15});
+        // The local code of one of the seconds the command ran in (its length follows the
+        // time of day).
+        bool deEseMomento = false;
+        for (const double dia : {std::floor(desde), std::floor(hasta)})
+            for (int segundo = 0; segundo < 86400; ++segundo) {
+                const double t = dia + segundo / 86400.0; // as FechaHoraActual builds it
+                deEseMomento =
+                    deEseMomento || (t >= desde && t <= hasta && codigo == CodigoLocal(t));
+            }
+        QVERIFY2(deEseMomento, codigo.c_str());
         QCOMPARE(v->CodigoTOLVI(), "VNT " + codigo);
         QCOMPARE(avisosMostrados, (QStringList{QStringLiteral("Privacidad"),
                                                QStringLiteral("InformacionImportante")}));
