@@ -415,8 +415,9 @@ THuellaSHA256::~THuellaSHA256() = default;
 void THuellaSHA256::Anadir(std::string_view textoUtf8) {
     // Digested run by run: ASCII is the same in both encodings and goes in as it is, only
     // the short runs between convert. A document of tens of megabytes is never copied.
+    const FuncionesCrypto& c = Crypto(); // once: a text holds thousands of runs
     const auto anadir = [&](std::string_view b) {
-        if (!b.empty() && Crypto().digest_update(e_->ctx.get(), b.data(), b.size()) != 1)
+        if (!b.empty() && c.digest_update(e_->ctx.get(), b.data(), b.size()) != 1)
             FallarSHA256();
     };
     // A UTF-8 sequence holds no ASCII byte, so cutting at ASCII never splits one.

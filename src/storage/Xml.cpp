@@ -10,6 +10,7 @@
 #include <cstring>
 #include <exception>
 #include <mutex>
+#include <optional>
 
 #include "storage/Utilidades/Errores.h"
 
@@ -66,6 +67,16 @@ TXml TXml::Leer(const std::function<std::size_t(char*, std::size_t)>& leer) {
 
 namespace {
 
+constexpr char kSinMemoria[] = "No hi ha memòria per llegir el document XML.";
+
+// libxml2's own words for why the bytes are not XML (none: nothing was there).
+ErrorVintara XmlInvalido(const char* motivo) {
+    std::string m = motivo ? motivo : "document buit";
+    while (!m.empty() && (m.back() == '\n' || m.back() == ' '))
+        m.pop_back();
+    return ErrorVintara("El document no és un XML vàlid: " + m);
+}
+
 struct TFuente {
     const std::function<std::size_t(char*, std::size_t)>* leer;
     std::exception_ptr error;
@@ -91,7 +102,7 @@ TXml TXml::LeerConOpciones(std::string_view bytes, bool propio,
         throw ErrorVintara("El document XML és massa gran.");
     xmlParserCtxtPtr ctx = xmlNewParserCtxt();
     if (ctx == nullptr)
-        throw ErrorVintara("No hi ha memòria per llegir el document XML.");
+        throw ErrorVintara(kSinMemoria);
     xmlSetStructuredErrorFunc(nullptr, SilenciarErrores);
     // Large own documents are legitimate (XML_PARSE_HUGE); outside input keeps libxml2's
     // limits. Entities stay unexpanded and neither the network nor a DTD is touched.
@@ -110,20 +121,18 @@ TXml TXml::LeerConOpciones(std::string_view bytes, bool propio,
         xmlSetStructuredErrorFunc(nullptr, nullptr);
         std::rethrow_exception(fuente.error);
     }
-    std::string mensaje;
+    std::optional<ErrorVintara> error;
     if (d == nullptr || xmlDocGetRootElement(d) == nullptr) {
         const xmlError* e = xmlCtxtGetLastError(ctx);
-        mensaje = e && e->message ? S(X(e->message)) : "document buit";
-        while (!mensaje.empty() && (mensaje.back() == '\n' || mensaje.back() == ' '))
-            mensaje.pop_back();
+        error = XmlInvalido(e ? e->message : nullptr);
         if (d)
             xmlFreeDoc(d);
         d = nullptr;
     }
     xmlFreeParserCtxt(ctx);
     xmlSetStructuredErrorFunc(nullptr, nullptr);
-    if (d == nullptr)
-        throw ErrorVintara("El document no és un XML vàlid: " + mensaje);
+    if (error)
+        throw *error;
     return TXml(d);
 }
 
@@ -137,7 +146,7 @@ public:
                                 XML_PARSE_NOCDATA | XML_PARSE_HUGE)),
           fuente_(fuente) {
         if (r_ == nullptr)
-            throw ErrorVintara("No hi ha memòria per llegir el document XML.");
+            throw ErrorVintara(kSinMemoria);
         xmlTextReaderSetStructuredErrorHandler(r_, Anotar, &mensaje_);
     }
     ~TLectorRama() { xmlFreeTextReader(r_); }
@@ -166,7 +175,7 @@ public:
         xmlNodePtr c = d ? xmlDocCopyNode(n, d, 1) : nullptr;
         if (c == nullptr) {
             xmlFreeDoc(d);
-            throw ErrorVintara("No hi ha memòria per llegir el document XML.");
+            throw ErrorVintara(kSinMemoria);
         }
         xmlDocSetRootElement(d, c);
         return d;
@@ -176,16 +185,12 @@ private:
     [[noreturn]] void Fallar() const {
         if (fuente_.error)
             std::rethrow_exception(fuente_.error);
-        throw ErrorVintara("El document no és un XML vàlid: " +
-                           (mensaje_.empty() ? std::string("document buit") : mensaje_));
+        throw XmlInvalido(mensaje_.empty() ? nullptr : mensaje_.c_str());
     }
     static void Anotar(void* destino, xmlErrorPtr e) {
         auto* m = static_cast<std::string*>(destino);
-        if (m->empty() && e && e->message) {
+        if (m->empty() && e && e->message)
             *m = e->message;
-            while (!m->empty() && (m->back() == '\n' || m->back() == ' '))
-                m->pop_back();
-        }
     }
     xmlTextReaderPtr r_;
     TFuente& fuente_;
@@ -204,7 +209,7 @@ TRamaXml TXml::LeerRamaPropia(const std::function<std::size_t(char*, std::size_t
     while (hay && !r.Elemento())
         hay = r.Avanzar();
     if (!hay)
-        throw ErrorVintara("El document no és un XML vàlid: document buit");
+        throw XmlInvalido(nullptr);
     rama.raiz = r.Nombre();
     if (camino.empty()) {
         rama.rama = TXml(r.Copiar());
@@ -236,7 +241,7 @@ TRamaXml TXml::LeerRamaPropia(const std::function<std::size_t(char*, std::size_t
         }
         hay = r.Avanzar();
     }
-    throw ErrorVintara("El document no és un XML vàlid: s'acaba abans de tancar-se.");
+    throw XmlInvalido("s'acaba abans de tancar-se.");
 }
 
 NodoXml TXml::Raiz() const {

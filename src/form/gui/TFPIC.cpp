@@ -869,22 +869,26 @@ void TFPIC::ReconstruirDetalle() {
 namespace {
 
 // The frame on the tab page shown, if it was built.
-TFrameDespesa* FrameMostrado(QTabWidget* detalle) {
-    QWidget* pagina = nullptr;
+// The tab pages shown, from the outer page control inwards.
+std::vector<QWidget*> PaginasMostradas(QTabWidget* detalle) {
+    std::vector<QWidget*> paginas;
     for (QTabWidget* t = detalle; t && t->currentWidget();
          t = t->currentWidget()->findChild<QTabWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        pagina = t->currentWidget();
-    return pagina ? pagina->findChild<TFrameDespesa*>() : nullptr;
+        paginas.push_back(t->currentWidget());
+    return paginas;
+}
+
+TFrameDespesa* FrameMostrado(QTabWidget* detalle) {
+    const auto paginas = PaginasMostradas(detalle);
+    return paginas.empty() ? nullptr : paginas.back()->findChild<TFrameDespesa*>();
 }
 
 } // namespace
 
 TFPIC::TVistaDetalle TFPIC::VistaDetalle() {
     TVistaDetalle v;
-    for (const QTabWidget* t = detalle_; t && t->currentWidget();) {
-        v.pestanas << t->currentWidget()->objectName();
-        t = t->currentWidget()->findChild<QTabWidget*>(QString(), Qt::FindDirectChildrenOnly);
-    }
+    for (const QWidget* pagina : PaginasMostradas(detalle_))
+        v.pestanas << pagina->objectName();
     TFrameDespesa* frame = FrameMostrado(detalle_);
     if (!frame)
         return v;
