@@ -621,11 +621,14 @@ void TFrameDespesa::Enganxar(ListaGasto lista) {
 }
 
 void TFrameDespesa::Exportar() {
-    ComandoSeguro(this, raiz_, [&] {
-        ExportarHojasConDialogo(this, HojasLinea(linea_),
-                                QString::fromStdString("Despeses " + linea_.xmlCodiPart +
-                                                       " línia " + std::to_string(linea_.numero)));
-    });
+    ComandoSeguro(this, raiz_,
+                  [&] { ExportarHojasConDialogo(this, HojasLinea(linea_), NombreExportacion()); });
+}
+
+QString TFrameDespesa::NombreExportacion() const {
+    // Lines are counted from 1 for the user, as the command line names them.
+    return QString::fromStdString("Despeses " + linea_.xmlCodiPart + " línia " +
+                                  std::to_string(linea_.numero + 1));
 }
 
 } // namespace vintara

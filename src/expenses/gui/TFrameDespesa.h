@@ -53,6 +53,8 @@ public:
     // The clipboard's rows into the import wizard.
     void Enganxar(ListaGasto lista);
     void Exportar();
+    // The name the export offers: the participant and the line as the user counts it.
+    QString NombreExportacion() const;
     // The line is about to be built again elsewhere: from now on the frame touches nothing.
     void Soltar();
     ~TFrameDespesa() override;

@@ -39,7 +39,8 @@ QStringList AvisosGuion::AbrirFicheros(QWidget*, const QString&, const QString&,
     return r;
 }
 
-QString AvisosGuion::GuardarFichero(QWidget*, const QString&, const QString&) {
+QString AvisosGuion::GuardarFichero(QWidget*, const QString&, const QString& inicial) {
+    guardadosPropuestos.push_back(inicial);
     if (ficherosGuardar.empty()) {
         ++imprevistos;
         return {};

@@ -25,7 +25,8 @@ public:
     std::vector<QString> dialogosMostrados; // class names, in order
     std::deque<QStringList> ficherosAbrir;
     std::deque<QString> ficherosGuardar;
-    std::deque<QString> carpetas; // answers of the folder chooser
+    std::vector<QString> guardadosPropuestos; // the name each save dialog offered
+    std::deque<QString> carpetas;             // answers of the folder chooser
     std::vector<QUrl> urls;
     int imprevistos = 0;
 

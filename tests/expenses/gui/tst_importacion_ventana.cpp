@@ -241,6 +241,11 @@ private slots:
         avisos.ficherosGuardar.push_back(QString::fromStdString(destino.string()));
         exportar->click();
         QVERIFY(std::filesystem::file_size(destino) > 0);
+        // The line is offered under the number the user counts it by, from 1.
+        QVERIFY(avisos.guardadosPropuestos.back().contains(
+            QStringLiteral("Despeses %1 línia %2")
+                .arg(QString::fromStdString(f->Linea().xmlCodiPart))
+                .arg(f->Linea().numero + 1)));
         QVERIFY(avisos.Textos().last().startsWith(QStringLiteral("S'han exportat")));
     }
 
