@@ -20,6 +20,7 @@
 #include "shell/InstanciaEspacio.h"
 #include "shell/LimpiezaArranque.h"
 #include "shell/gui/AbrirDocumentoArgumento.h"
+#include "shell/gui/EstiloBarras.h"
 #include "shell/gui/IconosEstandar.h"
 #include "shell/gui/SenalesAplicacion.h"
 #include "shell/gui/TArranque.h"
@@ -136,6 +137,7 @@ int main(int argc, char** argv) {
         // Before any window or thread, so that no signal finds the process half set up.
         vintara::TSenalesAplicacion senales;
         vintara::InstalarIconosEstandar();
+        vintara::InstalarEstiloBarras();
         Identificar();
         QApplication::setDesktopFileName(QStringLiteral("org.vintara.Vintara"));
         QApplication::setWindowIcon(IconoAplicacion());
