@@ -9,6 +9,9 @@
 #include <QProxyStyle>
 #include <png.h>
 
+#include <algorithm>
+#include <vector>
+
 // Resources of a static library are registered by hand, outside any namespace.
 static void RegistrarIconos() {
     Q_INIT_RESOURCE(iconos);
@@ -140,18 +143,110 @@ QImage LeerPng(const QString& fichero) {
     return imagen;
 }
 
-QIcon IconoDiferido(QStringList ficheros) {
-    return QIcon(new MotorDiferido([ficheros = std::move(ficheros)] {
-        QIcon icono;
-        for (const QString& f : ficheros) {
-            const QImage imagen = f.endsWith(QLatin1String(".png")) ? LeerPng(f) : QImage();
-            if (imagen.isNull())
-                icono.addFile(f); // not a PNG libpng reads: Qt's own way
-            else
-                icono.addPixmap(QPixmap::fromImage(imagen));
+namespace {
+
+// Width and height from a PNG's header; empty when the file is not a PNG.
+QSize TamanoPng(const QString& fichero) {
+    QFile f(fichero);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray cabecera = f.read(24);
+    if (cabecera.size() < 24 || !cabecera.startsWith("\x89PNG\r\n\x1a\n") ||
+        cabecera.mid(12, 4) != "IHDR")
+        return {};
+    const auto entero = [&](int i) {
+        const auto* b = reinterpret_cast<const unsigned char*>(cabecera.constData() + i);
+        return static_cast<int>((b[0] << 24) | (b[1] << 16) | (b[2] << 8) | b[3]);
+    };
+    return {entero(16), entero(20)};
+}
+
+// An icon over pictures of several sizes, each decoded the first time a size it is the best
+// for is drawn: a tool bar's icon costs one picture, not all of them.
+class MotorPorTamanos : public QIconEngine {
+public:
+    explicit MotorPorTamanos(QStringList ficheros) : rutas_(std::move(ficheros)) {}
+
+    void paint(QPainter* p, const QRect& r, QIcon::Mode m, QIcon::State s) override {
+        const qreal escala = p->device() ? p->device()->devicePixelRatioF() : 1.0;
+        Para(r.size() * escala).paint(p, r, Qt::AlignCenter, m, s);
+    }
+    QSize actualSize(const QSize& t, QIcon::Mode m, QIcon::State s) override {
+        return Para(t).actualSize(t, m, s);
+    }
+    QPixmap pixmap(const QSize& t, QIcon::Mode m, QIcon::State s) override {
+        return Para(t).pixmap(t, m, s);
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        Conocer();
+        QList<QSize> tamanos;
+        for (const Fichero& f : ficheros_)
+            if (f.tamano.isValid())
+                tamanos << f.tamano;
+        return tamanos;
+    }
+    // Asked while laying out buttons: answered without reading the pictures.
+    bool isNull() override { return false; }
+    QString key() const override { return QStringLiteral("vintara-per-mides"); }
+    QIconEngine* clone() const override { return new MotorPorTamanos(rutas_); }
+
+private:
+    struct Fichero {
+        QString ruta;
+        QSize tamano; // empty: not a PNG of ours, read Qt's way with the first use
+        bool anadido = false;
+    };
+
+    void Conocer() {
+        if (!ficheros_.empty() || rutas_.isEmpty())
+            return;
+        for (const QString& r : rutas_) {
+            Fichero f{r, r.endsWith(QLatin1String(".png")) ? TamanoPng(r) : QSize()};
+            if (!f.tamano.isValid()) {
+                real_.addFile(r);
+                f.anadido = true;
+            }
+            ficheros_.push_back(f);
         }
-        return icono;
-    }));
+    }
+
+    // The icon holding at least the picture Qt would draw for size t, chosen as Qt chooses
+    // among all of them: by area, the smallest that covers t's, else the largest.
+    const QIcon& Para(const QSize& t) {
+        Conocer();
+        const auto area = [](const QSize& s) { return qint64(s.width()) * s.height(); };
+        Fichero* mejor = nullptr;
+        for (Fichero& f : ficheros_) {
+            if (!f.tamano.isValid())
+                continue;
+            if (!mejor) {
+                mejor = &f;
+                continue;
+            }
+            const qint64 a = area(f.tamano), b = area(mejor->tamano);
+            if (std::min(a, b) >= area(t) ? a < b : a > b)
+                mejor = &f;
+        }
+        if (mejor && !mejor->anadido) {
+            mejor->anadido = true;
+            const QImage imagen = LeerPng(mejor->ruta);
+            if (imagen.isNull())
+                real_.addFile(mejor->ruta); // libpng refused it: Qt's own way
+            else
+                real_.addPixmap(QPixmap::fromImage(imagen));
+        }
+        return real_;
+    }
+
+    QStringList rutas_;
+    std::vector<Fichero> ficheros_;
+    QIcon real_;
+};
+
+} // namespace
+
+QIcon IconoDiferido(QStringList ficheros) {
+    return QIcon(new MotorPorTamanos(std::move(ficheros)));
 }
 
 void InstalarIconosEstandar() {

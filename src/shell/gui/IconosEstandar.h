@@ -14,7 +14,8 @@ namespace vintara {
 QIcon IconoEstandar(QStyle::StandardPixmap cual);
 // One of the bundled pictures by name ("imprimeix"), in every size it is drawn in.
 QIcon IconoPropio(const char* nombre);
-// An icon over the given image files, read the first time it is drawn.
+// An icon over the given image files of different sizes; each is read the first time a
+// size it is the best picture for is drawn.
 QIcon IconoDiferido(QStringList ficheros);
 // Puts the same policy under the style, so the icons Qt's own widgets ask for (the menu
 // bar's extension button, a dock's title buttons, message boxes) are ours or read when drawn.

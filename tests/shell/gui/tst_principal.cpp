@@ -109,6 +109,35 @@ private slots:
             }
     }
 
+    void iconoPorTamanosEscogeComoQt() {
+        // Each size drawn comes from the picture Qt would choose among all of them (24 from
+        // the 32 one, scaled; 64 from the largest; by area, as Qt compares them), with the sizes
+        // known before any decoding.
+        const QStringList ficheros = {QStringLiteral(":/iconos/16/desa.png"),
+                                      QStringLiteral(":/iconos/32/desa.png")};
+        QCOMPARE(IconoDiferido(ficheros).availableSizes(), (QList<QSize>{{16, 16}, {32, 32}}));
+        QIcon qt;
+        for (const QString& f : ficheros)
+            qt.addPixmap(QPixmap::fromImage(QImage(f)));
+        for (const QSize mida : {QSize(12, 12), QSize(16, 16), QSize(24, 24), QSize(32, 32),
+                                 QSize(64, 64), QSize(10, 20), QSize(24, 12)}) {
+            const QIcon nuestro = IconoDiferido(ficheros); // nothing decoded yet
+            QCOMPARE(nuestro.actualSize(mida), qt.actualSize(mida));
+            const QImage a = nuestro.pixmap(mida).toImage().convertToFormat(QImage::Format_ARGB32);
+            const QImage b = qt.pixmap(mida).toImage().convertToFormat(QImage::Format_ARGB32);
+            QCOMPARE(a.size(), b.size());
+            int diferencia = 0;
+            for (int y = 0; y < a.height(); ++y)
+                for (int x = 0; x < a.width(); ++x)
+                    for (int c : {16, 8, 0, 24})
+                        diferencia =
+                            std::max(diferencia, std::abs(int((a.pixel(x, y) >> c) & 0xff) -
+                                                          int((b.pixel(x, y) >> c) & 0xff)));
+            QVERIFY2(diferencia <= 2,
+                     qPrintable(QStringLiteral("%1x%2").arg(mida.width()).arg(mida.height())));
+        }
+    }
+
     void unSoloPanelAlActivar() {
         AvisosGuion avisos;
         TArranque arranque; // no part contributes: just the window
