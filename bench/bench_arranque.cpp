@@ -2,6 +2,8 @@
 // run under the offscreen platform: wall time from launching the process to the line it
 // prints once its first window has been painted (vintara's main window). Vintara's time to
 // its control panel, the second window, is measured too. Target: vintara / minimal <= 1.3.
+// The two programs take turns, one launch each, and the ratio is the median of the ratios of
+// each turn: a slowdown of the machine that lasts a few launches weighs on both alike.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -10,10 +12,10 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -41,8 +43,8 @@ double Ahora() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-// Seconds from launch to the n-th line on its standard output; negative on failure.
-double HastaLinea(const std::vector<std::string>& args, int linea) {
+// Seconds from launch to each of the first n lines on its standard output; empty on failure.
+std::vector<double> HastaLineas(const std::vector<std::string>& args, int n) {
     std::vector<std::string> entorno = {"QT_QPA_PLATFORM=offscreen",
                                         "XDG_RUNTIME_DIR=" + (Carpeta() / "runtime").string()};
     for (char** e = environ; *e; ++e) {
@@ -60,7 +62,7 @@ double HastaLinea(const std::vector<std::string>& args, int linea) {
 
     int tubo[2];
     if (::pipe2(tubo, O_CLOEXEC) != 0)
-        return -1;
+        return {};
     posix_spawn_file_actions_t acciones;
     posix_spawn_file_actions_init(&acciones);
     posix_spawn_file_actions_adddup2(&acciones, tubo[1], 1);
@@ -70,84 +72,84 @@ double HastaLinea(const std::vector<std::string>& args, int linea) {
     const int r = posix_spawn(&pid, argv[0], &acciones, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&acciones);
     ::close(tubo[1]);
-    double fin = -1;
+    std::vector<double> tiempos;
     if (r == 0) {
         char c = 0;
-        int lineas = 0;
-        while (::read(tubo[0], &c, 1) == 1)
-            if (c == '\n' && ++lineas == linea) {
-                fin = Ahora();
-                break;
-            }
+        while (static_cast<int>(tiempos.size()) < n && ::read(tubo[0], &c, 1) == 1)
+            if (c == '\n')
+                tiempos.push_back(Ahora() - inicio);
         int estado = 0;
         ::waitpid(pid, &estado, 0);
     }
     ::close(tubo[0]);
-    return fin < 0 ? -1 : fin - inicio;
-}
-
-void Medir(benchmark::State& st, const std::vector<std::string>& args, int linea = 1) {
-    HastaLinea(args, linea); // the first run lays out the workspace and warms the caches
-    for (auto _ : st) {
-        const double s = HastaLinea(args, linea);
-        if (s < 0) {
-            st.SkipWithError("el programa no ha mostrat cap finestra");
-            break;
-        }
-        st.SetIterationTime(s);
-    }
-}
-
-void VentanaMinima(benchmark::State& st) {
-    Medir(st, {VINTARA_VENTANA_MINIMA});
+    if (static_cast<int>(tiempos.size()) < n)
+        tiempos.clear();
+    return tiempos;
 }
 
 std::vector<std::string> ArgumentosVintara() {
     return {VINTARA_GUI, "--home", (Carpeta() / "espai").string(), "--medir-arranque"};
 }
 
-// "finestra-ms", then "arranque-ms".
-void Vintara(benchmark::State& st) {
-    Medir(st, ArgumentosVintara(), 1);
+// Seconds of each turn, in order.
+struct Turnos {
+    std::vector<double> minima, vintara, panel;
+};
+Turnos& Medidas() {
+    static Turnos t;
+    return t;
 }
-void VintaraPanel(benchmark::State& st) {
-    Medir(st, ArgumentosVintara(), 2);
+
+double Mediana(std::vector<double> v) {
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    const size_t m = v.size() / 2;
+    return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
+}
+
+// One turn per iteration: the minimal window, then vintara ("finestra-ms", then
+// "arranque-ms"). The iteration's time is vintara's to its main window.
+void Arranque(benchmark::State& st) {
+    // The first launches lay out the workspace and warm the caches.
+    HastaLineas({VINTARA_VENTANA_MINIMA}, 1);
+    HastaLineas(ArgumentosVintara(), 2);
+    for (auto _ : st) {
+        const auto m = HastaLineas({VINTARA_VENTANA_MINIMA}, 1);
+        const auto v = HastaLineas(ArgumentosVintara(), 2);
+        if (m.empty() || v.empty()) {
+            st.SkipWithError("el programa no ha mostrat cap finestra");
+            break;
+        }
+        Medidas().minima.push_back(m[0]);
+        Medidas().vintara.push_back(v[0]);
+        Medidas().panel.push_back(v[1]);
+        st.SetIterationTime(v[0]);
+    }
 }
 
 } // namespace
 
-BENCHMARK(VentanaMinima)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(10)
-    ->Repetitions(3);
-BENCHMARK(Vintara)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3);
-BENCHMARK(VintaraPanel)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(10)
-    ->Repetitions(3);
+BENCHMARK(Arranque)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    struct Informe : benchmark::ConsoleReporter {
-        std::map<std::string, double> mediana; // seconds
-        void ReportRuns(const std::vector<Run>& runs) override {
-            for (const auto& r : runs)
-                if (!r.error_occurred && r.aggregate_name == "median")
-                    mediana[r.run_name.function_name] = r.GetAdjustedRealTime();
-            ConsoleReporter::ReportRuns(runs);
+    benchmark::RunSpecifiedBenchmarks();
+    const Turnos& t = Medidas();
+    if (!t.minima.empty()) {
+        std::vector<double> finestra, panell;
+        for (size_t i = 0; i < t.minima.size(); ++i) {
+            finestra.push_back(t.vintara[i] / t.minima[i]);
+            panell.push_back(t.panel[i] / t.minima[i]);
         }
-    } informe;
-    benchmark::RunSpecifiedBenchmarks(&informe);
-    auto ratio = [&](const char* a, const char* nota) {
-        if (informe.mediana.count(a) && informe.mediana.count("VentanaMinima") &&
-            informe.mediana["VentanaMinima"] > 0)
-            std::printf("%s / VentanaMinima = %.2f%s\n", a,
-                        informe.mediana[a] / informe.mediana["VentanaMinima"], nota);
-    };
-    ratio("Vintara", " (objectiu <= 1.3)");
-    ratio("VintaraPanel", " (fins al panell de control)");
+        std::printf("Medianes de %zu torns: VentanaMinima %.1f ms, Vintara %.1f ms, "
+                    "VintaraPanel %.1f ms\n",
+                    t.minima.size(), Mediana(t.minima) * 1e3, Mediana(t.vintara) * 1e3,
+                    Mediana(t.panel) * 1e3);
+        std::printf("Vintara / VentanaMinima = %.2f (objectiu <= 1.3)\n", Mediana(finestra));
+        std::printf("VintaraPanel / VentanaMinima = %.2f (fins al panell de control)\n",
+                    Mediana(panell));
+    }
     std::error_code ec;
     fs::remove_all(Carpeta(), ec);
     benchmark::Shutdown();
