@@ -19,6 +19,20 @@
 using namespace vintara;
 namespace tx = TextosPrincipal;
 
+// The largest difference of any channel between two pictures of the same size.
+int DiferenciaMaxima(const QImage& a, const QImage& b) {
+    int diferencia = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            diferencia =
+                std::max({diferencia, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                          std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+        }
+    return diferencia;
+}
+
 class TstPrincipal : public QObject {
     Q_OBJECT
 
@@ -95,17 +109,7 @@ private slots:
                         .convertToFormat(QImage::Format_ARGB32);
                 QVERIFY(!b.isNull());
                 QCOMPARE(a.size(), b.size());
-                int diferencia = 0;
-                for (int y = 0; y < a.height(); ++y)
-                    for (int x = 0; x < a.width(); ++x) {
-                        const QRgb p = a.pixel(x, y);
-                        const QRgb q = b.pixel(x, y);
-                        diferencia = std::max({diferencia, std::abs(qRed(p) - qRed(q)),
-                                               std::abs(qGreen(p) - qGreen(q)),
-                                               std::abs(qBlue(p) - qBlue(q)),
-                                               std::abs(qAlpha(p) - qAlpha(q))});
-                    }
-                QVERIFY2(diferencia <= 2, nombre);
+                QVERIFY2(DiferenciaMaxima(a, b) <= 2, nombre);
             }
     }
 
@@ -126,14 +130,7 @@ private slots:
             const QImage a = nuestro.pixmap(mida).toImage().convertToFormat(QImage::Format_ARGB32);
             const QImage b = qt.pixmap(mida).toImage().convertToFormat(QImage::Format_ARGB32);
             QCOMPARE(a.size(), b.size());
-            int diferencia = 0;
-            for (int y = 0; y < a.height(); ++y)
-                for (int x = 0; x < a.width(); ++x)
-                    for (int c : {16, 8, 0, 24})
-                        diferencia =
-                            std::max(diferencia, std::abs(int((a.pixel(x, y) >> c) & 0xff) -
-                                                          int((b.pixel(x, y) >> c) & 0xff)));
-            QVERIFY2(diferencia <= 2,
+            QVERIFY2(DiferenciaMaxima(a, b) <= 2,
                      qPrintable(QStringLiteral("%1x%2").arg(mida.width()).arg(mida.height())));
         }
     }
