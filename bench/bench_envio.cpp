@@ -6,11 +6,11 @@
 #include <filesystem>
 
 #include "JustificacionGrande.h"
-#include "printing/ConstruirImpreso.h"
-#include "printing/ImprimirSolicitud.h"
+#include "operations/ConstruirImpreso.h"
+#include "operations/ImprimirSolicitud.h"
+#include "operations/PresentarJustificacion.h"
 #include "server/EmpaquetadoEnvio.h"
-#include "server/PresentarJustificacion.h"
-#include "shell/EspacioTrabajo.h"
+#include "storage/EspacioTrabajo.h"
 
 using namespace vintara;
 

@@ -24,11 +24,11 @@
 #include "form/Justificacion.h"
 #include "form/ModosJustificacion.h"
 #include "form/ValidacionJustificacion.h"
-#include "printing/ConstruirImpreso.h"
-#include "printing/ImprimirSolicitud.h"
-#include "server/PresentarJustificacion.h"
-#include "shell/EspacioTrabajo.h"
+#include "operations/ConstruirImpreso.h"
+#include "operations/ImprimirSolicitud.h"
+#include "operations/PresentarJustificacion.h"
 #include "storage/Documento.h"
+#include "storage/EspacioTrabajo.h"
 #include "storage/Xml.h"
 
 using namespace vintara;

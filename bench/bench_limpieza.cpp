@@ -10,8 +10,8 @@
 
 #include "JustificacionGrande.h"
 #include "printing/AdjuntoMemoria.h"
-#include "shell/EspacioTrabajo.h"
 #include "shell/LimpiezaArranque.h"
+#include "storage/EspacioTrabajo.h"
 
 using namespace vintara;
 namespace fs = std::filesystem;

@@ -18,7 +18,7 @@
 
 #include "JustificacionGrande.h"
 #include "ProcesoHijo.h"
-#include "shell/EspacioTrabajo.h"
+#include "storage/EspacioTrabajo.h"
 
 using namespace vintara;
 namespace fs = std::filesystem;

@@ -23,10 +23,10 @@
 #include "expenses/gui/TFrameDespesa.h"
 #include "form/gui/TFPIC.h"
 #include "model/NormalizarProyecto.h"
-#include "shell/EspacioTrabajo.h"
 #include "shell/gui/AvisosGuion.h"
 #include "shell/gui/TFPrincipal.h"
 #include "storage/Documento.h"
+#include "storage/EspacioTrabajo.h"
 #include "storage/Utilidades/Ficheros.h"
 #include "storage/Xml.h"
 

@@ -10,8 +10,8 @@
 #include <unistd.h>
 
 #include "server/OperacionesServidor.h"
-#include "shell/EspacioTrabajo.h"
 #include "storage/Documento.h"
+#include "storage/EspacioTrabajo.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include "config/PeticionComprobacion.h"
 #include "server/TConfiguracion.h"
-#include "shell/EspacioTrabajo.h"
-#include "shell/IdentidadAplicacion.h"
+#include "storage/EspacioTrabajo.h"
+#include "storage/IdentidadAplicacion.h"
 #include "storage/Utilidades/Errores.h"
 #include "storage/Utilidades/Procesos.h"
 

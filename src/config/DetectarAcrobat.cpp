@@ -1,7 +1,7 @@
 #include "config/DetectarAcrobat.h"
 
 #include "config/TextosConfiguracion.h"
-#include "printing/ImprimirSolicitud.h"
+#include "operations/ImprimirSolicitud.h"
 
 namespace vintara {
 namespace tx = TextosConfiguracion;

@@ -1,8 +1,8 @@
 #include "config/DetectarJava.h"
 
 #include "server/TConfiguracion.h"
-#include "shell/EspacioTrabajo.h"
-#include "shell/IdentidadAplicacion.h"
+#include "storage/EspacioTrabajo.h"
+#include "storage/IdentidadAplicacion.h"
 #include "storage/Utilidades/Utf8.h"
 
 namespace vintara {

@@ -5,8 +5,8 @@
 #include "server/MensajesConexion.h"
 #include "server/TConfiguracion.h"
 #include "server/ThttpRTC.h"
-#include "shell/EspacioTrabajo.h"
-#include "shell/IdentidadAplicacion.h"
+#include "storage/EspacioTrabajo.h"
+#include "storage/IdentidadAplicacion.h"
 #include "storage/Utilidades/Versiones.h"
 
 namespace vintara {

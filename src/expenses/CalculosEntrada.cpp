@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "form/Validadores.h"
+#include "model/Validadores.h"
 #include "storage/Utilidades/Fechas.h"
 #include "storage/Utilidades/Numeros.h"
 

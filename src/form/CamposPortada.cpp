@@ -1,7 +1,7 @@
 #include "form/CamposPortada.h"
 
 #include "form/Justificacion.h"
-#include "form/Validadores.h"
+#include "model/Validadores.h"
 
 namespace vintara {
 namespace {

@@ -29,13 +29,6 @@ bool AlgunoMarcado(std::string_view grupo, const TJustificacion& j) {
 
 } // namespace
 
-std::string MensajeObligatorio(std::string_view nombreCampo, std::string_view idioma) {
-    std::string m = idioma == "es" ? "El campo \"" : "El camp \"";
-    m += nombreCampo;
-    m += idioma == "es" ? "\" no puede estar vacío." : "\" no pot estar buit.";
-    return m;
-}
-
 std::vector<const TDescripcionCampo*> ControlesDe(std::string_view scroll) {
     std::vector<const TDescripcionCampo*> v;
     for (const auto& p : PaginasJustificacion())

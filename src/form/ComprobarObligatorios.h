@@ -9,14 +9,11 @@
 #include "form/DescripcionCampo.h"
 #include "form/ErroresValidacion.h"
 #include "form/EstadoVentana.h"
+#include "model/SalidaCampo.h"
 
 namespace vintara {
 
 class TJustificacion;
-
-// "El camp \"name\" no pot estar buit." ("cat") or "El campo \"name\" no puede estar
-// vacío." ("es").
-std::string MensajeObligatorio(std::string_view nombreCampo, std::string_view idioma);
 
 // idioma: the window's message language. Errors carry no container and no row.
 void ComprobarObligatorios(const std::vector<const TDescripcionCampo*>& controles,

@@ -8,7 +8,7 @@
 #include "form/TablasJustificacion.h"
 #include "model/NormalizarProyecto.h"
 #include "model/TextoParticipante.h"
-#include "printing/AdjuntoMemoria.h"
+#include "storage/CarpetaAdjuntos.h"
 #include "storage/Utilidades/Numeros.h"
 
 namespace vintara {

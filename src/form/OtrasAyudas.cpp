@@ -1,10 +1,6 @@
 #include "form/OtrasAyudas.h"
 
 #include "form/Justificacion.h"
-#include "form/Validadores.h"
-#include "shell/IdiomaMensajes.h"
-#include "shell/Mensajes.h"
-#include "storage/Utilidades/Fechas.h"
 
 namespace vintara {
 namespace {
@@ -116,36 +112,6 @@ void EliminarAyuda(TTabla& tabla, int filaActual) {
         for (int c = 0; c < tabla.NumColumnas(); ++c)
             tabla.FijarCelda(1, c, "");
     }
-}
-
-TSalidaCampo SalirImporteAyuda(std::string texto, int longitud,
-                               const std::filesystem::path& carpetaPrograma) {
-    if (texto.empty())
-        return {};
-    TSalidaCampo s;
-    std::string leido = texto, codigo;
-    const bool ok = vImportePositivo(leido, codigo);
-    if (!ok)
-        s.mensajes.push_back(ObtenerMensaje(codigo, IdiomaMensajes(), carpetaPrograma));
-    // The length check sees the text as the first check left it.
-    std::string paraLongitud = ok ? leido : texto, mensaje;
-    if (!vLongitudMaxima(paraLongitud, longitud, mensaje)) {
-        s.mensajes.push_back(mensaje);
-        return s;
-    }
-    s.texto = ok ? paraLongitud : std::string();
-    return s;
-}
-
-TSalidaCampo SalirFechaAyuda(std::string texto, const std::filesystem::path& carpetaPrograma) {
-    TSalidaCampo s;
-    std::string codigo;
-    if (ValidarFecha(texto, codigo)) {
-        s.texto = texto;
-        return s;
-    }
-    s.mensajes.push_back(ObtenerMensaje(codigo, IdiomaMensajes(), carpetaPrograma));
-    return s;
 }
 
 TEfectoDeclaracion ClicDeclaracion(TJustificacion& j, std::string_view casilla, bool abriendo,

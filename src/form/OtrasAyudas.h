@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/SalidaCampo.h"
 #include "storage/Utilidades/Rejilla.h"
 
 namespace vintara {
@@ -90,16 +91,6 @@ private:
 
 // "Eliminar" on the current row.
 void EliminarAyuda(TTabla& tabla, int filaActual);
-
-// Exit of an amount field of the dialog: the texts to show, in order, and the field's new
-// text. carpetaPrograma: where the message tables are.
-struct TSalidaCampo {
-    std::string texto;
-    std::vector<std::string> mensajes; // empty: accepted
-};
-TSalidaCampo SalirImporteAyuda(std::string texto, int longitud,
-                               const std::filesystem::path& carpetaPrograma);
-TSalidaCampo SalirFechaAyuda(std::string texto, const std::filesystem::path& carpetaPrograma);
 
 // A click on a box of Manifesta/Autoritza (sol1, sol2, sol7, sol8) or of ha_justificat/
 // auditoria (a_sol1, a_sol2, a_sol7, a_sol8), after the group took the click.

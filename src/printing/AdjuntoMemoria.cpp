@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <system_error>
 
 #include "printing/NombreAdjunto.h"
@@ -37,10 +36,6 @@ std::optional<std::uintmax_t> TamanoLegible(const fs::path& ruta) {
 }
 
 } // namespace
-
-fs::path CarpetaAdjuntos(const fs::path& rutaSolicitudes, const std::string& nombreDocumento) {
-    return rutaSolicitudes / fs::path(nombreDocumento);
-}
 
 TResultadoAdjunto AdjuntarMemoria(const fs::path& carpeta, const fs::path& s,
                                   const TComprobadorAdjunto& comprobador,
@@ -106,27 +101,6 @@ TResultadoAdjunto DesadjuntarMemoria(const fs::path& carpeta, std::string_view r
     TResultadoAdjunto r = Mensaje(TextosAdjunto::Borrado);
     r.cambiado = true;
     return r;
-}
-
-std::vector<std::string> FicherosSobrantes(const fs::path& carpeta, std::string_view ruta) {
-    std::vector<std::string> nombres;
-    std::error_code ec;
-    for (fs::directory_iterator it(carpeta, ec), fin; !ec && it != fin; it.increment(ec)) {
-        const std::string nombre = it->path().filename().string();
-        if (nombre != ruta)
-            nombres.push_back(nombre);
-    }
-    std::sort(nombres.begin(), nombres.end());
-    return nombres;
-}
-
-void BorrarFicherosSobrantes(const fs::path& carpeta, std::string_view ruta) {
-    std::error_code ec;
-    for (const auto& nombre : FicherosSobrantes(carpeta, ruta)) {
-        const fs::path p = carpeta / nombre;
-        if (!fs::is_directory(fs::symlink_status(p, ec)))
-            fs::remove(p, ec); // what cannot be removed now goes at a later save
-    }
 }
 
 } // namespace vintara

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "printing/ComprobacionAdjuntoPDF.h"
+#include "storage/CarpetaAdjuntos.h"
 
 namespace vintara {
 
@@ -26,10 +27,6 @@ struct TResultadoAdjunto {
     std::string mensaje; // shown once the wait window is closed; empty: nothing to show
     TipoMensajeAdjunto tipo = TipoMensajeAdjunto::Informacion;
 };
-
-// Documents folder + document name.
-std::filesystem::path CarpetaAdjuntos(const std::filesystem::path& rutaSolicitudes,
-                                      const std::string& nombreDocumento);
 
 // Attaching the chosen file S (the steps after the file dialog, inside the wait window):
 // name test, size limit, cleaned name not yet in the folder, outside check with the library
@@ -55,11 +52,5 @@ std::optional<std::filesystem::path> AdjuntoParaVer(const std::filesystem::path&
 TResultadoAdjunto DesadjuntarMemoria(const std::filesystem::path& carpetaAdjuntos,
                                      std::string_view ruta,
                                      const std::function<bool(std::string_view)>& confirmar);
-
-// Names of the files of the attachment folder other than ruta (none when the folder does
-// not exist), and their removal when the document is saved or closed.
-std::vector<std::string> FicherosSobrantes(const std::filesystem::path& carpetaAdjuntos,
-                                           std::string_view ruta);
-void BorrarFicherosSobrantes(const std::filesystem::path& carpetaAdjuntos, std::string_view ruta);
 
 } // namespace vintara

@@ -2,7 +2,7 @@
 
 #include <system_error>
 
-#include "shell/IdentidadAplicacion.h"
+#include "storage/IdentidadAplicacion.h"
 #include "storage/Utilidades/Utf8.h"
 
 namespace vintara {

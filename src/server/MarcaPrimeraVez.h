@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "shell/EspacioTrabajo.h"
+#include "storage/EspacioTrabajo.h"
 
 namespace vintara {
 

@@ -8,8 +8,8 @@
 #include "server/ParametrosPeticion.h"
 #include "server/TConfiguracion.h"
 #include "server/TextosServidor.h"
-#include "shell/IdentidadAplicacion.h"
 #include "storage/Documento.h"
+#include "storage/IdentidadAplicacion.h"
 #include "storage/Utilidades/Codificacion.h"
 #include "storage/Utilidades/Errores.h"
 

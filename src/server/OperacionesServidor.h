@@ -7,7 +7,7 @@
 
 #include "server/EjecutarConexion.h"
 #include "server/EmpaquetadoEnvio.h"
-#include "shell/EspacioTrabajo.h"
+#include "storage/EspacioTrabajo.h"
 #include "storage/Xml.h"
 
 namespace vintara {

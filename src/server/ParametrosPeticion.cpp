@@ -1,7 +1,7 @@
 #include "server/ParametrosPeticion.h"
 
-#include "shell/CodigoProyecto.h"
-#include "shell/IdentidadAplicacion.h"
+#include "storage/CodigoProyecto.h"
+#include "storage/IdentidadAplicacion.h"
 #include "storage/Utilidades/Textos.h"
 
 namespace vintara {

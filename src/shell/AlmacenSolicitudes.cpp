@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <system_error>
 
-#include "shell/IdentidadAplicacion.h"
 #include "shell/NombreSolicitud.h"
 #include "shell/TextosPanel.h"
 #include "storage/BloqueoFichero.h"
 #include "storage/EscrituraAtomica.h"
+#include "storage/IdentidadAplicacion.h"
 #include "storage/Utilidades/Ficheros.h"
 #include "storage/Utilidades/Utf8.h"
 

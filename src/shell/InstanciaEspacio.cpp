@@ -1,6 +1,6 @@
 #include "shell/InstanciaEspacio.h"
 
-#include "shell/EspacioTrabajo.h"
+#include "storage/EspacioTrabajo.h"
 
 namespace vintara {
 

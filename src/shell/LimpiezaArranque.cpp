@@ -9,13 +9,13 @@
 #include <optional>
 #include <system_error>
 
-#include "printing/AdjuntoMemoria.h"
 #include "printing/CarpetaPrivadaTrabajo.h"
-#include "shell/EspacioTrabajo.h"
-#include "shell/IdentidadAplicacion.h"
 #include "storage/BloqueoFichero.h"
+#include "storage/CarpetaAdjuntos.h"
 #include "storage/Documento.h"
 #include "storage/EscrituraAtomica.h"
+#include "storage/EspacioTrabajo.h"
+#include "storage/IdentidadAplicacion.h"
 
 namespace vintara {
 namespace fs = std::filesystem;

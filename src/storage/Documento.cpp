@@ -3,9 +3,9 @@
 #include <array>
 #include <cstring>
 
-#include "shell/CodigoProyecto.h"
-#include "shell/IdentidadAplicacion.h"
 #include "storage/ClaveCifrado.h"
+#include "storage/CodigoProyecto.h"
+#include "storage/IdentidadAplicacion.h"
 #include "storage/TCrypto.h"
 #include "storage/Utilidades/Codificacion.h"
 #include "storage/Utilidades/Errores.h"

@@ -7,7 +7,7 @@
 #include "config/DetectarAcrobat.h"
 #include "config/DetectarJava.h"
 #include "server/TConfiguracion.h"
-#include "shell/EspacioTrabajo.h"
+#include "storage/EspacioTrabajo.h"
 #include "storage/Utilidades/SistemaFalso.h"
 #include "storage/Utilidades/SistemaLocal.h"
 

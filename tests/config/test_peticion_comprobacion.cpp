@@ -7,7 +7,7 @@
 #include "config/ComprobarConfiguracion.h"
 #include "config/PeticionComprobacion.h"
 #include "server/TConfiguracion.h"
-#include "shell/EspacioTrabajo.h"
+#include "storage/EspacioTrabajo.h"
 #include "storage/Utilidades/Errores.h"
 
 using namespace vintara;

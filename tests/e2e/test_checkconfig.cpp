@@ -10,7 +10,7 @@
 #include "AgenciaPrueba.h"
 #include "Soporte.h"
 #include "server/TConfiguracion.h"
-#include "shell/EspacioTrabajo.h"
+#include "storage/EspacioTrabajo.h"
 #include "storage/Utilidades/Base64.h"
 
 using namespace vintara;

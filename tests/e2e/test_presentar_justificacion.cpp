@@ -12,8 +12,8 @@
 #include "form/ModosJustificacion.h"
 #include "model/NormalizarProyecto.h"
 #include "model/XmlEnvio.h"
+#include "operations/PresentarJustificacion.h"
 #include "server/OperacionesServidor.h"
-#include "server/PresentarJustificacion.h"
 #include "server/TConfiguracion.h"
 #include "storage/Documento.h"
 

@@ -9,8 +9,8 @@
 #include "expenses/ComprobarImportacion.h"
 #include "expenses/LeerCsv.h"
 #include "form/Justificacion.h"
+#include "model/Mensajes.h"
 #include "model/NormalizarProyecto.h"
-#include "shell/Mensajes.h"
 
 using namespace vintara;
 

@@ -7,7 +7,7 @@
 #include "Soporte.h"
 #include "server/MarcaPrimeraVez.h"
 #include "server/TConfiguracion.h"
-#include "shell/EspacioTrabajo.h"
+#include "storage/EspacioTrabajo.h"
 #include "storage/Utilidades/Errores.h"
 
 using namespace vintara;

@@ -5,11 +5,12 @@
 #include <cstdlib>
 
 #include "Soporte.h"
+#include "model/IdiomaMensajes.h"
+#include "model/Mensajes.h"
 #include "server/TConfiguracion.h"
-#include "shell/EspacioTrabajo.h"
-#include "shell/IdentidadAplicacion.h"
-#include "shell/IdiomaMensajes.h"
-#include "shell/Mensajes.h"
+#include "shell/IdiomaEspacio.h"
+#include "storage/EspacioTrabajo.h"
+#include "storage/IdentidadAplicacion.h"
 
 using namespace vintara;
 

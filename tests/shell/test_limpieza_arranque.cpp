@@ -8,9 +8,9 @@
 #include <filesystem>
 
 #include "Soporte.h"
-#include "shell/EspacioTrabajo.h"
 #include "shell/LimpiezaArranque.h"
 #include "storage/BloqueoFichero.h"
+#include "storage/EspacioTrabajo.h"
 
 using namespace vintara;
 namespace fs = std::filesystem;

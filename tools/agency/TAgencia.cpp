@@ -5,8 +5,8 @@
 #include <fstream>
 #include <random>
 
-#include "shell/IdentidadAplicacion.h"
 #include "storage/EscrituraAtomica.h"
+#include "storage/IdentidadAplicacion.h"
 #include "storage/TCrypto.h"
 #include "storage/Utilidades/Base64.h"
 #include "storage/Utilidades/Codificacion.h"

@@ -22,7 +22,7 @@
 
 #include "CatalogoProyectos.h"
 #include "TAgencia.h"
-#include "shell/IdentidadAplicacion.h"
+#include "storage/IdentidadAplicacion.h"
 #include "storage/Utilidades/Errores.h"
 
 namespace {

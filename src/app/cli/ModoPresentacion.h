@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "app/cli/Comandos.h"
-#include "shell/EspacioTrabajo.h"
+#include "storage/EspacioTrabajo.h"
 
 namespace vintara::cli {
 

@@ -1,7 +1,7 @@
 #include "app/cli/OpcionesImpresion.h"
 
 #include "app/cli/ModoPresentacion.h"
-#include "shell/EspacioTrabajo.h"
+#include "storage/EspacioTrabajo.h"
 
 namespace vintara::cli {
 

@@ -7,14 +7,14 @@
 
 #include "app/cli/Comandos.h"
 #include "config/DetectarJava.h"
+#include "operations/ImprimirSolicitud.h"
 #include "printing/AdjuntoMemoria.h"
-#include "printing/ImprimirSolicitud.h"
 #include "printing/OpcionMemoriaJava.h"
-#include "shell/EspacioTrabajo.h"
-#include "shell/IdentidadAplicacion.h"
 #include "shell/NombreSolicitud.h"
 #include "storage/BloqueoFichero.h"
 #include "storage/Documento.h"
+#include "storage/EspacioTrabajo.h"
+#include "storage/IdentidadAplicacion.h"
 #include "storage/Utilidades/SistemaLocal.h"
 
 namespace vintara::cli {

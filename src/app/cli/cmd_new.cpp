@@ -11,9 +11,9 @@
 #include "form/ModosJustificacion.h"
 #include "model/NormalizarProyecto.h"
 #include "server/OperacionesServidor.h"
-#include "shell/EspacioTrabajo.h"
 #include "shell/NombreSolicitud.h"
 #include "storage/BloqueoFichero.h"
+#include "storage/EspacioTrabajo.h"
 #include "storage/Utilidades/Ficheros.h"
 
 namespace vintara::cli {

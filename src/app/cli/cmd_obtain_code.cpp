@@ -13,9 +13,9 @@
 #include "form/Justificacion.h"
 #include "form/ModosJustificacion.h"
 #include "form/ValidacionJustificacion.h"
-#include "server/PresentarJustificacion.h"
+#include "model/IdiomaMensajes.h"
+#include "operations/PresentarJustificacion.h"
 #include "server/TextosServidor.h"
-#include "shell/IdiomaMensajes.h"
 #include "storage/BloqueoFichero.h"
 #include "storage/Documento.h"
 

@@ -8,8 +8,8 @@
 #include "app/cli/OpcionesImpresion.h"
 #include "config/DetectarJava.h"
 #include "form/Justificacion.h"
-#include "printing/ImprimirSolicitud.h"
-#include "shell/EspacioTrabajo.h"
+#include "operations/ImprimirSolicitud.h"
+#include "storage/EspacioTrabajo.h"
 #include "storage/Utilidades/SistemaLocal.h"
 
 namespace vintara::cli {

@@ -9,9 +9,9 @@
 #include "form/Justificacion.h"
 #include "form/TablasJustificacion.h"
 #include "model/XmlEnvio.h"
-#include "shell/EspacioTrabajo.h"
 #include "shell/NombreSolicitud.h"
 #include "storage/EscrituraAtomica.h"
+#include "storage/EspacioTrabajo.h"
 
 namespace vintara::cli {
 namespace {

@@ -3,8 +3,8 @@
 
 #include "app/cli/Comandos.h"
 #include "server/TConfiguracion.h"
-#include "shell/EspacioTrabajo.h"
-#include "shell/IdentidadAplicacion.h"
+#include "storage/EspacioTrabajo.h"
+#include "storage/IdentidadAplicacion.h"
 
 namespace vintara::cli {
 namespace {

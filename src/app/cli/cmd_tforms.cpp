@@ -8,8 +8,8 @@
 #include "app/cli/Comandos.h"
 #include "app/cli/OpcionesImpresion.h"
 #include "form/Justificacion.h"
-#include "printing/ConstruirImpreso.h"
-#include "printing/ImprimirSolicitud.h"
+#include "operations/ConstruirImpreso.h"
+#include "operations/ImprimirSolicitud.h"
 
 namespace vintara::cli {
 namespace {

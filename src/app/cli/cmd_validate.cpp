@@ -10,10 +10,10 @@
 #include "form/Justificacion.h"
 #include "form/ModosJustificacion.h"
 #include "form/ValidacionJustificacion.h"
+#include "model/IdiomaMensajes.h"
 #include "server/OperacionesServidor.h"
-#include "shell/EspacioTrabajo.h"
-#include "shell/IdiomaMensajes.h"
 #include "shell/NombreSolicitud.h"
+#include "storage/EspacioTrabajo.h"
 
 namespace vintara::cli {
 namespace {

@@ -7,12 +7,12 @@
 #include "app/cli/SalidaSegura.h"
 #include "app/cli/Senales.h"
 #include "server/EjecutarConexion.h"
-#include "shell/EspacioTrabajo.h"
-#include "shell/IdentidadAplicacion.h"
-#include "shell/IdiomaMensajes.h"
+#include "shell/IdiomaEspacio.h"
 #include "shell/LimpiezaArranque.h"
 #include "shell/NombreSolicitud.h"
 #include "storage/BloqueoFichero.h"
+#include "storage/EspacioTrabajo.h"
+#include "storage/IdentidadAplicacion.h"
 #include "storage/Utilidades/Interrupcion.h"
 
 namespace vintara::cli {

@@ -14,9 +14,7 @@
 #include "config/gui/RegistroConfiguracion.h"
 #include "form/gui/TFPIC.h"
 #include "help/gui/VentanasAyuda.h"
-#include "shell/EspacioTrabajo.h"
-#include "shell/IdentidadAplicacion.h"
-#include "shell/IdiomaMensajes.h"
+#include "shell/IdiomaEspacio.h"
 #include "shell/InstanciaEspacio.h"
 #include "shell/LimpiezaArranque.h"
 #include "shell/gui/AbrirDocumentoArgumento.h"
@@ -26,6 +24,8 @@
 #include "shell/gui/TArranque.h"
 #include "shell/gui/TFPrincipal.h"
 #include "shell/gui/TraduccionesQt.h"
+#include "storage/EspacioTrabajo.h"
+#include "storage/IdentidadAplicacion.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <QWidget>
 #include <filesystem>
 
-#include "printing/ImprimirSolicitud.h"
-#include "shell/EspacioTrabajo.h"
+#include "operations/ImprimirSolicitud.h"
+#include "storage/EspacioTrabajo.h"
 
 namespace vintara {
 

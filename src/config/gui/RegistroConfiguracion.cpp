@@ -10,10 +10,10 @@
 #include "printing/TextosImpresion.h"
 #include "server/TConfiguracion.h"
 #include "server/gui/TFConexionInternet.h"
-#include "shell/IdentidadAplicacion.h"
 #include "shell/gui/Avisos.h"
 #include "shell/gui/TArranque.h"
 #include "shell/gui/TFPrincipal.h"
+#include "storage/IdentidadAplicacion.h"
 
 namespace vintara {
 namespace fs = std::filesystem;

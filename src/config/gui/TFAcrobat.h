@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "config/DetectarAcrobat.h"
-#include "printing/ImprimirSolicitud.h"
+#include "operations/ImprimirSolicitud.h"
 
 class QLabel;
 class QPushButton;

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "shell/EspacioTrabajo.h"
+#include "storage/EspacioTrabajo.h"
 
 class QPushButton;
 

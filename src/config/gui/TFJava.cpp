@@ -15,11 +15,11 @@
 #include "config/TextosConfiguracion.h"
 #include "printing/TextosImpresion.h"
 #include "server/TConfiguracion.h"
-#include "shell/IdentidadAplicacion.h"
 #include "shell/gui/Accesibilidad.h"
 #include "shell/gui/Avisos.h"
 #include "shell/gui/IconosEstandar.h"
 #include "shell/gui/TFPrincipal.h"
+#include "storage/IdentidadAplicacion.h"
 #include "storage/Utilidades/SistemaLocal.h"
 
 namespace vintara {

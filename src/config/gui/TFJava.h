@@ -4,7 +4,7 @@
 // first shown; its accept step also runs, without it, in the start-up Java check.
 #include <QDialog>
 
-#include "shell/EspacioTrabajo.h"
+#include "storage/EspacioTrabajo.h"
 #include "storage/Utilidades/Sistema.h"
 
 class QLineEdit;

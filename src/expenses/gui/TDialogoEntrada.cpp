@@ -15,14 +15,14 @@
 #include "expenses/LineaGasto.h"
 #include "form/ComprobarObligatorios.h"
 #include "form/OtrasAyudas.h"
-#include "form/Validadores.h"
 #include "form/gui/ComandoSeguro.h"
 #include "form/gui/ControlesCampo.h"
 #include "help/gui/VentanasAyuda.h"
-#include "shell/IdentidadAplicacion.h"
-#include "shell/Mensajes.h"
+#include "model/Mensajes.h"
+#include "model/Validadores.h"
 #include "shell/gui/Accesibilidad.h"
 #include "shell/gui/Avisos.h"
+#include "storage/IdentidadAplicacion.h"
 #include "storage/Utilidades/Numeros.h"
 
 namespace vintara {

@@ -7,10 +7,10 @@
 #include "expenses/EdicionListas.h"
 #include "expenses/gui/TFSelectorLista.h"
 #include "form/ComprobarObligatorios.h"
-#include "form/Validadores.h"
 #include "form/gui/ComandoSeguro.h"
 #include "form/gui/ControlesCampo.h"
-#include "shell/Mensajes.h"
+#include "model/Mensajes.h"
+#include "model/Validadores.h"
 #include "shell/gui/Avisos.h"
 
 namespace vintara {

@@ -4,10 +4,10 @@
 
 #include "expenses/ColumnasGasto.h"
 #include "expenses/EdicionListas.h"
-#include "form/Validadores.h"
 #include "form/gui/ComandoSeguro.h"
 #include "form/gui/ControlesCampo.h"
-#include "shell/Mensajes.h"
+#include "model/Mensajes.h"
+#include "model/Validadores.h"
 
 namespace vintara {
 namespace {

@@ -23,7 +23,7 @@
 #include "form/OtrasAyudas.h"
 #include "form/gui/ComandoSeguro.h"
 #include "form/gui/ControlesCampo.h"
-#include "shell/Mensajes.h"
+#include "model/Mensajes.h"
 #include "shell/gui/Avisos.h"
 
 namespace vintara {

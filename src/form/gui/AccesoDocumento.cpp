@@ -1,13 +1,13 @@
 #include "form/gui/AccesoDocumento.h"
 
 #include "form/Justificacion.h"
-#include "server/PresentarJustificacion.h"
+#include "operations/PresentarJustificacion.h"
 #include "server/TConfiguracion.h"
 #include "server/gui/EjecutorVentana.h"
-#include "shell/EspacioTrabajo.h"
-#include "shell/IdentidadAplicacion.h"
 #include "shell/gui/Avisos.h"
 #include "storage/CopiaRecuperacion.h"
+#include "storage/EspacioTrabajo.h"
+#include "storage/IdentidadAplicacion.h"
 
 namespace vintara {
 

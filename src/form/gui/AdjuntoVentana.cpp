@@ -13,13 +13,13 @@
 #include "form/gui/ControlesCampo.h"
 #include "form/gui/TFPIC.h"
 #include "help/gui/VentanasAyuda.h"
+#include "operations/ImprimirSolicitud.h"
 #include "printing/AdjuntoMemoria.h"
-#include "printing/ImprimirSolicitud.h"
 #include "printing/OpcionMemoriaJava.h"
 #include "printing/TextosAdjunto.h"
-#include "shell/IdentidadAplicacion.h"
 #include "shell/gui/Avisos.h"
 #include "shell/gui/TFPrincipal.h"
+#include "storage/IdentidadAplicacion.h"
 #include "storage/Utilidades/SistemaLocal.h"
 
 namespace vintara {

@@ -1,7 +1,7 @@
 #include "form/gui/ComandoSeguro.h"
 
-#include "shell/IdiomaMensajes.h"
-#include "shell/Mensajes.h"
+#include "model/IdiomaMensajes.h"
+#include "model/Mensajes.h"
 
 namespace vintara {
 

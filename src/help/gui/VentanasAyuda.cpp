@@ -13,12 +13,12 @@
 
 #include "help/TextosAyuda.h"
 #include "help/gui/TBarraMovil.h"
-#include "shell/IdentidadAplicacion.h"
 #include "shell/gui/Accesibilidad.h"
 #include "shell/gui/Avisos.h"
 #include "shell/gui/TArranque.h"
 #include "shell/gui/TFPrincipal.h"
 #include "shell/gui/TVentanaDocumento.h"
+#include "storage/IdentidadAplicacion.h"
 
 namespace vintara {
 namespace fs = std::filesystem;

@@ -1,15 +1,15 @@
 #include "server/gui/ObtenerCodigoVentana.h"
 
 #include "help/gui/VentanasAyuda.h"
-#include "server/PresentarJustificacion.h"
-#include "server/PresentarSinCodigo.h"
+#include "operations/PresentarJustificacion.h"
+#include "operations/PresentarSinCodigo.h"
 #include "server/TextosServidor.h"
 #include "server/gui/EjecutorVentana.h"
 #include "server/gui/TFConfirmacion.h"
 #include "server/gui/TFPresentar.h"
-#include "shell/IdentidadAplicacion.h"
 #include "shell/gui/Avisos.h"
 #include "shell/gui/TFPrincipal.h"
+#include "storage/IdentidadAplicacion.h"
 
 namespace vintara {
 namespace tx = TextosServidor;

@@ -23,10 +23,10 @@
 #include "server/ProxySistema.h"
 #include "server/TConfiguracion.h"
 #include "server/gui/TextosConexionInternet.h"
-#include "shell/IdentidadAplicacion.h"
 #include "shell/gui/Accesibilidad.h"
 #include "shell/gui/Avisos.h"
 #include "shell/gui/IconosEstandar.h"
+#include "storage/IdentidadAplicacion.h"
 
 namespace vintara {
 namespace fs = std::filesystem;

@@ -4,7 +4,7 @@
 // back unchanged. The first opening after installation proposes the system's proxy.
 #include <QDialog>
 
-#include "shell/EspacioTrabajo.h"
+#include "storage/EspacioTrabajo.h"
 #include "storage/Utilidades/Sistema.h"
 
 class QAction;

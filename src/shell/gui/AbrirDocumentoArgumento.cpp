@@ -5,12 +5,12 @@
 #include <system_error>
 
 #include "shell/AlmacenSolicitudes.h"
-#include "shell/IdentidadAplicacion.h"
 #include "shell/TextosPanel.h"
 #include "shell/gui/Avisos.h"
 #include "shell/gui/PreguntasImportacionPanel.h"
 #include "shell/gui/TFPrincipal.h"
 #include "shell/gui/TVentanaDocumento.h"
+#include "storage/IdentidadAplicacion.h"
 
 namespace vintara {
 namespace fs = std::filesystem;

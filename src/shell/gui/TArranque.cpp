@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <algorithm>
 
-#include "shell/IdentidadAplicacion.h"
 #include "shell/gui/Avisos.h"
 #include "shell/gui/TFPrincipal.h"
+#include "storage/IdentidadAplicacion.h"
 
 namespace vintara {
 

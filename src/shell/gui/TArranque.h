@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/EspacioTrabajo.h"
+#include "storage/EspacioTrabajo.h"
 
 namespace vintara {
 

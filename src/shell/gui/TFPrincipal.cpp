@@ -16,14 +16,14 @@
 #include <QUndoStack>
 
 #include "help/gui/TVentanaPista.h"
-#include "shell/IdentidadAplicacion.h"
-#include "shell/IdiomaMensajes.h"
+#include "model/IdiomaMensajes.h"
 #include "shell/TextosPrincipal.h"
 #include "shell/gui/Avisos.h"
 #include "shell/gui/IconosEstandar.h"
 #include "shell/gui/TUPanel.h"
 #include "shell/gui/TVentanaDocumento.h"
 #include "storage/Documento.h"
+#include "storage/IdentidadAplicacion.h"
 
 namespace vintara {
 namespace id = IdentidadAplicacion;

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/EspacioTrabajo.h"
+#include "storage/EspacioTrabajo.h"
 
 class QDockWidget;
 class QLabel;

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "server/ThttpRTC.h"
-#include "shell/EspacioTrabajo.h"
+#include "storage/EspacioTrabajo.h"
 #include "storage/Xml.h"
 
 class QLabel;

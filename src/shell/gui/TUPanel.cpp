@@ -19,7 +19,6 @@
 #include <algorithm>
 #include <chrono>
 
-#include "shell/IdentidadAplicacion.h"
 #include "shell/TextosPanel.h"
 #include "shell/gui/Accesibilidad.h"
 #include "shell/gui/Avisos.h"
@@ -29,6 +28,7 @@
 #include "shell/gui/TFRenombre.h"
 #include "shell/gui/TNsolicitud.h"
 #include "shell/gui/TVentanaDocumento.h"
+#include "storage/IdentidadAplicacion.h"
 
 namespace vintara {
 namespace fs = std::filesystem;

@@ -15,9 +15,9 @@
 #include "form/TablasJustificacion.h"
 #include "form/gui/ControlesCampo.h"
 #include "form/gui/TFmem2_5.h"
-#include "shell/EspacioTrabajo.h"
-#include "shell/IdentidadAplicacion.h"
 #include "shell/gui/AvisosGuion.h"
+#include "storage/EspacioTrabajo.h"
+#include "storage/IdentidadAplicacion.h"
 
 using namespace vintara;
 

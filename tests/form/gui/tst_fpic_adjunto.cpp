@@ -12,9 +12,9 @@
 #include "form/gui/ControlesCampo.h"
 #include "form/gui/TFPIC.h"
 #include "model/NormalizarProyecto.h"
-#include "shell/IdentidadAplicacion.h"
 #include "shell/gui/AvisosGuion.h"
 #include "shell/gui/TFPrincipal.h"
+#include "storage/IdentidadAplicacion.h"
 #include "storage/Utilidades/Ficheros.h"
 
 using namespace vintara;

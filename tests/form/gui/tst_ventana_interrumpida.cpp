@@ -15,11 +15,11 @@
 #include "ProcesoCli.h"
 #include "Soporte.h"
 #include "VentanaPrueba.h"
-#include "shell/EspacioTrabajo.h"
 #include "shell/LimpiezaArranque.h"
 #include "storage/BloqueoFichero.h"
 #include "storage/CopiaRecuperacion.h"
 #include "storage/Documento.h"
+#include "storage/EspacioTrabajo.h"
 
 using namespace vintara;
 namespace fs = std::filesystem;

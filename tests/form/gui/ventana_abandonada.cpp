@@ -14,10 +14,10 @@
 
 #include "form/gui/Autoguardado.h"
 #include "form/gui/TFPIC.h"
-#include "shell/EspacioTrabajo.h"
 #include "shell/gui/AvisosGuion.h"
 #include "shell/gui/SenalesAplicacion.h"
 #include "shell/gui/TFPrincipal.h"
+#include "storage/EspacioTrabajo.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "form/PaginasJustificacion.h"
 #include "form/TablasJustificacion.h"
 #include "model/NormalizarProyecto.h"
-#include "printing/ConstruirImpreso.h"
+#include "operations/ConstruirImpreso.h"
 #include "storage/Utilidades/Rejilla.h"
 #include "storage/Utilidades/SistemaLocal.h"
 

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "Soporte.h"
-#include "shell/EspacioTrabajo.h"
 #include "shell/gui/TFPrincipal.h"
+#include "storage/EspacioTrabajo.h"
 
 namespace vintara::test {
 

@@ -10,8 +10,8 @@
 #include "form/gui/ControlesCampo.h"
 #include "form/gui/TFPIC.h"
 #include "model/NormalizarProyecto.h"
-#include "shell/EspacioTrabajo.h"
 #include "shell/gui/TFPrincipal.h"
+#include "storage/EspacioTrabajo.h"
 #include "storage/Utilidades/Ficheros.h"
 #include "storage/Xml.h"
 

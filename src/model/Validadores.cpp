@@ -1,4 +1,4 @@
-#include "form/Validadores.h"
+#include "model/Validadores.h"
 
 #include <array>
 #include <charconv>

@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include "Soporte.h"
-#include "shell/EspacioTrabajo.h"
 #include "storage/ClaveCifrado.h"
+#include "storage/EspacioTrabajo.h"
 #include "storage/TCrypto.h"
 #include "storage/Utilidades/Codificacion.h"
 

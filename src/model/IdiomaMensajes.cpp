@@ -1,10 +1,9 @@
-#include "shell/IdiomaMensajes.h"
+#include "model/IdiomaMensajes.h"
 
 #include <cstdlib>
+#include <utility>
 
-#include "server/TConfiguracion.h"
-#include "shell/IdentidadAplicacion.h"
-#include "shell/Mensajes.h"
+#include "model/Mensajes.h"
 
 namespace vintara {
 namespace {
@@ -56,15 +55,8 @@ std::string ElegirIdiomaMensajes(std::string_view ajuste, std::string_view local
     return "cat";
 }
 
-void FijarIdiomaMensajes(const std::filesystem::path& raizEspacio) {
-    std::string ajuste;
-    try {
-        ajuste = TConfiguracion::Leer(raizEspacio / IdentidadAplicacion::FicheroConfiguracion)
-                     .Valor("idioma", "valor");
-    } catch (...) {
-        // An unreadable settings file is reported where it is used; here it means "auto".
-    }
-    Elegido() = ElegirIdiomaMensajes(ajuste, LocaleSistema(), raizEspacio);
+void EstablecerIdiomaMensajes(std::string idioma) {
+    Elegido() = std::move(idioma);
 }
 
 const std::string& IdiomaMensajes() {

@@ -1,4 +1,4 @@
-#include "printing/ConstruirImpreso.h"
+#include "operations/ConstruirImpreso.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "shell/Mensajes.h"
+#include "model/Mensajes.h"
 
 #include <charconv>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "shell/CodigoProyecto.h"
+#include "storage/CodigoProyecto.h"
 
-#include "shell/IdentidadAplicacion.h"
+#include "storage/IdentidadAplicacion.h"
 
 namespace vintara {
 

@@ -1,12 +1,12 @@
-#include "shell/EspacioTrabajo.h"
+#include "storage/EspacioTrabajo.h"
 
 #include <cstdlib>
 #include <system_error>
 
-#include "shell/IdentidadAplicacion.h"
-#include "shell/RutasInstalacion.h"
 #include "storage/ClaveCifrado.h"
 #include "storage/EscrituraAtomica.h"
+#include "storage/IdentidadAplicacion.h"
+#include "storage/RutasInstalacion.h"
 #include "storage/TCrypto.h"
 #include "storage/Utilidades/Codificacion.h"
 #include "storage/Utilidades/Errores.h"

@@ -1,4 +1,4 @@
-#include "server/PresentarJustificacion.h"
+#include "operations/PresentarJustificacion.h"
 
 #include <ctime>
 
@@ -6,7 +6,7 @@
 #include "form/Justificacion.h"
 #include "form/ModosJustificacion.h"
 #include "model/XmlEnvio.h"
-#include "printing/ImprimirSolicitud.h"
+#include "operations/ImprimirSolicitud.h"
 #include "server/OperacionesServidor.h"
 #include "server/TextosServidor.h"
 #include "storage/Documento.h"

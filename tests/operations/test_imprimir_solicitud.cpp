@@ -8,9 +8,9 @@
 #include "Soporte.h"
 #include "form/Justificacion.h"
 #include "model/NormalizarProyecto.h"
-#include "printing/ImprimirSolicitud.h"
+#include "operations/ImprimirSolicitud.h"
 #include "printing/TextosImpresion.h"
-#include "shell/EspacioTrabajo.h"
+#include "storage/EspacioTrabajo.h"
 #include "storage/Utilidades/SistemaFalso.h"
 
 using namespace vintara;

@@ -1,4 +1,4 @@
-#include "server/PresentarSinCodigo.h"
+#include "operations/PresentarSinCodigo.h"
 
 #include "form/EstadoVentana.h"
 #include "form/Justificacion.h"

@@ -1,4 +1,4 @@
-#include "shell/RutasInstalacion.h"
+#include "storage/RutasInstalacion.h"
 
 #include <system_error>
 

@@ -1,4 +1,4 @@
-#include "printing/ImprimirSolicitud.h"
+#include "operations/ImprimirSolicitud.h"
 
 #include <unistd.h>
 
@@ -7,8 +7,8 @@
 
 #include "form/Justificacion.h"
 #include "printing/TextosImpresion.h"
-#include "shell/IdentidadAplicacion.h"
 #include "storage/ClaveCifrado.h"
+#include "storage/IdentidadAplicacion.h"
 #include "storage/Utilidades/Errores.h"
 
 namespace vintara {

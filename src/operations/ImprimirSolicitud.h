@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "printing/ConstruirImpreso.h"
+#include "operations/ConstruirImpreso.h"
 #include "printing/TrabajoConversor.h"
 
 namespace vintara {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Soporte.h"
-#include "shell/Mensajes.h"
+#include "model/Mensajes.h"
 #include "storage/Utilidades/Codificacion.h"
 #include "storage/Utilidades/Errores.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 // The language of the message catalogue, chosen once when a program starts instead of being
-// fixed: the setting `idioma/valor` when it names one ("cat", "es"), else the system's locale
+// fixed (shell/IdiomaEspacio.h reads the setting): the setting `idioma/valor` when it names
+// one ("cat", "es"), else the system's locale
 // (LC_ALL, LC_MESSAGES, LANG). A language is only taken when its table gives a text of its
 // own for every code the checks produce; otherwise the messages stay Catalan, so that a
 // message never comes out half in one language and half in another.
@@ -20,9 +21,9 @@ std::string LocaleSistema();
 std::string ElegirIdiomaMensajes(std::string_view ajuste, std::string_view locale,
                                  const std::filesystem::path& carpetaPrograma);
 
-// Reads the setting of the workspace and the system's locale, and makes the choice the
-// language every message of this process uses. Never throws: any failure keeps Catalan.
-void FijarIdiomaMensajes(const std::filesystem::path& raizEspacio);
+// Makes `idioma` ("cat" or "es", as ElegirIdiomaMensajes returns it) the language every
+// message of this process uses.
+void EstablecerIdiomaMensajes(std::string idioma);
 
 // The language chosen ("cat" until a choice is made).
 const std::string& IdiomaMensajes();

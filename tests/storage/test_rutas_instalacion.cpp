@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "Soporte.h"
-#include "shell/EspacioTrabajo.h"
-#include "shell/RutasInstalacion.h"
+#include "storage/EspacioTrabajo.h"
+#include "storage/RutasInstalacion.h"
 
 using namespace vintara;
 namespace fs = std::filesystem;

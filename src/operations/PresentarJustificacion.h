@@ -8,11 +8,11 @@
 
 #include <optional>
 
-#include "printing/ConstruirImpreso.h"
+#include "operations/ConstruirImpreso.h"
 #include "server/DiarioPresentacion.h"
 #include "server/EjecutarConexion.h"
 #include "server/EmpaquetadoEnvio.h"
-#include "shell/EspacioTrabajo.h"
+#include "storage/EspacioTrabajo.h"
 
 namespace vintara {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "form/Validadores.h"
+#include "model/Validadores.h"
 
 using namespace vintara;
 
