@@ -73,7 +73,8 @@ class TstControlesCampo : public QObject {
 private slots:
     void initTestCase() {
         auto* capa = new QVBoxLayout(&ventana);
-        for (QWidget* w : Controles() << otro) {
+        const QList<QWidget*> todos = Controles() << otro;
+        for (QWidget* w : todos) {
             w->setFocusPolicy(Qt::StrongFocus);
             capa->addWidget(w);
         }
