@@ -37,6 +37,34 @@ void Teclear(TPBEditEx* e, const QString& texto) {
     QTest::keyClicks(e, texto);
 }
 
+// A whole invoice but for its payment date and the supplier's document.
+void TeclearFactura(TDialogoEntrada& d) {
+    for (auto [campo, valor] : {std::pair{"numfac", "F-1"},
+                                {"proveidor", "P"},
+                                {"datafactura", "10/05/2012"},
+                                {"detallfac", "D"},
+                                {"importbase", "100"},
+                                {"importimp", "100"},
+                                {"importiva", "21"},
+                                {"importdezere", "21"},
+                                {"paltres", "0"}})
+        Teclear(d.Campo(campo), QString::fromLatin1(valor));
+}
+
+// A whole payroll but for the person's document.
+void TeclearNomina(TDialogoEntrada& d) {
+    for (auto [campo, valor] : {std::pair{"nom", "Anna"},
+                                {"any", "2012"},
+                                {"salaribrut", "30000"},
+                                {"contcom", "30000"},
+                                {"bonificacions", "0"},
+                                {"quotap", "30"},
+                                {"paltres", "0"},
+                                {"horest", "1000"},
+                                {"horesi", "500"}})
+        Teclear(d.Campo(campo), QString::fromLatin1(valor));
+}
+
 // One document typed under one type of the drop-down "tipusdoc" (-1: none chosen).
 struct PasoDocumento {
     int tipo;
@@ -160,17 +188,8 @@ private slots:
         TLineaGasto linea;
         TFNomina d(linea, 0, espacio->Raiz(), nullptr);
         Mostrar(d);
-        for (auto [campo, valor] : {std::pair{"nom", "Anna"},
-                                    {"any", "2012"},
-                                    {"salaribrut", "30000"},
-                                    {"contcom", "30000"},
-                                    {"bonificacions", "0"},
-                                    {"quotap", "30"},
-                                    {"paltres", "0"},
-                                    {"horest", "1000"},
-                                    {"horesi", "500"},
-                                    {"dni", "X"}})
-            Teclear(d.Campo(campo), QString::fromLatin1(valor));
+        TeclearNomina(d);
+        Teclear(d.Campo("dni"), QStringLiteral("X"));
         // The end date is not optional in meaning once typed: a wrong one is never stored.
         Teclear(d.Campo("fi"), QStringLiteral("99/99/2012"));
         d.Aceptar();
@@ -216,16 +235,7 @@ private slots:
         TLineaGasto linea;
         TFFactura d(linea, 0, espacio->Raiz(), nullptr);
         Mostrar(d);
-        for (auto [campo, valor] : {std::pair{"numfac", "F-1"},
-                                    {"proveidor", "P"},
-                                    {"datafactura", "10/05/2012"},
-                                    {"detallfac", "D"},
-                                    {"importbase", "100"},
-                                    {"importimp", "100"},
-                                    {"importiva", "21"},
-                                    {"importdezere", "21"},
-                                    {"paltres", "0"}})
-            Teclear(d.Campo(campo), QString::fromLatin1(valor));
+        TeclearFactura(d);
         const std::pair<const char*, const char*> pasos[] = {{"", "Pagat"},
                                                              {"pagat", "Data pagament"},
                                                              {"datapagament", "NIF Proveïdor"},
@@ -295,18 +305,9 @@ private slots:
         {
             TFFactura f(linea, 0, espacio->Raiz(), nullptr);
             Mostrar(f);
-            for (auto [campo, valor] : {std::pair{"numfac", "F-1"},
-                                        {"proveidor", "P"},
-                                        {"datafactura", "10/05/2012"},
-                                        {"detallfac", "D"},
-                                        {"importbase", "100"},
-                                        {"importimp", "100"},
-                                        {"importiva", "21"},
-                                        {"importdezere", "21"},
-                                        {"paltres", "0"},
-                                        {"datapagament", "20/05/2012"},
-                                        {"nifproveidor", "B12345674"}})
-                Teclear(f.Campo(campo), QString::fromLatin1(valor));
+            TeclearFactura(f);
+            Teclear(f.Campo("datapagament"), QStringLiteral("20/05/2012"));
+            Teclear(f.Campo("nifproveidor"), QStringLiteral("B12345674"));
             f.Desplegable("pagat")->setCurrentIndex(1);
             f.Desplegable("tipusdoc")->setCurrentIndex(1);
             f.Aceptar();
@@ -338,17 +339,8 @@ private slots:
             {
                 TFNomina n(linea, 0, espacio->Raiz(), nullptr);
                 Mostrar(n);
-                for (auto [campo, valor] : {std::pair{"nom", "Anna"},
-                                            {"any", "2012"},
-                                            {"salaribrut", "30000"},
-                                            {"contcom", "30000"},
-                                            {"bonificacions", "0"},
-                                            {"quotap", "30"},
-                                            {"paltres", "0"},
-                                            {"horest", "1000"},
-                                            {"horesi", "500"},
-                                            {"dni", dni}})
-                    Teclear(n.Campo(campo), QString::fromLatin1(valor));
+                TeclearNomina(n);
+                Teclear(n.Campo("dni"), QString::fromLatin1(dni));
                 n.Aceptar();
             }
             QCOMPARE(avisos.Textos(), QStringList{});
