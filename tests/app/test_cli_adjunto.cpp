@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "Soporte.h"
+#include "storage/BloqueoFichero.h"
 #include "storage/Documento.h"
 
 using namespace vintara;
@@ -83,6 +84,42 @@ TEST_F(CliAdjunto, DocumentoPresentadoOInexistente) {
     EXPECT_EQ(r.err, "No existeix la sol·licitud cap.\n");
     EXPECT_EQ(Cli({"attach", "../doc", Fichero("clasico.pdf", "x.pdf").string()}).codigo, 1);
     EXPECT_EQ(Cli({"attach", "doc"}).codigo, 2);
+}
+
+// Another writer holding the document stops both commands before they read it (4); a
+// document presented by hand is as presented. The file stays as it was.
+TEST_F(CliAdjunto, DocumentoBloqueadoOPresentadoAMano) {
+    ASSERT_EQ(Cli({"attach", "doc", Fichero("clasico.pdf", "informe.pdf").string()}).codigo, 0);
+    const std::string antes = test::LeerTodo(Documento());
+    {
+        const TBloqueo otro = TBloqueo::Tomar(Documento(), "La sol·licitud doc");
+        for (const std::vector<std::string>& args :
+             {std::vector<std::string>{"attach", "doc",
+                                       Fichero("clasico.pdf", "altre.pdf").string()},
+              {"detach", "doc"}}) {
+            const auto r = Cli(args);
+            EXPECT_EQ(r.codigo, 4) << args[0] << ": " << r.err;
+            EXPECT_NE(r.err.find("La sol·licitud doc no es pot modificar"), std::string::npos)
+                << r.err;
+        }
+    }
+    EXPECT_EQ(test::LeerTodo(Documento()), antes);
+
+    TSolicitud doc = TSolicitud::Cargar(Documento());
+    doc.PonerCabecera("estado", EstadoPresentadaM);
+    doc.Guardar(Documento());
+    const std::string presentada = test::LeerTodo(Documento());
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"attach", "doc", Fichero("clasico.pdf", "altre.pdf").string()},
+          {"detach", "doc"}}) {
+        const auto r = Cli(args);
+        EXPECT_EQ(r.codigo, 1) << args[0];
+        EXPECT_EQ(r.err, "La sol·licitud està presentada; cal editar-la abans de canviar l'arxiu "
+                         "adjunt.\n");
+    }
+    EXPECT_EQ(test::LeerTodo(Documento()), presentada);
+    EXPECT_EQ(Ruta(), "informe.pdf");
+    EXPECT_EQ(test::ListarCarpeta(Carpeta()), "informe.pdf;");
 }
 
 } // namespace

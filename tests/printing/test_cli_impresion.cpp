@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "Soporte.h"
+#include "storage/Documento.h"
 
 using namespace vintara;
 
@@ -91,4 +92,29 @@ TEST_F(CliImpresion, TFormsSinMemoriaNoEscriuRes) {
     EXPECT_EQ(r.codigo, 1);
     EXPECT_EQ(r.out, "");
     EXPECT_NE(r.err.find("No s'ha pogut construir l'imprès"), std::string::npos) << r.err;
+}
+
+// A document presented by hand prints as such (the template's picture where the drawn barcode
+// goes), but for its draft, which is the draft of any document.
+TEST_F(CliImpresion, PresentadaAManoSinCodigoDeBarras) {
+    const auto fichero = std::filesystem::path(home_) / "Sol·licituds" / "Prova.zef";
+    std::string esborrany;
+    for (auto [estado, barras] : {std::pair{EstadoPresentada, true}, {EstadoPresentadaM, false}}) {
+        TSolicitud doc = TSolicitud::Cargar(fichero);
+        doc.PonerCabecera("estado", std::string(estado));
+        doc.Guardar(fichero);
+        const auto r =
+            test::Cli({"--home", home_, "tforms", "--paper", "Prova", "--code", "0000000042"});
+        ASSERT_EQ(r.codigo, 0) << r.err;
+        const bool dibujado =
+            r.out.find("<name>codigobarras.jpg</name>\n<content>/9j/") != std::string::npos;
+        EXPECT_EQ(dibujado, barras) << estado;
+        EXPECT_NE(r.out.find("VNT 0000000042"), std::string::npos) << estado;
+        const auto b = test::Cli({"--home", home_, "tforms", "--draft", "--paper", "Prova"});
+        ASSERT_EQ(b.codigo, 0) << b.err;
+        if (esborrany.empty())
+            esborrany = b.out;
+        else
+            EXPECT_EQ(b.out, esborrany);
+    }
 }

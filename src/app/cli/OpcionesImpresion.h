@@ -22,6 +22,9 @@ struct OpcionesImpresion {
 inline constexpr OpcionCli kOpcionBorrador{"--draft", "",
                                            "Imprimeix un esborrany en lloc de l'imprès definitiu."};
 
+// The usage of such a command, its option with a value among the shared ones.
+UsoCli UsoImpresion(std::string_view nombre, std::string_view sinopsis,
+                    std::string_view descripcion, OpcionCli opcionValor);
 OpcionesImpresion LeerOpcionesImpresion(const Contexto& ctx, std::string_view opcionValor);
 
 // The submission mode: the one given, else the window's decision for the document.

@@ -10,7 +10,6 @@
 #include "operations/ImprimirSolicitud.h"
 #include "printing/AdjuntoMemoria.h"
 #include "printing/OpcionMemoriaJava.h"
-#include "shell/NombreSolicitud.h"
 #include "storage/BloqueoFichero.h"
 #include "storage/Documento.h"
 #include "storage/EspacioTrabajo.h"
@@ -25,72 +24,61 @@ namespace fs = std::filesystem;
 constexpr std::string_view kTextoPresentada =
     "La sol·licitud està presentada; cal editar-la abans de canviar l'arxiu adjunt.";
 
+// The document whose attachment changes, held locked from its read to its save.
 struct Abierto {
+    DocumentoCli doc;
+    TBloqueo bloqueo;
+    TSolicitud solicitud;
     EspacioTrabajo espacio;
-    std::string nombre;
-    fs::path fichero;
+    fs::path carpeta; // its attachment folder
 };
 
-// The named document of the workspace, or a message on ctx.err.
-std::optional<Abierto> AbrirDocumento(Contexto& ctx, const std::string& texto) {
-    const auto nombre = NormalizarNombreSolicitud(texto);
-    if (!nombre) {
-        ctx.err << nombre.error() << "\n";
+// The named document, locked and read; nothing when it is missing or presented (the reason
+// on ctx.err), as a presented document's attachment buttons are disabled in the window.
+std::optional<Abierto> AbrirSinPresentar(const Contexto& ctx) {
+    auto d = DocumentoExistente(ctx, ctx.args[0]);
+    if (!d)
+        return std::nullopt;
+    TBloqueo bloqueo = BloquearDocumento(*d);
+    TSolicitud solicitud = TSolicitud::Cargar(d->fichero);
+    const std::string estado = solicitud.Estado();
+    if (estado == EstadoPresentada || estado == EstadoPresentadaM) {
+        ctx.err << kTextoPresentada << "\n";
         return std::nullopt;
     }
-    Abierto a{EspacioTrabajo(PrepararEspacio(ctx)), nombre.valor(), {}};
-    a.fichero = a.espacio.Documento(a.nombre);
-    if (!fs::exists(a.fichero)) {
-        ctx.err << "No existeix la sol·licitud " << a.nombre << ".\n";
-        return std::nullopt;
-    }
-    return a;
+    EspacioTrabajo espacio(d->raiz);
+    fs::path carpeta = CarpetaAdjuntos(espacio.RutaSolicitudes(), d->nombre);
+    return Abierto{std::move(*d), std::move(bloqueo), std::move(solicitud), std::move(espacio),
+                   std::move(carpeta)};
 }
 
-// A presented document is locked: its attachment buttons are disabled in the window.
-bool Bloqueada(TSolicitud& doc) {
-    const std::string estado = doc.Estado();
-    return estado == EstadoPresentada || estado == EstadoPresentadaM;
-}
-
-void Guardar(TSolicitud& doc, const Abierto& a, const std::string& ruta) {
-    doc.Guardar(a.fichero);
-    BorrarFicherosSobrantes(CarpetaAdjuntos(a.espacio.RutaSolicitudes(), a.nombre), ruta);
-}
-
-TBloqueo Bloquear(const Abierto& a) {
-    return TBloqueo::Tomar(a.fichero, "La sol·licitud " + a.nombre);
+void Guardar(Abierto& a, const std::string& ruta) {
+    a.solicitud.Guardar(a.doc.fichero);
+    BorrarFicherosSobrantes(a.carpeta, ruta);
 }
 
 int Adjuntar(Contexto& ctx) {
     try {
-        auto a = AbrirDocumento(ctx, ctx.args[0]);
+        auto a = AbrirSinPresentar(ctx);
         if (!a)
             return kFallo;
-        const TBloqueo bloqueo = Bloquear(*a);
-        TSolicitud doc = TSolicitud::Cargar(a->fichero);
-        if (Bloqueada(doc)) {
-            ctx.err << kTextoPresentada << "\n";
-            return kFallo;
-        }
         const TSistemaLocal sistema;
         TComprobadorAdjunto comprobador;
         comprobador.java = DetectarJava(sistema, a->espacio).value_or(fs::path()).string();
         comprobador.opcionMemoria = OpcionMemoriaJava(sistema);
         comprobador.carpetaJava = a->espacio.Carpeta(IdentidadAplicacion::CarpetaJava);
-        const fs::path carpeta = CarpetaAdjuntos(a->espacio.RutaSolicitudes(), a->nombre);
-        const auto r =
-            AdjuntarMemoria(carpeta, fs::path(ctx.args[1]), comprobador, doc.Campo("ruta"));
+        const auto r = AdjuntarMemoria(a->carpeta, fs::path(ctx.args[1]), comprobador,
+                                       a->solicitud.Campo("ruta"));
         if (!r.cambiado) {
             ctx.err << r.mensaje << "\n";
             return kFallo;
         }
-        doc.PonerCampo("ruta", r.ruta);
+        a->solicitud.PonerCampo("ruta", r.ruta);
         try {
-            Guardar(doc, *a, r.ruta);
+            Guardar(*a, r.ruta);
         } catch (...) {
             // The document does not name the copy: it must not stay behind.
-            DeshacerAdjunto(carpeta, r.ruta);
+            DeshacerAdjunto(a->carpeta, r.ruta);
             throw;
         }
         ctx.out << r.mensaje << "\n" << r.ruta << "\n";
@@ -105,25 +93,19 @@ int Adjuntar(Contexto& ctx) {
 
 int Desadjuntar(Contexto& ctx) {
     try {
-        auto a = AbrirDocumento(ctx, ctx.args[0]);
+        auto a = AbrirSinPresentar(ctx);
         if (!a)
             return kFallo;
-        const TBloqueo bloqueo = Bloquear(*a);
-        TSolicitud doc = TSolicitud::Cargar(a->fichero);
-        if (Bloqueada(doc)) {
-            ctx.err << kTextoPresentada << "\n";
-            return kFallo;
-        }
         // Running the command is the user's Yes.
-        const auto r = DesadjuntarMemoria(CarpetaAdjuntos(a->espacio.RutaSolicitudes(), a->nombre),
-                                          doc.Campo("ruta"), [](std::string_view) { return true; });
+        const auto r = DesadjuntarMemoria(a->carpeta, a->solicitud.Campo("ruta"),
+                                          [](std::string_view) { return true; });
         if (!r.cambiado) {
             ctx.err << r.mensaje << "\n";
             return kFallo;
         }
-        doc.PonerCampo("ruta", "");
-        doc.PonerCampo("rutacodificada", "");
-        Guardar(doc, *a, "");
+        a->solicitud.PonerCampo("ruta", "");
+        a->solicitud.PonerCampo("rutacodificada", "");
+        Guardar(*a, "");
         ctx.out << r.mensaje << "\n";
         return kExito;
     } catch (const ErrorBloqueado&) {

@@ -6,8 +6,8 @@
 
 #include "app/cli/Comandos.h"
 #include "app/cli/OpcionesImpresion.h"
+#include "app/cli/SolicitudAImprimir.h"
 #include "config/DetectarJava.h"
-#include "form/Justificacion.h"
 #include "operations/ImprimirSolicitud.h"
 #include "storage/EspacioTrabajo.h"
 #include "storage/Utilidades/SistemaLocal.h"
@@ -15,30 +15,30 @@
 namespace vintara::cli {
 namespace {
 
+constexpr OpcionCli kOpcionSalida{"--out", "FITXER.pdf",
+                                  "On s'escriu el PDF (per defecte, a la carpeta PDF)."};
+
 int Imprimir(Contexto& ctx) {
-    const auto o = LeerOpcionesImpresion(ctx, "--out");
+    const auto o = LeerOpcionesImpresion(ctx, kOpcionSalida.nombre);
     try {
-        const auto doc = DocumentoExistente(ctx, o.nombre);
-        if (!doc)
+        auto s = AbrirSolicitudAImprimir(ctx, o);
+        if (!s)
             return kFallo;
-        TJustificacion j = TJustificacion::Abrir(doc->nombre, doc->fichero,
-                                                 ModoImpresion(o, doc->raiz, doc->fichero));
         const TSistemaLocal sistema;
         TEntornoImpresion e{
             .avisoVisor = [] { return TAvisoVisor{}; },
-            .detectarJava = [&] { return DetectarJava(sistema, EspacioTrabajo(doc->raiz)); },
+            .detectarJava = [&] { return DetectarJava(sistema, EspacioTrabajo(s->doc.raiz)); },
             .informar = [&ctx](const std::string& m) { ctx.err << m << "\n"; },
             .error = [&ctx](const std::string& m) { ctx.err << m << "\n"; },
             .conversor = EntornoConversor{sistema},
         };
         e.conversor.informar = [&ctx](const std::string& m) { ctx.err << m << "\n"; };
-        const TCarpetasImpresion c = CarpetasImpresion(doc->raiz);
         std::optional<std::filesystem::path> salida;
         if (o.valor)
             salida = std::filesystem::absolute(*o.valor);
-        const auto pdf = (!o.borrador && j.Documento().Estado() == EstadoPresentadaM)
-                             ? ImprimirSolicitudManual(j, c, e, salida)
-                             : ImprimirSolicitud(j, o.borrador, c, e, std::nullopt, salida);
+        const auto pdf =
+            s->manual ? ImprimirSolicitudManual(s->j, s->carpetas, e, salida)
+                      : ImprimirSolicitud(s->j, o.borrador, s->carpetas, e, std::nullopt, salida);
         if (!pdf)
             return kFallo;
         ctx.out << pdf->string() << "\n";
@@ -49,19 +49,11 @@ int Imprimir(Contexto& ctx) {
     return kExito;
 }
 
-const UsoCli kUsoImprimir{
-    .nombre = "print",
-    .sinopsis = {"print NOM [--draft] [--out FITXER.pdf] [--paper|--telematic]"},
-    .descripcion = "Imprimeix la sol·licitud en PDF amb el conversor Java i n'escriu el camí.\n"
-                   "No obre el PDF. Una sol·licitud en estat PresentadaM s'imprimeix com a tal.",
-    .argumentos = {{"NOM", "Nom de la sol·licitud a la carpeta de documents."}},
-    .opciones = {kOpcionBorrador,
-                 {"--out", "FITXER.pdf", "On s'escriu el PDF (per defecte, a la carpeta PDF)."},
-                 kOpcionPaper,
-                 kOpcionTelematica},
-    .minimo = 1,
-    .maximo = 1,
-};
+const UsoCli kUsoImprimir =
+    UsoImpresion("print", "print NOM [--draft] [--out FITXER.pdf] [--paper|--telematic]",
+                 "Imprimeix la sol·licitud en PDF amb el conversor Java i n'escriu el camí.\n"
+                 "No obre el PDF. Una sol·licitud en estat PresentadaM s'imprimeix com a tal.",
+                 kOpcionSalida);
 const RegistroComando rImprimir(kUsoImprimir, Imprimir);
 
 } // namespace

@@ -7,34 +7,32 @@
 
 #include "app/cli/Comandos.h"
 #include "app/cli/OpcionesImpresion.h"
-#include "form/Justificacion.h"
+#include "app/cli/SolicitudAImprimir.h"
 #include "operations/ConstruirImpreso.h"
-#include "operations/ImprimirSolicitud.h"
 
 namespace vintara::cli {
 namespace {
 
+constexpr OpcionCli kOpcionCodigo{"--code", "CODI", "Codi TOLVI que porta l'imprès."};
+
 int TForms(Contexto& ctx) {
-    const auto o = LeerOpcionesImpresion(ctx, "--code");
+    const auto o = LeerOpcionesImpresion(ctx, kOpcionCodigo.nombre);
     try {
-        const auto doc = DocumentoExistente(ctx, o.nombre);
-        if (!doc)
+        auto s = AbrirSolicitudAImprimir(ctx, o);
+        if (!s)
             return kFallo;
-        TJustificacion j = TJustificacion::Abrir(doc->nombre, doc->fichero,
-                                                 ModoImpresion(o, doc->raiz, doc->fichero));
-        const TCarpetasImpresion c = CarpetasImpresion(doc->raiz);
+        const TCarpetasImpresion& c = s->carpetas;
         const TOrigenImpreso origen{LectorPlantillasCifradas(c.plantillas, c.clave), c.solicitudes};
         const ModoImpreso modo = o.borrador ? ModoImpreso::Borrador : ModoImpreso::Definitivo;
         const std::string codigo = o.valor.value_or("");
-        const bool manual = !o.borrador && j.Documento().Estado() == EstadoPresentadaM;
         // Each page goes out as soon as it is made: neither the pages nor the text are held.
         TEscritorTForms escritor([&ctx](std::string_view p) {
             ctx.out.write(p.data(), static_cast<std::streamsize>(p.size()));
         });
-        if (manual)
-            EscribirImpresoManual(j, origen, modo, codigo, escritor);
+        if (s->manual)
+            EscribirImpresoManual(s->j, origen, modo, codigo, escritor);
         else
-            EscribirImpreso(j, origen, modo, codigo, escritor);
+            EscribirImpreso(s->j, origen, modo, codigo, escritor);
         escritor.Terminar();
         ctx.out.flush();
     } catch (const std::exception& e) {
@@ -44,19 +42,11 @@ int TForms(Contexto& ctx) {
     return kExito;
 }
 
-const UsoCli kUsoTForms{
-    .nombre = "tforms",
-    .sinopsis = {"tforms NOM [--draft] [--code CODI] [--paper|--telematic]"},
-    .descripcion = "Escriu el document d'impressió (T-FORMS, Windows-1252) de la sol·licitud, "
-                   "tal com el reben el conversor i l'enviament de dades.",
-    .argumentos = {{"NOM", "Nom de la sol·licitud a la carpeta de documents."}},
-    .opciones = {kOpcionBorrador,
-                 {"--code", "CODI", "Codi TOLVI que porta l'imprès."},
-                 kOpcionPaper,
-                 kOpcionTelematica},
-    .minimo = 1,
-    .maximo = 1,
-};
+const UsoCli kUsoTForms =
+    UsoImpresion("tforms", "tforms NOM [--draft] [--code CODI] [--paper|--telematic]",
+                 "Escriu el document d'impressió (T-FORMS, Windows-1252) de la sol·licitud, "
+                 "tal com el reben el conversor i l'enviament de dades.",
+                 kOpcionCodigo);
 const RegistroComando rTForms(kUsoTForms, TForms);
 
 } // namespace

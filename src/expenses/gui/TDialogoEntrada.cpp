@@ -131,6 +131,27 @@ void TDialogoEntrada::AyudaAlEntrar(QComboBox* d, std::string fichero, int alto,
     d->installEventFilter(this);
 }
 
+void TDialogoEntrada::DocumentoSegunTipo(std::string campo, QComboBox* tipo,
+                                         std::vector<ValidadorDocumento> validadores) {
+    documento_ = {std::move(campo), tipo, std::move(validadores)};
+    connect(tipo, &QComboBox::activated, this,
+            [this] { ComandoSeguro(this, raiz_, [&] { ComprobarDocumento(); }); });
+}
+
+void TDialogoEntrada::ComprobarDocumento() {
+    const std::string& campo = documento_.campo;
+    const int tipo = documento_.tipo->currentIndex();
+    std::string texto = Texto(campo), codigo;
+    if (texto.empty() || tipo < 0 || tipo >= static_cast<int>(documento_.validadores.size()))
+        return;
+    if (documento_.validadores[static_cast<std::size_t>(tipo)](texto, codigo)) {
+        PonerTexto(campo, texto);
+        return;
+    }
+    PonerTexto(campo, "");
+    Rechazar(ObtenerMensaje(codigo, "cat", raiz_), campo);
+}
+
 bool TDialogoEntrada::eventFilter(QObject* o, QEvent* e) {
     // Focus coming back (the help window just closed, the list just folded) is no entering:
     // the help would come back for ever.
@@ -316,6 +337,8 @@ bool TDialogoEntrada::SalirCampo(TPBEditEx* campo) {
         } else {
             campo->PonerTexto(QTexto(texto));
             AlCambiar(nombre);
+            if (nombre == documento_.campo)
+                ComprobarDocumento();
             AlSalir(nombre);
         }
         comprobando_ = false;

@@ -80,6 +80,12 @@ protected:
     void BotonAyuda(std::string fichero, int alto, int ancho);
     // Entering the drop-down while it has no choice shows the help file.
     void AyudaAlEntrar(QComboBox* d, std::string fichero, int alto, int ancho);
+    // A person's or company's document: on leaving the field and on choosing its type in
+    // `tipo`, the validator of the type chosen (by its index; none past the list) rewrites
+    // it as it gives it or refuses it.
+    using ValidadorDocumento = bool (*)(std::string& texto, std::string& codigo);
+    void DocumentoSegunTipo(std::string campo, QComboBox* tipo,
+                            std::vector<ValidadorDocumento> validadores);
     void MostrarAyudaDialogo(const std::string& fichero, int alto, int ancho);
     bool eventFilter(QObject* o, QEvent* e) override;
     QComboBox* CrearDesplegable(const char* nombre, const char* etiqueta, const char* nombreCampo,
@@ -108,6 +114,7 @@ private:
     // The field's check on leaving; false when it refused the value.
     bool SalirCampo(TPBEditEx* campo);
     void Vaciar();
+    void ComprobarDocumento();
 
     std::vector<TCampoEntrada> campos_;
     std::map<std::string, TPBEditEx*> edits_;
@@ -128,6 +135,12 @@ private:
         int alto, ancho;
     };
     std::map<QObject*, TAyudaEntrada> ayudasEntrada_;
+    struct TDocumentoEntrada {
+        std::string campo;
+        QComboBox* tipo = nullptr;
+        std::vector<ValidadorDocumento> validadores;
+    };
+    TDocumentoEntrada documento_;
 };
 
 } // namespace vintara

@@ -1,11 +1,10 @@
 #pragma once
 // Country entry ("País"): the units and documentation presented for one country of a line.
-#include "expenses/LineaGasto.h"
-#include "expenses/gui/TDialogoEntrada.h"
+#include "expenses/gui/TDialogoFila.h"
 
 namespace vintara {
 
-class TFEntradaPais : public TDialogoEntrada {
+class TFEntradaPais : public TDialogoFila {
     Q_OBJECT
 public:
     TFEntradaPais(TLineaGasto& linea, int fila, std::filesystem::path raiz,
@@ -14,11 +13,8 @@ public:
 protected:
     std::optional<TRechazo> ComprobarDespues() override;
     TeclaEnter AlPulsarEnter(const std::string& campo) const override;
-    std::vector<std::string> Valores() const override;
+    // A country's row comes with the line: it is only ever edited.
     bool Escribir(const std::vector<std::string>& valores) override;
-
-private:
-    TLineaGasto& linea_;
 };
 
 } // namespace vintara

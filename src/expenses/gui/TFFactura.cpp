@@ -5,11 +5,11 @@
 #include <QPushButton>
 
 #include "expenses/EdicionListas.h"
+#include "expenses/LineaGasto.h"
 #include "expenses/gui/TFSelectorLista.h"
 #include "form/ComprobarObligatorios.h"
 #include "form/gui/ComandoSeguro.h"
 #include "form/gui/ControlesCampo.h"
-#include "model/Mensajes.h"
 #include "model/Validadores.h"
 #include "shell/gui/Avisos.h"
 
@@ -40,17 +40,17 @@ std::vector<TCampoEntrada> CamposFactura() {
 }
 
 // Column order of the invoice list ("" for the drop-down pagat, read apart).
-constexpr const char* kColumnas[16] = {
-    "pais",       "numfac",       "nifproveidor", "proveidor",    "datafactura", "detallfac",
-    "importbase", "importimp",    "importiva",    "importdezere", "importpres",  "datapagament",
-    "pagat",      "observacions", "paltres",      "forat"};
+constexpr const char* kColumnas[] = {"pais",        "numfac",       "nifproveidor", "proveidor",
+                                     "datafactura", "detallfac",    "importbase",   "importimp",
+                                     "importiva",   "importdezere", "importpres",   "datapagament",
+                                     "pagat",       "observacions", "paltres",      "forat"};
 
 } // namespace
 
 TFFactura::TFFactura(TLineaGasto& linea, int fila, std::filesystem::path raiz, QWidget* padre)
-    : TDialogoEntrada(QStringLiteral("Factura"), QStringLiteral(" Dades de la factura"),
-                      CamposFactura(), fila, std::move(raiz), padre),
-      linea_(linea) {
+    : TDialogoFila(QStringLiteral("Factura"), QStringLiteral(" Dades de la factura"),
+                   CamposFactura(), linea, ListaGasto::Facturas, kColumnas, fila, std::move(raiz),
+                   padre) {
     setObjectName(QStringLiteral("FFactura"));
     QComboBox* pagat =
         CrearDesplegable("pagat", "Pagat:", "Pagat",
@@ -67,8 +67,7 @@ TFFactura::TFFactura(TLineaGasto& linea, int fila, std::filesystem::path raiz, Q
     BotonAyuda("Ajuda_factures.rvf", 450, 700);
     AyudaAlEntrar(pagat, "Ajuda_fac0.rvf", 260, 328);
     PonerTexto("importpres", "0,00");
-    connect(tipo, &QComboBox::activated, this,
-            [this] { ComandoSeguro(this, raiz_, [&] { ComprobarDocumento(); }); });
+    DocumentoSegunTipo("nifproveidor", tipo, {vNIF, vCIF});
 
     // The country button, beside its field, only on lines detailed by country.
     auto* boton = new QPushButton(QStringLiteral("V"), Campo("pais")->parentWidget());
@@ -87,15 +86,8 @@ TFFactura::TFFactura(TLineaGasto& linea, int fila, std::filesystem::path raiz, Q
                 it->widget()->hide();
     }
 
-    if (fila > 0) {
-        for (int c = 0; c < 16; ++c) {
-            const std::string v = linea_.facturas.Celda(fila, c);
-            if (std::string_view(kColumnas[c]) == "pagat")
-                pagat->setCurrentIndex(pagat->findText(QTexto(v)));
-            else
-                PonerTexto(kColumnas[c], v);
-        }
-    }
+    if (fila > 0)
+        CargarFila();
     resize(480, 560);
 }
 
@@ -113,22 +105,7 @@ void TFFactura::ElegirPais() {
     PonerTexto("pais", r);
 }
 
-void TFFactura::ComprobarDocumento() {
-    std::string nif = Texto("nifproveidor"), codigo;
-    const int tipo = Desplegable("tipusdoc")->currentIndex();
-    if (nif.empty() || tipo < 0 || tipo > 1)
-        return;
-    if (tipo == 0 ? vNIF(nif, codigo) : vCIF(nif, codigo)) {
-        PonerTexto("nifproveidor", nif);
-        return;
-    }
-    PonerTexto("nifproveidor", "");
-    Rechazar(ObtenerMensaje(codigo, "cat", raiz_), "nifproveidor");
-}
-
 void TFFactura::AlSalir(const std::string& campo) {
-    if (campo == "nifproveidor")
-        ComprobarDocumento();
     if (campo == "datafactura" && !Texto("datafactura").empty())
         if (auto f = ForaTerminiFactura(Texto("datafactura"), linea_.xmlIniciinv, linea_.xmlFiinv))
             PonerTexto("forat", *f);
@@ -149,18 +126,6 @@ std::optional<TRechazo> TFFactura::ComprobarAntes() {
 std::optional<TRechazo> TFFactura::ComprobarDespues() {
     return ComprobarImportesFactura(Texto("importbase"), Texto("importimp"), Texto("importiva"),
                                     Texto("importdezere"));
-}
-
-std::vector<std::string> TFFactura::Valores() const {
-    std::vector<std::string> v;
-    for (const char* c : kColumnas)
-        v.push_back(Texto(c));
-    return v;
-}
-
-bool TFFactura::Escribir(const std::vector<std::string>& valores) {
-    return fila_ == 0 ? AnadirALista(linea_, ListaGasto::Facturas, valores)
-                      : ModificarEnLista(linea_, ListaGasto::Facturas, fila_, valores);
 }
 
 } // namespace vintara

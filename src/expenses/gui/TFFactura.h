@@ -1,12 +1,11 @@
 #pragma once
 // Invoice entry ("Factura"): one invoice row of an expense line; on a line detailed by
 // country the country is chosen among the line's countries.
-#include "expenses/LineaGasto.h"
-#include "expenses/gui/TDialogoEntrada.h"
+#include "expenses/gui/TDialogoFila.h"
 
 namespace vintara {
 
-class TFFactura : public TDialogoEntrada {
+class TFFactura : public TDialogoFila {
     Q_OBJECT
 public:
     // fila 0 adds rows; otherwise that row of the invoice list is edited.
@@ -17,14 +16,8 @@ public:
 protected:
     std::optional<TRechazo> ComprobarAntes() override;
     std::optional<TRechazo> ComprobarDespues() override;
-    std::vector<std::string> Valores() const override;
-    bool Escribir(const std::vector<std::string>& valores) override;
     void AlCambiar(const std::string& campo) override;
     void AlSalir(const std::string& campo) override;
-
-private:
-    void ComprobarDocumento();
-    TLineaGasto& linea_;
 };
 
 } // namespace vintara

@@ -2,11 +2,6 @@
 
 #include <QComboBox>
 
-#include "expenses/ColumnasGasto.h"
-#include "expenses/EdicionListas.h"
-#include "form/gui/ComandoSeguro.h"
-#include "form/gui/ControlesCampo.h"
-#include "model/Mensajes.h"
 #include "model/Validadores.h"
 
 namespace vintara {
@@ -38,49 +33,29 @@ std::vector<TCampoEntrada> CamposNomina() {
 }
 
 // Column order of the payroll list.
-constexpr const char* kColumnas[15] = {"dni",     "nom",           "any",         "salaribrut",
-                                       "contcom", "bonificacions", "quotap",      "horest",
-                                       "horesi",  "costh",         "cost_total",  "inici",
-                                       "fi",      "paltres",       "observacions"};
+constexpr const char* kColumnas[] = {"dni",     "nom",           "any",         "salaribrut",
+                                     "contcom", "bonificacions", "quotap",      "horest",
+                                     "horesi",  "costh",         "cost_total",  "inici",
+                                     "fi",      "paltres",       "observacions"};
 
 } // namespace
 
 TFNomina::TFNomina(TLineaGasto& linea, int fila, std::filesystem::path raiz, QWidget* padre)
-    : TDialogoEntrada(QStringLiteral("Nòmina"), QStringLiteral(" Dades de la nòmina"),
-                      CamposNomina(), fila, std::move(raiz), padre),
-      linea_(linea) {
+    : TDialogoFila(QStringLiteral("Nòmina"), QStringLiteral(" Dades de la nòmina"), CamposNomina(),
+                   linea, ListaGasto::Nominas, kColumnas, fila, std::move(raiz), padre) {
     setObjectName(QStringLiteral("FNomina"));
     QComboBox* tipo = CrearDesplegable("tipusdoc", "Tipus document:", nullptr,
                                        {QStringLiteral("DNI/NIE"), QStringLiteral("Altres")});
     Disponer({"tipusdoc", "dni", "nom", "any", "salaribrut", "contcom", "bonificacions", "quotap",
               "horest", "horesi", "costh", "cost_total", "inici", "fi", "paltres", "observacions"});
-    connect(tipo, &QComboBox::activated, this,
-            [this] { ComandoSeguro(this, raiz_, [&] { ComprobarDocumento(); }); });
+    DocumentoSegunTipo("dni", tipo, {vNIF});
     BotonAyuda("Ajuda_nomines.rvf", 525, 700);
     if (fila > 0) {
-        for (int c = 0; c < 15; ++c)
-            PonerTexto(kColumnas[c], linea_.nominas.Celda(fila, c));
+        CargarFila();
         std::string dni = Texto("dni"), codigo;
         tipo->setCurrentIndex(vNIF(dni, codigo) ? 0 : 1);
     }
     resize(460, 520);
-}
-
-void TFNomina::ComprobarDocumento() {
-    std::string dni = Texto("dni"), codigo;
-    if (dni.empty() || Desplegable("tipusdoc")->currentIndex() != 0)
-        return;
-    if (vNIF(dni, codigo)) {
-        PonerTexto("dni", dni);
-        return;
-    }
-    PonerTexto("dni", "");
-    Rechazar(ObtenerMensaje(codigo, "cat", raiz_), "dni");
-}
-
-void TFNomina::AlSalir(const std::string& campo) {
-    if (campo == "dni")
-        ComprobarDocumento();
 }
 
 void TFNomina::AlCambiar(const std::string& campo) {
@@ -98,18 +73,6 @@ TDialogoEntrada::TeclaEnter TFNomina::AlPulsarEnter(const std::string& campo) co
 
 std::optional<TRechazo> TFNomina::ComprobarDespues() {
     return ComprobarHorasNomina(Texto("horest"), Texto("horesi"));
-}
-
-std::vector<std::string> TFNomina::Valores() const {
-    std::vector<std::string> v;
-    for (const char* c : kColumnas)
-        v.push_back(Texto(c));
-    return v;
-}
-
-bool TFNomina::Escribir(const std::vector<std::string>& valores) {
-    return fila_ == 0 ? AnadirALista(linea_, ListaGasto::Nominas, valores)
-                      : ModificarEnLista(linea_, ListaGasto::Nominas, fila_, valores);
 }
 
 } // namespace vintara

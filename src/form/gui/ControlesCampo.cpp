@@ -13,21 +13,6 @@ namespace {
 
 constexpr char kFondo[] = "vintaraFondo";
 
-// Focus entry: remember the background and show the editing one.
-void EntrarFoco(QWidget* w, bool activo, int colorEdit, int& previo) {
-    if (!activo)
-        return;
-    previo = FondoDe(w);
-    PonerFondo(w, colorEdit);
-}
-
-// Focus exit: the background from before the entry comes back, whatever was set meanwhile.
-void SalirFoco(QWidget* w, bool activo, int& previo) {
-    if (activo && previo >= 0)
-        PonerFondo(w, previo);
-    previo = -1;
-}
-
 } // namespace
 
 QColor QColorBGR(int bgr) {
@@ -57,12 +42,37 @@ void PonerFondo(QWidget* w, int bgr) {
         w->setAutoFillBackground(true);
 }
 
-TPBEditEx::TPBEditEx(QWidget* padre) : QLineEdit(padre) {
+template <class Base> TColorFoco<Base>::TColorFoco(QWidget* padre) : Base(padre) {
+    PonerFondo(this, ColorEditable);
+}
+
+template <class Base> void TColorFoco<Base>::focusInEvent(QFocusEvent* e) {
+    if (colorActivo) {
+        fondoPrevio_ = FondoDe(this);
+        PonerFondo(this, colorEdit);
+    }
+    Base::focusInEvent(e);
+}
+
+template <class Base> void TColorFoco<Base>::focusOutEvent(QFocusEvent* e) {
+    if (!ConservaColor(e)) {
+        if (colorActivo && fondoPrevio_ >= 0)
+            PonerFondo(this, fondoPrevio_);
+        fondoPrevio_ = -1;
+    }
+    Base::focusOutEvent(e);
+}
+
+template class TColorFoco<QLineEdit>;
+template class TColorFoco<QCheckBox>;
+template class TColorFoco<QComboBox>;
+template class TColorFoco<QPlainTextEdit>;
+
+TPBEditEx::TPBEditEx(QWidget* padre) : TColorFoco(padre) {
     QFont f(QStringLiteral("Courier New"));
     f.setStyleHint(QFont::Monospace);
     f.setPointSize(9);
     setFont(f);
-    PonerFondo(this, ColorEditable);
     connect(this, &QLineEdit::textEdited, this, &TPBEditEx::AlEditar);
 }
 
@@ -98,10 +108,9 @@ void TPBEditEx::AlEditar(const QString& t) {
 void TPBEditEx::focusInEvent(QFocusEvent* e) {
     enFoco_ = true;
     razonEntrada = e->reason();
-    EntrarFoco(this, colorActivo, colorEdit, fondoPrevio_);
     if (teclasImporte && !isReadOnly() && !text().isEmpty())
         PonerTexto(QTexto(PrepararEdicion(text().toStdString())));
-    QLineEdit::focusInEvent(e);
+    TColorFoco::focusInEvent(e);
     emit Entrada(this);
     if (autoSelect) {
         selectAll();
@@ -110,8 +119,7 @@ void TPBEditEx::focusInEvent(QFocusEvent* e) {
 }
 
 void TPBEditEx::focusOutEvent(QFocusEvent* e) {
-    SalirFoco(this, colorActivo, fondoPrevio_);
-    QLineEdit::focusOutEvent(e);
+    TColorFoco::focusOutEvent(e);
     enFoco_ = false;
     // Popups (a context menu) take the focus without leaving the field.
     if (e->reason() != Qt::PopupFocusReason)
@@ -187,41 +195,16 @@ void TPBEditEx::changeEvent(QEvent* e) {
         setCursorPosition(0);
 }
 
-TCheckBoxEx::TCheckBoxEx(const QString& texto, QWidget* padre) : QCheckBox(texto, padre) {
-    PonerFondo(this, ColorEditable);
-}
-void TCheckBoxEx::focusInEvent(QFocusEvent* e) {
-    EntrarFoco(this, colorActivo, colorEdit, fondoPrevio_);
-    QCheckBox::focusInEvent(e);
-}
-void TCheckBoxEx::focusOutEvent(QFocusEvent* e) {
-    SalirFoco(this, colorActivo, fondoPrevio_);
-    QCheckBox::focusOutEvent(e);
+TCheckBoxEx::TCheckBoxEx(const QString& texto, QWidget* padre) : TColorFoco(padre) {
+    setText(texto);
 }
 
-TComboBoxExt::TComboBoxExt(QWidget* padre) : QComboBox(padre) {
-    PonerFondo(this, ColorEditable);
-}
-void TComboBoxExt::focusInEvent(QFocusEvent* e) {
-    EntrarFoco(this, colorActivo, colorEdit, fondoPrevio_);
-    QComboBox::focusInEvent(e);
-}
-void TComboBoxExt::focusOutEvent(QFocusEvent* e) {
-    if (e->reason() != Qt::PopupFocusReason)
-        SalirFoco(this, colorActivo, fondoPrevio_);
-    QComboBox::focusOutEvent(e);
+TComboBoxExt::TComboBoxExt(QWidget* padre) : TColorFoco(padre) {}
+
+bool TComboBoxExt::ConservaColor(const QFocusEvent* e) const {
+    return e->reason() == Qt::PopupFocusReason;
 }
 
-TMemoEx::TMemoEx(QWidget* padre) : QPlainTextEdit(padre) {
-    PonerFondo(this, ColorEditable);
-}
-void TMemoEx::focusInEvent(QFocusEvent* e) {
-    EntrarFoco(this, colorActivo, colorEdit, fondoPrevio_);
-    QPlainTextEdit::focusInEvent(e);
-}
-void TMemoEx::focusOutEvent(QFocusEvent* e) {
-    SalirFoco(this, colorActivo, fondoPrevio_);
-    QPlainTextEdit::focusOutEvent(e);
-}
+TMemoEx::TMemoEx(QWidget* padre) : TColorFoco(padre) {}
 
 } // namespace vintara

@@ -19,14 +19,39 @@ QColor QColorBGR(int bgr);
 // Background of a control, and for line edits also the disabled text colour.
 void PonerFondo(QWidget* w, int bgr);
 
-class TPBEditEx : public QLineEdit {
+// The background a control of the family was last given (its "Color").
+int FondoDe(const QWidget* w);
+
+// The focus background of the family, over each control's Qt widget: the editing colour
+// while the control has the focus; on leaving, the background from before the entry comes
+// back, whatever was set meanwhile. A new control shows the editable background.
+template <class Base> class TColorFoco : public Base {
+public:
+    explicit TColorFoco(QWidget* padre);
+    int colorEdit = ColorEditPorDefecto;
+    bool colorActivo = true;
+
+protected:
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    // Whether losing the focus this way keeps the editing colour.
+    virtual bool ConservaColor(const QFocusEvent*) const { return false; }
+
+private:
+    int fondoPrevio_ = -1;
+};
+
+extern template class TColorFoco<QLineEdit>;
+extern template class TColorFoco<QCheckBox>;
+extern template class TColorFoco<QComboBox>;
+extern template class TColorFoco<QPlainTextEdit>;
+
+class TPBEditEx : public TColorFoco<QLineEdit> {
     Q_OBJECT
 public:
     explicit TPBEditEx(QWidget* padre = nullptr);
 
     Caracteres caracteres = Caracteres::tcNormal;
-    int colorEdit = ColorEditPorDefecto;
-    bool colorActivo = true;
     bool soloDigitos = false; // digits and backspace only
     // Amount keys: digits and one ",", at most two decimals; entering the field shows the
     // number without thousands separators. conSigno also lets a leading "-" in.
@@ -63,58 +88,31 @@ protected:
 private:
     void AlEditar(const QString& t);
     bool TeclaImporteAdmitida(QChar c) const;
-    int fondoPrevio_ = -1;
     int longitudTecleo_ = 0;
     bool enFoco_ = false;
     bool seleccionarAlClic_ = false;
 };
 
-class TCheckBoxEx : public QCheckBox {
+class TCheckBoxEx : public TColorFoco<QCheckBox> {
     Q_OBJECT
 public:
     explicit TCheckBoxEx(const QString& texto, QWidget* padre = nullptr);
-    int colorEdit = ColorEditPorDefecto;
-    bool colorActivo = true;
-
-protected:
-    void focusInEvent(QFocusEvent* e) override;
-    void focusOutEvent(QFocusEvent* e) override;
-
-private:
-    int fondoPrevio_ = -1;
 };
 
-class TComboBoxExt : public QComboBox {
+class TComboBoxExt : public TColorFoco<QComboBox> {
     Q_OBJECT
 public:
     explicit TComboBoxExt(QWidget* padre = nullptr);
-    int colorEdit = ColorEditPorDefecto;
-    bool colorActivo = true;
 
 protected:
-    void focusInEvent(QFocusEvent* e) override;
-    void focusOutEvent(QFocusEvent* e) override;
-
-private:
-    int fondoPrevio_ = -1;
+    // Its own list opening keeps the colour.
+    bool ConservaColor(const QFocusEvent* e) const override;
 };
 
-class TMemoEx : public QPlainTextEdit {
+class TMemoEx : public TColorFoco<QPlainTextEdit> {
     Q_OBJECT
 public:
     explicit TMemoEx(QWidget* padre = nullptr);
-    int colorEdit = ColorEditPorDefecto;
-    bool colorActivo = true;
-
-protected:
-    void focusInEvent(QFocusEvent* e) override;
-    void focusOutEvent(QFocusEvent* e) override;
-
-private:
-    int fondoPrevio_ = -1;
 };
-
-// The background a control of the family was last given (its "Color").
-int FondoDe(const QWidget* w);
 
 } // namespace vintara

@@ -9,6 +9,7 @@
 
 #include "Soporte.h"
 #include "expenses/LineaGasto.h"
+#include "expenses/gui/TFEntradaPais.h"
 #include "expenses/gui/TFFactura.h"
 #include "expenses/gui/TFNomina.h"
 #include "expenses/gui/TFSelectorLista.h"
@@ -34,6 +35,79 @@ void Teclear(TPBEditEx* e, const QString& texto) {
     e->setFocus(Qt::OtherFocusReason);
     QApplication::processEvents();
     QTest::keyClicks(e, texto);
+}
+
+// A whole invoice but for its payment date and the supplier's document.
+void TeclearFactura(TDialogoEntrada& d) {
+    for (auto [campo, valor] : {std::pair{"numfac", "F-1"},
+                                {"proveidor", "P"},
+                                {"datafactura", "10/05/2012"},
+                                {"detallfac", "D"},
+                                {"importbase", "100"},
+                                {"importimp", "100"},
+                                {"importiva", "21"},
+                                {"importdezere", "21"},
+                                {"paltres", "0"}})
+        Teclear(d.Campo(campo), QString::fromLatin1(valor));
+}
+
+// A whole payroll but for the person's document.
+void TeclearNomina(TDialogoEntrada& d) {
+    for (auto [campo, valor] : {std::pair{"nom", "Anna"},
+                                {"any", "2012"},
+                                {"salaribrut", "30000"},
+                                {"contcom", "30000"},
+                                {"bonificacions", "0"},
+                                {"quotap", "30"},
+                                {"paltres", "0"},
+                                {"horest", "1000"},
+                                {"horesi", "500"}})
+        Teclear(d.Campo(campo), QString::fromLatin1(valor));
+}
+
+// One document typed under one type of the drop-down "tipusdoc" (-1: none chosen).
+struct PasoDocumento {
+    int tipo;
+    const char* tecleado;
+    const char* queda; // "" when refused, with one message
+};
+
+// Types each document and leaves the field; a refused one is emptied, told with the
+// catalogue's text and gets the focus back.
+void ComprobarDocumentos(TDialogoEntrada& d, const char* campo, const char* otro,
+                         std::initializer_list<PasoDocumento> pasos) {
+    AvisosGuion avisos;
+    Mostrar(d);
+    for (const PasoDocumento& p : pasos) {
+        avisos.mensajes.clear();
+        d.Desplegable("tipusdoc")->setCurrentIndex(p.tipo);
+        Teclear(d.Campo(campo), QString::fromLatin1(p.tecleado));
+        d.Campo(otro)->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        const QString queda = QString::fromLatin1(p.queda);
+        QCOMPARE(d.Campo(campo)->text(), queda);
+        QCOMPARE(avisos.Textos().size(), queda.isEmpty() ? 1 : 0);
+        if (queda.isEmpty()) {
+            QVERIFY2(avisos.Textos().front().size() > 10, qPrintable(avisos.Textos().front()));
+            QCOMPARE(QApplication::focusWidget(), d.Campo(campo));
+        }
+    }
+}
+
+// A document kept under one type and refused when the user then chooses another.
+void ElegirOtroTipo(TDialogoEntrada& d, const char* campo, int tipo, const char* documento,
+                    int otroTipo) {
+    AvisosGuion avisos;
+    Mostrar(d);
+    QComboBox* tipos = d.Desplegable("tipusdoc");
+    tipos->setCurrentIndex(tipo);
+    d.Campo(campo)->setText(QString::fromLatin1(documento));
+    tipos->setCurrentIndex(otroTipo);
+    emit tipos->activated(otroTipo);
+    QApplication::processEvents();
+    QCOMPARE(d.Campo(campo)->text(), QString());
+    QCOMPARE(avisos.Textos().size(), 1);
+    QCOMPARE(QApplication::focusWidget(), d.Campo(campo));
 }
 
 } // namespace
@@ -114,17 +188,8 @@ private slots:
         TLineaGasto linea;
         TFNomina d(linea, 0, espacio->Raiz(), nullptr);
         Mostrar(d);
-        for (auto [campo, valor] : {std::pair{"nom", "Anna"},
-                                    {"any", "2012"},
-                                    {"salaribrut", "30000"},
-                                    {"contcom", "30000"},
-                                    {"bonificacions", "0"},
-                                    {"quotap", "30"},
-                                    {"paltres", "0"},
-                                    {"horest", "1000"},
-                                    {"horesi", "500"},
-                                    {"dni", "X"}})
-            Teclear(d.Campo(campo), QString::fromLatin1(valor));
+        TeclearNomina(d);
+        Teclear(d.Campo("dni"), QStringLiteral("X"));
         // The end date is not optional in meaning once typed: a wrong one is never stored.
         Teclear(d.Campo("fi"), QStringLiteral("99/99/2012"));
         d.Aceptar();
@@ -170,16 +235,7 @@ private slots:
         TLineaGasto linea;
         TFFactura d(linea, 0, espacio->Raiz(), nullptr);
         Mostrar(d);
-        for (auto [campo, valor] : {std::pair{"numfac", "F-1"},
-                                    {"proveidor", "P"},
-                                    {"datafactura", "10/05/2012"},
-                                    {"detallfac", "D"},
-                                    {"importbase", "100"},
-                                    {"importimp", "100"},
-                                    {"importiva", "21"},
-                                    {"importdezere", "21"},
-                                    {"paltres", "0"}})
-            Teclear(d.Campo(campo), QString::fromLatin1(valor));
+        TeclearFactura(d);
         const std::pair<const char*, const char*> pasos[] = {{"", "Pagat"},
                                                              {"pagat", "Data pagament"},
                                                              {"datapagament", "NIF Proveïdor"},
@@ -204,6 +260,117 @@ private slots:
         QCOMPARE(avisos.Textos(), QStringList{});
         QCOMPARE(linea.facturas.Celda(1, 1), std::string("F-1"));
         QCOMPARE(linea.facturas.Celda(1, 10), std::string("121,00"));
+    }
+
+    // The supplier's or person's document follows the rule of the type chosen for it, when
+    // it is left and when the type is chosen: written as the rule writes it, or refused.
+    // Another type, or none, takes any text.
+    void documentoSegunSuTipo() {
+        TLineaGasto linea;
+        {
+            TFFactura f(linea, 0, espacio->Raiz(), nullptr);
+            ComprobarDocumentos(f, "nifproveidor", "observacions",
+                                {{-1, "b-1", "b-1"},
+                                 {1, "b12345674", "B12345674"},
+                                 {1, "12345678Z", ""},
+                                 {0, "12345678z", "12345678Z"},
+                                 {0, "B12345674", ""},
+                                 {2, "b-1", "b-1"}});
+        }
+        {
+            TFFactura f(linea, 0, espacio->Raiz(), nullptr);
+            ElegirOtroTipo(f, "nifproveidor", 2, "12345678Z", 1);
+        }
+        {
+            TFNomina n(linea, 0, espacio->Raiz(), nullptr);
+            ComprobarDocumentos(n, "dni", "observacions",
+                                {{-1, "x", "x"},
+                                 {0, "x1234567l", "X1234567L"},
+                                 {0, "12345678A", ""},
+                                 {1, "12345678a", "12345678a"}});
+        }
+        {
+            TFNomina n(linea, 0, espacio->Raiz(), nullptr);
+            ElegirOtroTipo(n, "dni", 1, "B12345674", 0);
+        }
+        QCOMPARE(linea.facturas.Celda(1, 1), std::string());
+        QCOMPARE(linea.nominas.Celda(1, 0), std::string());
+    }
+
+    // Editing a row shows it whole, drop-downs included, and accepting writes that row
+    // back with only what was changed: no row added.
+    void editarUnaFilaLaMuestraYLaGuarda() {
+        AvisosGuion avisos;
+        TLineaGasto linea;
+        {
+            TFFactura f(linea, 0, espacio->Raiz(), nullptr);
+            Mostrar(f);
+            TeclearFactura(f);
+            Teclear(f.Campo("datapagament"), QStringLiteral("20/05/2012"));
+            Teclear(f.Campo("nifproveidor"), QStringLiteral("B12345674"));
+            f.Desplegable("pagat")->setCurrentIndex(1);
+            f.Desplegable("tipusdoc")->setCurrentIndex(1);
+            f.Aceptar();
+        }
+        QCOMPARE(avisos.Textos(), QStringList{});
+        std::vector<std::string> fila = linea.facturas.Fila(1);
+        QCOMPARE(fila[1], std::string("F-1"));
+        {
+            TFFactura f(linea, 1, espacio->Raiz(), nullptr);
+            Mostrar(f);
+            QCOMPARE(f.BotonAceptar()->text(), QStringLiteral("Accepta"));
+            QCOMPARE(f.Campo("numfac")->text(), QStringLiteral("F-1"));
+            QCOMPARE(f.Campo("nifproveidor")->text(), QStringLiteral("B12345674"));
+            QCOMPARE(f.Campo("importpres")->text(), QStringLiteral("121,00"));
+            QCOMPARE(f.Desplegable("pagat")->currentText(), QStringLiteral("NO"));
+            Teclear(f.Campo("proveidor"), QStringLiteral("Q"));
+            // The supplier's document type is not a column of the list: it is chosen again.
+            f.Desplegable("tipusdoc")->setCurrentIndex(1);
+            f.Aceptar();
+            QCOMPARE(f.result(), static_cast<int>(QDialog::Accepted));
+        }
+        fila[3] = "Q";
+        QCOMPARE(linea.facturas.Fila(1), fila);
+        QCOMPARE(linea.facturas.NumFilas(), 2);
+
+        // A payroll's document type is the one its document passes.
+        for (auto [dni, tipo] : {std::pair{"12345678Z", 0}, {"P-7", 1}}) {
+            linea.nominas.Vaciar();
+            {
+                TFNomina n(linea, 0, espacio->Raiz(), nullptr);
+                Mostrar(n);
+                TeclearNomina(n);
+                Teclear(n.Campo("dni"), QString::fromLatin1(dni));
+                n.Aceptar();
+            }
+            QCOMPARE(avisos.Textos(), QStringList{});
+            std::vector<std::string> nomina = linea.nominas.Fila(1);
+            QCOMPARE(nomina[0], std::string(dni));
+            TFNomina n(linea, 1, espacio->Raiz(), nullptr);
+            Mostrar(n);
+            QCOMPARE(n.Desplegable("tipusdoc")->currentIndex(), tipo);
+            QCOMPARE(n.Campo("costh")->text(), QString::fromStdString(nomina[9]));
+            Teclear(n.Campo("nom"), QStringLiteral("Berta"));
+            n.Aceptar();
+            QCOMPARE(n.result(), static_cast<int>(QDialog::Accepted));
+            nomina[1] = "Berta";
+            QCOMPARE(linea.nominas.Fila(1), nomina);
+            QCOMPARE(linea.nominas.NumFilas(), 2);
+        }
+
+        const std::vector<std::string> pais{"Franca", "1", "10", "", ""};
+        for (int c = 0; c < 5; ++c)
+            linea.paises.FijarCelda(1, c, pais[static_cast<std::size_t>(c)]);
+        TFEntradaPais p(linea, 1, espacio->Raiz(), nullptr);
+        Mostrar(p);
+        QCOMPARE(p.Campo("uni_apro")->text(), QStringLiteral("10"));
+        Teclear(p.Campo("uni_pre"), QStringLiteral("5"));
+        Teclear(p.Campo("documentacio"), QStringLiteral("Informe"));
+        p.Aceptar();
+        QCOMPARE(avisos.Textos(), QStringList{});
+        QCOMPARE(linea.paises.Fila(1),
+                 (std::vector<std::string>{"Franca", "1", "10", "5", "Informe"}));
+        QCOMPARE(linea.paises.NumFilas(), 2);
     }
 
     void ayudaFechasSoloAdmitenTeclasDeFecha() {
