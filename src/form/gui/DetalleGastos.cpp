@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include <QAbstractItemView>
-#include <QApplication>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -35,8 +34,7 @@ void TDetalleGastos::Soltar() {
 }
 
 void TDetalleGastos::Reconstruir() {
-    for (TFrameDespesa* f : frames_)
-        f->Soltar();
+    Soltar();
     diferidos_.clear();
     while (detalle_->count() > 0) {
         QWidget* w = detalle_->widget(0);

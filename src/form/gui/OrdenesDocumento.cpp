@@ -240,13 +240,19 @@ void TOrdenesDocumento::GuardarFormularioEnvio() {
                                GenerarXmlEnvio(s_.j->DatosEnvio()));
 }
 
-void TOrdenesDocumento::ObtenerYEnviarCodigo() {
+bool TOrdenesDocumento::Modificable() {
     if (!s_.j)
-        return;
+        return false;
     if (acceso_.soloLectura) {
         Avisos::Actual().Informar(ventana_, TextoSoloLectura, IconoAviso::Advertencia);
-        return;
+        return false;
     }
+    return true;
+}
+
+void TOrdenesDocumento::ObtenerYEnviarCodigo() {
+    if (!Modificable())
+        return;
     // A submission left pending is settled first: never a second code for one document.
     if (ResolverPendiente(ventana_, s_.principal.Espacio(), s_.Fichero(), *s_.j, s_.estado,
                           s_.telematico)) {
@@ -266,12 +272,8 @@ void TOrdenesDocumento::ObtenerYEnviarCodigo() {
 }
 
 void TOrdenesDocumento::Editar() {
-    if (!s_.j)
+    if (!Modificable())
         return;
-    if (acceso_.soloLectura) {
-        Avisos::Actual().Informar(ventana_, TextoSoloLectura, IconoAviso::Advertencia);
-        return;
-    }
     detalle_.ConLineasNuevas([&] {
         s_.cargando = true;
         s_.j.emplace(EditarJustificacion(s_.Fichero(), s_.nombre, s_.estado));

@@ -43,6 +43,8 @@ public:
     void AlCerrar();
 
 private:
+    // A document is open and may be changed; a read-only view tells the user why not.
+    bool Modificable();
     void ResolverCambioEnDisco(const std::string& motivo);
     // "xml_envio.xml" in the workspace: the send form of the document as it stands.
     void GuardarFormularioEnvio();

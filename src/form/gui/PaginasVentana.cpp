@@ -35,7 +35,6 @@
 #include "form/gui/PuenteDeshacer.h"
 #include "form/gui/RejillasOtrasAyudas.h"
 #include "form/gui/SolicitudVentana.h"
-#include "help/gui/VentanasAyuda.h"
 #include "shell/IdentidadAplicacion.h"
 #include "shell/IdiomaMensajes.h"
 #include "shell/Mensajes.h"

@@ -14,7 +14,6 @@
 #include "form/gui/SolicitudVentana.h"
 #include "help/gui/VentanasAyuda.h"
 #include "printing/AdjuntoMemoria.h"
-#include "printing/ImprimirSolicitud.h"
 #include "printing/OpcionMemoriaJava.h"
 #include "printing/TextosAdjunto.h"
 #include "shell/IdentidadAplicacion.h"

@@ -16,7 +16,6 @@
 #include <QThreadPool>
 #include <QTimer>
 
-#include "expenses/gui/TFrameDespesa.h"
 #include "form/gui/ControlesCampo.h"
 #include "form/gui/TFErrores.h"
 #include "shell/gui/Avisos.h"
