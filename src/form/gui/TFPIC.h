@@ -3,24 +3,31 @@
 // the participants grid and the expense frames of the participant shown. Everything it
 // shows comes from the TJustificacion model and its window state; the window only passes
 // the user's edits and commands to the core and shows the results.
-#include <QPointer>
+//
+// The window coordinates the parts that do that work, each in its own file: the pages
+// (TPaginasVentana), the expense tabs (TDetalleGastos), the participants grid
+// (TRejillaParticipantes), the other-aids tables (TRejillasOtrasAyudas), the attachment panel
+// (TPanelAdjunto), the field help (TAyudaCampos), the undo history (TPuenteDeshacer) and the
+// document commands (TOrdenesDocumento). It keeps what belongs to the window as a whole:
+// its keys and events, closing, going to a field, and showing everything again.
 #include <QWidget>
-#include <map>
-#include <memory>
-#include <optional>
+#include <string>
+#include <vector>
 
-#include "form/CambioPagina.h"
-#include "form/DescripcionCampo.h"
 #include "form/Justificacion.h"
 #include "form/ModosJustificacion.h"
-#include "form/gui/AccesoDocumento.h"
-#include "form/gui/Autoguardado.h"
+#include "form/gui/AyudaCampos.h"
+#include "form/gui/DetalleGastos.h"
+#include "form/gui/OrdenesDocumento.h"
+#include "form/gui/PaginasVentana.h"
+#include "form/gui/PanelAdjunto.h"
+#include "form/gui/PuenteDeshacer.h"
+#include "form/gui/RejillaParticipantes.h"
+#include "form/gui/RejillasOtrasAyudas.h"
+#include "form/gui/SolicitudVentana.h"
 #include "shell/gui/TVentanaDocumento.h"
 
-class QAction;
-class QGridLayout;
 class QKeyEvent;
-class QLabel;
 class QTabWidget;
 class QTableWidget;
 class QUndoStack;
@@ -29,9 +36,6 @@ namespace vintara {
 
 class TFPrincipal;
 class TFrameDespesa;
-class TFErrores;
-class TPBEditEx;
-struct TEdicionLinea;
 
 class TFPIC : public QWidget, public TVentanaDocumento {
     Q_OBJECT
@@ -41,23 +45,23 @@ public:
 
     // TVentanaDocumento
     QWidget* Widget() override { return this; }
-    std::string NombreDocumento() const override { return nombre_; }
-    void CambiarNombre(const std::string& nuevo) override;
-    std::string EstadoDocumento() const override;
+    std::string NombreDocumento() const override { return s_.nombre; }
+    void CambiarNombre(const std::string& nuevo) override { ordenes_.CambiarNombre(nuevo); }
+    std::string EstadoDocumento() const override { return s_.Estado(); }
     std::string CodigoTOLVI() const override;
-    bool Telematica() const override { return telematico_; }
-    bool AbrirSolicitud(const std::string& nombre) override;
-    void AsignarDatosProyecto(const TXml& datos) override;
-    bool SalirDelCampo() override;
-    void GuardarParticipantActual() override;
-    void GuardarSolicitud() override;
-    void ValidarSolicitud() override;
-    void ImprimirSolicitud(bool borrador) override;
-    void ImprimirSolicitudManual() override;
-    void ObtenerYEnviarCodigo() override;
-    void EditarSolicitud() override;
-    void ConservarRecuperacion() override;
-    QUndoStack* Historial() override { return historial_; }
+    bool Telematica() const override { return s_.telematico; }
+    bool AbrirSolicitud(const std::string& nombre) override { return ordenes_.Abrir(nombre); }
+    void AsignarDatosProyecto(const TXml& datos) override { ordenes_.AsignarDatosProyecto(datos); }
+    bool SalirDelCampo() override { return paginas_.SalirDelCampo(); }
+    void GuardarParticipantActual() override { participantes_.GuardarActual(); }
+    void GuardarSolicitud() override { ordenes_.Guardar(); }
+    void ValidarSolicitud() override { ordenes_.Validar(); }
+    void ImprimirSolicitud(bool borrador) override { ordenes_.Imprimir(borrador, false); }
+    void ImprimirSolicitudManual() override { ordenes_.Imprimir(false, true); }
+    void ObtenerYEnviarCodigo() override { ordenes_.ObtenerYEnviarCodigo(); }
+    void EditarSolicitud() override { ordenes_.Editar(); }
+    void ConservarRecuperacion() override { ordenes_.ConservarRecuperacion(); }
+    QUndoStack* Historial() override { return deshacer_.Historial(); }
     void Deshacer() override;
     void Rehacer() override;
 
@@ -66,20 +70,24 @@ public:
     void IrAlCampo(const std::string& control, const std::string& contenedor,
                    const std::string& fila);
     // "Afegir", "Eliminar" and "Editar" of an other-aids table (mem2_5, mem2_5_part).
-    enum class ComandoAyuda { Afegir, Eliminar, Editar };
-    void ComandoAyudas(const std::string& grid, ComandoAyuda comando);
+    using ComandoAyuda = TRejillasOtrasAyudas::Comando;
+    void ComandoAyudas(const std::string& grid, ComandoAyuda comando) {
+        ayudas_.Ejecutar(grid, comando);
+    }
     // A click on a row of the participants grid.
-    void SeleccionarParticipante(int fila);
+    void SeleccionarParticipante(int fila) { participantes_.Seleccionar(fila); }
     // The server question for the submission mode (tests answer it themselves).
-    void PonerConsultaTelematica(ConsultaTelematica consulta) { consulta_ = std::move(consulta); }
+    void PonerConsultaTelematica(ConsultaTelematica consulta) {
+        ordenes_.PonerConsultaTelematica(std::move(consulta));
+    }
 
-    TJustificacion* Modelo() { return j_ ? &*j_ : nullptr; }
-    const TEstadoVentana& EstadoVentana() const { return estado_; }
-    QWidget* Control(const QString& nombre) const;
-    QTabWidget* Paginas() const { return paginas_; }
-    QTableWidget* GridParticipantes() const { return grid_; }
+    TJustificacion* Modelo() { return s_.j ? &*s_.j : nullptr; }
+    const TEstadoVentana& EstadoVentana() const { return s_.estado; }
+    QWidget* Control(const QString& nombre) const { return paginas_.Control(nombre); }
+    QTabWidget* Paginas() const { return paginas_.Pestanas(); }
+    QTableWidget* GridParticipantes() const { return participantes_.Grid(); }
     // Every expense frame of the participant shown, those not built yet built now.
-    std::vector<TFrameDespesa*> Frames();
+    std::vector<TFrameDespesa*> Frames() { return detalle_.Frames(); }
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -89,122 +97,23 @@ protected:
     bool event(QEvent* e) override;
 
 private:
-    std::filesystem::path Fichero() const;
-    std::filesystem::path Raiz() const;
-    // The attachment of the report: its panel around the field `ruta`, and its commands.
-    QWidget* ConstruirAdjunto(TPBEditEx* ruta, QWidget* padre);
-    std::filesystem::path CarpetaDelAdjunto() const;
-    void AdjuntarArchivo();
-    void VerAdjunto();
-    void SuprimirAdjunto();
-    // Runs a model operation that may build the expense lines again.
-    template <typename F> void ConLineasNuevas(F&& f);
-    // "Desa participant" (Ctrl+D): as the main window's save, refused on a locked document.
-    void DesaParticipant();
-    void Construir();
-    QWidget* ConstruirPagina(const TDescripcionPagina& p);
-    // Accessible names and descriptions of a page's fields, from their descriptions.
-    void NombrarCampos(const TDescripcionPagina& p);
-    void ConstruirCampo(const TDescripcionCampo& c, QGridLayout* rejilla, int& fila,
-                        QWidget* padre);
     // Model and window state into every control.
     void Volcar();
-    void VolcarParticipantes();
-    void VolcarTabla(QTableWidget* t, const TTabla& tabla);
-    // The participant shown changed: the expense tabs are built again.
-    void ReconstruirDetalle();
-    // Where the user is in the expense tabs: the pages shown (outer first), and in the frame
-    // shown each list's current cell and scroll, and the input with the focus, all by name.
-    // Brought back after a rebuild; what is no longer there is passed over.
-    struct TVistaDetalle {
-        QStringList pestanas;
-        struct Lista {
-            QString nombre;
-            int fila = -1, columna = -1, desplazamiento = 0;
-        };
-        std::vector<Lista> listas;
-        QString foco;
-    };
-    TVistaDetalle VistaDetalle();
-    void RestaurarVistaDetalle(const TVistaDetalle& vista);
-    // The frame of the tab page `pagina` when it waits to be built: built now. nullptr
-    // when it is no such page.
-    TFrameDespesa* ConstruirDiferido(const QObject* pagina);
-    // The frame of the participant's line `indice`, built if it was waiting; nullptr when
-    // the line has no tab.
-    TFrameDespesa* FrameDeLinea(std::size_t indice);
-    void RefrescarFrames();
-    void AlCambiarCampo(const std::string& nombre, const std::string& valor);
-    void AlSalirCampo(TPBEditEx* campo);
-    void AlMarcar(const std::string& nombre, bool marcada);
-    void AlCambiarGasto();
-    // Undo history: the pages' state as of the last recorded step; an edit committed since
-    // becomes one step. Rebasar takes the state as it is without a step (saves, reloads,
-    // participant changes); a locked document keeps no history.
-    // clave: a field being typed in, whose keys join one open step; cerrar: the field was
-    // left and its step is complete.
-    void RegistrarPagina(const QString& texto, const std::string& clave = {}, bool cerrar = true);
-    void CerrarPaso();
-    void Rebasar();
-    void LimpiarHistorial();
-    void AplicarPagina(const TCambioPagina& cambio, bool deshacer);
-    // A step recorded by an expense frame, applied to the line it was made on.
-    void RegistrarLinea(TFrameDespesa* frame, const TEdicionLinea& edicion);
-    void AplicarLinea(std::size_t indice, const TEdicionLinea& edicion, bool deshacer);
-    // "Valida participant" (Ctrl+A).
-    void ValidarParticipanteActual();
-    // The help text of an empty field that is entered.
-    void MostrarAyuda(int numero);
-    void MostrarAyudaFichero(const std::string& fichero, int alto, int ancho);
-    // A check box of a group none of whose boxes is checked, or a drop-down without choice.
-    bool SinElegir(QWidget* w) const;
-    // The month and year pickers.
-    void ElegirFecha(const std::string& nombre);
-    // Brings the control into view; enfocar gives it the focus too.
-    void MostrarControl(QWidget* w, bool enfocar = true);
-    void Informar(const std::string& texto);
-    void MostrarCodigoBarras();
-    void Imprimir(bool borrador, bool manual);
-    // "xml_envio.xml" in the workspace: the send form of the document as it stands.
-    void GuardarFormularioEnvio();
-    TFErrores* ListaErrores() const;
-    void ResolverCambioEnDisco(const std::string& motivo);
+    // The main window's print command is named as the document's state says.
+    void NombrarImprimir();
 
-    TFPrincipal& principal_;
-    std::string nombre_;
-    std::optional<TXml> datosProyecto_;
-    std::optional<TJustificacion> j_;
-    TAccesoDocumento acceso_; // the document's lock, or read-only
-    TAutoguardado* autoguardado_ = nullptr;
-    TEstadoVentana estado_;
-    bool telematico_ = false;
-    bool volcando_ = false;
-    bool cargando_ = false;
-    bool rechazo_ = false; // an exit check refused the field being left
+    // In the order they need one another. Each part is a QObject whose connections go with
+    // it, before the window's children: a field losing the focus then reaches nothing.
+    TSolicitudVentana s_;
+    TPuenteDeshacer deshacer_;
+    TAyudaCampos ayuda_;
+    TPanelAdjunto adjunto_;
+    TRejillasOtrasAyudas ayudas_;
+    TPaginasVentana paginas_;
+    TDetalleGastos detalle_;
+    TOrdenesDocumento ordenes_;
+    TRejillaParticipantes participantes_;
     bool mostrada_ = false;
-    QAction* accionGuardar_ = nullptr;
-    QUndoStack* historial_ = nullptr;
-    TInstantaneaPagina base_;
-    ConsultaTelematica consulta_;
-    QTabWidget* paginas_ = nullptr;
-    // The input SalirDelCampo took the focus from, to leave it (its checks run then).
-    QPointer<QWidget> salidaDe_;
-    QTabWidget* detalle_ = nullptr;
-    QTableWidget* grid_ = nullptr;
-    QTableWidget* ajuts_ = nullptr;
-    QTableWidget* ajutsPart_ = nullptr;
-    QLabel* codigoBarras_ = nullptr;
-    std::map<std::string, QWidget*, std::less<>> controles_;
-    std::map<std::string, QWidget*, std::less<>> etiquetas_;
-    std::vector<TFrameDespesa*> frames_; // built
-    struct FrameDiferido {
-        QPointer<QWidget> pagina; // the tab page the frame goes into
-        std::size_t linea;
-    };
-    std::vector<FrameDiferido> diferidos_; // not built yet
-    std::vector<QWidget*> botonesAyudas_;
-    std::vector<QWidget*> botonesAdjunto_;
-    std::map<std::string, QLabel*, std::less<>> imagenes_; // page pictures, by page
 };
 
 // The error list (created, shown once and hidden) and the justification window factory.

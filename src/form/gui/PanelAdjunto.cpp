@@ -1,5 +1,5 @@
-// The "Memòria " tab of the justification window: attaching, viewing and detaching the
-// report through the core's attachment operations, with the window's dialogs and wait window.
+#include "form/gui/PanelAdjunto.h"
+
 #include <QApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -11,7 +11,7 @@
 #include "config/DetectarJava.h"
 #include "form/gui/ComandoSeguro.h"
 #include "form/gui/ControlesCampo.h"
-#include "form/gui/TFPIC.h"
+#include "form/gui/SolicitudVentana.h"
 #include "help/gui/VentanasAyuda.h"
 #include "operations/ImprimirSolicitud.h"
 #include "printing/AdjuntoMemoria.h"
@@ -39,7 +39,10 @@ IconoAviso Icono(TipoMensajeAdjunto t) {
 
 } // namespace
 
-QWidget* TFPIC::ConstruirAdjunto(TPBEditEx* ruta, QWidget* padre) {
+TPanelAdjunto::TPanelAdjunto(QWidget* ventana, TSolicitudVentana& solicitud)
+    : ventana_(ventana), s_(solicitud) {}
+
+QWidget* TPanelAdjunto::Construir(TPBEditEx* ruta, QWidget* padre) {
     auto* caja = new QWidget(padre);
     caja->setObjectName(QStringLiteral("PanelAdjunto"));
     auto* v = new QVBoxLayout(caja);
@@ -63,11 +66,11 @@ QWidget* TFPIC::ConstruirAdjunto(TPBEditEx* ruta, QWidget* padre) {
         const char* nombre;
         const char* texto;
         const char* pista;
-        void (TFPIC::*accion)();
+        void (TPanelAdjunto::*accion)();
     } botones[] = {
-        {"bt_ruta", "...", "Buscar arxiu", &TFPIC::AdjuntarArchivo},
-        {"bt_visor", "Visualitzar arxiu", "Visualitzar arxiu", &TFPIC::VerAdjunto},
-        {"BitBtn3", "X", "Suprimir arxiu", &TFPIC::SuprimirAdjunto},
+        {"bt_ruta", "...", "Buscar arxiu", &TPanelAdjunto::Adjuntar},
+        {"bt_visor", "Visualitzar arxiu", "Visualitzar arxiu", &TPanelAdjunto::Ver},
+        {"BitBtn3", "X", "Suprimir arxiu", &TPanelAdjunto::Suprimir},
     };
     for (const auto& b : botones) {
         auto* boton = new QToolButton(caja);
@@ -75,9 +78,9 @@ QWidget* TFPIC::ConstruirAdjunto(TPBEditEx* ruta, QWidget* padre) {
         boton->setText(QTexto(b.texto));
         boton->setToolTip(QTexto(b.pista));
         fila->addWidget(boton);
-        botonesAdjunto_.push_back(boton);
+        botones_.push_back(boton);
         connect(boton, &QToolButton::clicked, this, [this, accion = b.accion] {
-            ComandoSeguro(this, Raiz(), [&] { (this->*accion)(); });
+            ComandoSeguro(ventana_, s_.Raiz(), [&] { (this->*accion)(); });
         });
     }
     fila->addStretch(0);
@@ -85,72 +88,79 @@ QWidget* TFPIC::ConstruirAdjunto(TPBEditEx* ruta, QWidget* padre) {
     return caja;
 }
 
-std::filesystem::path TFPIC::CarpetaDelAdjunto() const {
-    return CarpetaAdjuntos(principal_.RutaSolicitudes(), nombre_);
+void TPanelAdjunto::Volcar() {
+    for (QWidget* b : botones_)
+        b->setEnabled(b->objectName() == QLatin1String("bt_visor") || s_.estado.botonesHabilitados);
 }
 
-void TFPIC::AdjuntarArchivo() {
-    if (!j_ || !estado_.botonesHabilitados)
+std::filesystem::path TPanelAdjunto::Carpeta() const {
+    return CarpetaAdjuntos(s_.principal.RutaSolicitudes(), s_.nombre);
+}
+
+void TPanelAdjunto::Adjuntar() {
+    if (!s_.j || !s_.estado.botonesHabilitados)
         return;
-    const std::string ruta = j_->Campo("ruta");
+    const std::string ruta = s_.j->Campo("ruta");
     const QString inicial =
-        ruta.empty() ? QString() : QString::fromStdString((CarpetaDelAdjunto() / ruta).string());
+        ruta.empty() ? QString() : QString::fromStdString((Carpeta() / ruta).string());
     const QStringList elegidos = Avisos::Actual().AbrirFicheros(
-        this, QStringLiteral("Adjuntar arxiu"), inicial, QStringLiteral("Fitxer PDF (*.pdf)"));
+        ventana_, QStringLiteral("Adjuntar arxiu"), inicial, QStringLiteral("Fitxer PDF (*.pdf)"));
     if (elegidos.isEmpty())
         return;
-    MostrarEspera(principal_, QTexto(TextosAdjunto::Esperando));
+    MostrarEspera(s_.principal, QTexto(TextosAdjunto::Esperando));
     TResultadoAdjunto r;
     try {
         const TSistemaLocal sistema;
         TComprobadorAdjunto comprobador;
-        comprobador.java =
-            DetectarJava(sistema, principal_.Espacio()).value_or(std::filesystem::path()).string();
+        comprobador.java = DetectarJava(sistema, s_.principal.Espacio())
+                               .value_or(std::filesystem::path())
+                               .string();
         comprobador.opcionMemoria = OpcionMemoriaJava(sistema);
         comprobador.carpetaJava =
-            principal_.Espacio().Carpeta(std::string(IdentidadAplicacion::CarpetaJava));
+            s_.principal.Espacio().Carpeta(std::string(IdentidadAplicacion::CarpetaJava));
         comprobador.alEsperar = [] { QApplication::processEvents(); };
-        r = AdjuntarMemoria(CarpetaDelAdjunto(),
-                            std::filesystem::path(elegidos.first().toStdString()), comprobador);
+        r = AdjuntarMemoria(Carpeta(), std::filesystem::path(elegidos.first().toStdString()),
+                            comprobador);
     } catch (...) {
-        OcultarEspera(principal_);
+        OcultarEspera(s_.principal);
         throw;
     }
-    OcultarEspera(principal_);
+    OcultarEspera(s_.principal);
     if (r.cambiado) {
-        j_->PonerCampo("ruta", r.ruta);
-        j_->MarcarModificada();
-        Volcar();
+        s_.j->PonerCampo("ruta", r.ruta);
+        s_.j->MarcarModificada();
+        s_.volcar();
     }
     if (!r.mensaje.empty())
-        Avisos::Actual().Informar(this, r.mensaje, Icono(r.tipo));
+        Avisos::Actual().Informar(ventana_, r.mensaje, Icono(r.tipo));
 }
 
-void TFPIC::VerAdjunto() {
-    if (!j_)
+void TPanelAdjunto::Ver() {
+    if (!s_.j)
         return;
-    if (const auto fichero = AdjuntoParaVer(CarpetaDelAdjunto(), j_->Campo("ruta")))
+    if (const auto fichero = AdjuntoParaVer(Carpeta(), s_.j->Campo("ruta")))
         Avisos::Actual().AbrirUrl(QUrl::fromLocalFile(QString::fromStdString(fichero->string())));
     else
-        Avisos::Actual().Informar(this, TextosAdjunto::NoExisteParaVer, IconoAviso::Advertencia);
+        Avisos::Actual().Informar(ventana_, TextosAdjunto::NoExisteParaVer,
+                                  IconoAviso::Advertencia);
 }
 
-void TFPIC::SuprimirAdjunto() {
-    if (!j_ || !estado_.botonesHabilitados)
+void TPanelAdjunto::Suprimir() {
+    if (!s_.j || !s_.estado.botonesHabilitados)
         return;
     const TResultadoAdjunto r =
-        DesadjuntarMemoria(CarpetaDelAdjunto(), j_->Campo("ruta"), [this](std::string_view t) {
-            return Avisos::Actual().Mensaje(this, QTexto(t), IconoAviso::Informacion,
+        DesadjuntarMemoria(Carpeta(), s_.j->Campo("ruta"), [this](std::string_view t) {
+            return Avisos::Actual().Mensaje(ventana_, QTexto(t), IconoAviso::Informacion,
                                             BotonesAviso::SiNo) == RespuestaAviso::Si;
         });
     if (r.cambiado) {
-        j_->PonerCampo("ruta", "");
-        j_->PonerCampo("rutacodificada", "");
-        j_->MarcarModificada();
-        Volcar();
+        s_.j->PonerCampo("ruta", "");
+        s_.j->PonerCampo("rutacodificada", "");
+        s_.j->MarcarModificada();
+        s_.volcar();
     }
     if (!r.mensaje.empty())
-        Avisos::Actual().Informar(this, r.mensaje, Icono(r.tipo));
+        Avisos::Actual().Informar(ventana_, r.mensaje, Icono(r.tipo));
 }
 
 } // namespace vintara

@@ -1,0 +1,32 @@
+#pragma once
+// The help of the page fields: the text a field's help number names, shown when the field is
+// entered with nothing in it yet, and the help files the pages' buttons open.
+#include <QObject>
+#include <string>
+
+class QWidget;
+
+namespace vintara {
+
+struct TSolicitudVentana;
+
+class TAyudaCampos : public QObject {
+public:
+    TAyudaCampos(QWidget* ventana, TSolicitudVentana& solicitud);
+
+    // Only when the help text has a window size.
+    void Mostrar(int numero);
+    void MostrarFichero(const std::string& fichero, int alto, int ancho);
+    // A control of the window got the focus: check boxes and drop-downs that carry a help
+    // number show it when entered with nothing chosen yet, as the empty text fields do.
+    void AlEntrar(QWidget* w, Qt::FocusReason razon);
+
+private:
+    // A check box of a group none of whose boxes is checked, or a drop-down without choice.
+    bool SinElegir(QWidget* w) const;
+
+    QWidget* ventana_;
+    TSolicitudVentana& s_;
+};
+
+} // namespace vintara
