@@ -7,6 +7,16 @@
 
 namespace vintara {
 
+std::optional<std::int32_t> LeerEntero32(std::string_view t) {
+    if (!t.empty() && t[0] == '+')
+        t.remove_prefix(1);
+    std::int32_t v = 0;
+    const auto r = std::from_chars(t.data(), t.data() + t.size(), v);
+    if (t.empty() || r.ec != std::errc() || r.ptr != t.data() + t.size())
+        return std::nullopt;
+    return v;
+}
+
 std::optional<long long> LeerEnteroXml(std::string_view t) {
     while (!t.empty() && t.front() == ' ')
         t.remove_prefix(1);

@@ -1,9 +1,9 @@
 #include "model/Mensajes.h"
 
-#include <charconv>
 #include <cstdint>
 #include <optional>
 
+#include "model/EnteroXml.h"
 #include "storage/Utilidades/Errores.h"
 #include "storage/Utilidades/Ficheros.h"
 
@@ -15,13 +15,7 @@ std::optional<std::int32_t> LeerCodigo(std::string_view t) {
         t.remove_prefix(1);
     while (!t.empty() && (t.back() == ' ' || t.back() == '\t'))
         t.remove_suffix(1);
-    if (!t.empty() && t[0] == '+')
-        t.remove_prefix(1);
-    std::int32_t v = 0;
-    const auto r = std::from_chars(t.data(), t.data() + t.size(), v);
-    if (t.empty() || r.ec != std::errc() || r.ptr != t.data() + t.size())
-        return std::nullopt;
-    return v;
+    return LeerEntero32(t);
 }
 
 // The text of the first line `code<TAB>text` whose code is the wanted one.

@@ -1,12 +1,12 @@
 #include "model/Validadores.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string_view>
 
+#include "model/EnteroXml.h"
 #include "storage/Utilidades/Errores.h"
 #include "storage/Utilidades/Fechas.h"
 #include "storage/Utilidades/Numeros.h"
@@ -24,13 +24,7 @@ std::optional<std::int32_t> LeerEntero(std::string_view t) {
     if (ini == std::string_view::npos)
         return std::nullopt;
     t.remove_prefix(ini);
-    if (!t.empty() && t[0] == '+')
-        t.remove_prefix(1);
-    std::int32_t v = 0;
-    const auto r = std::from_chars(t.data(), t.data() + t.size(), v);
-    if (t.empty() || r.ec != std::errc() || r.ptr != t.data() + t.size())
-        return std::nullopt;
-    return v;
+    return LeerEntero32(t);
 }
 
 bool Fallo(std::string& codigo, const char* valor) {
