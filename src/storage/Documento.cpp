@@ -69,6 +69,8 @@ TSolicitud TSolicitud::Nueva(const std::string& codigoProyecto) {
     s.PonerCabecera("versionform", VersionFormularioProyecto(codigoProyecto));
     s.PonerCabecera("versionproy", id::VersionProyecto);
     s.PonerCabecera("version", id::VersionPrograma);
+    // Behind the six elements, so that readers that know only those keep it as it is.
+    s.PonerCabecera("creacion", NuevaCreacion());
     s.ActualizarHuella();
     return s;
 }
@@ -129,6 +131,24 @@ std::string TSolicitud::CampoEnFichero(const std::filesystem::path& fichero,
     if (r.raiz != "solicitud")
         throw ErrorVintara(kNoEsSolicitud);
     return r.rama ? ValorCampo(r.rama->Raiz(), nombre) : std::string();
+}
+
+std::string TSolicitud::CabeceraEnFichero(const std::filesystem::path& fichero,
+                                          std::string_view elemento) {
+    TLecturaDescifrada lectura = LecturaDocumento(fichero, nullptr);
+    static constexpr std::string_view kCamino[] = {"cabecera"};
+    const TRamaXml r = TXml::LeerRamaPropia(
+        [&](char* destino, std::size_t n) { return lectura.Leer(destino, n); }, kCamino);
+    if (r.raiz != "solicitud")
+        throw ErrorVintara(kNoEsSolicitud);
+    return r.rama ? TextoNodo(BuscarHijo(r.rama->Raiz(), elemento)) : std::string();
+}
+
+TIdentidadDocumento TSolicitud::Identidad() const {
+    NodoXml cab = BuscarHijo(xml_.Raiz(), "cabecera");
+    NodoXml campos = BuscarHijo(BuscarHijo(xml_.Raiz(), "datos"), "campos");
+    return {campos ? ValorCampo(campos, "xmlCodiproj") : std::string(),
+            TextoNodo(BuscarHijo(cab, "creacion")), TextoNodo(BuscarHijo(cab, "hash"))};
 }
 
 bool TSolicitud::CambiadoEnDisco() const {
@@ -626,10 +646,12 @@ std::string TSolicitud::ActualizarHuella() {
 void TSolicitud::LimpiarParaDuplicar() {
     PonerCabecera("codigoZEFOR", "");
     PonerCabecera("estado", "");
+    PonerCabecera("creacion", NuevaCreacion());
 }
 
 void TSolicitud::DesbloquearParaEditar() {
-    LimpiarParaDuplicar();
+    PonerCabecera("codigoZEFOR", "");
+    PonerCabecera("estado", "");
     NodoXml datos = BuscarHijo(xml_.Raiz(), "datos");
     for (NodoXml c : Hijos(BuscarHijo(datos, "campos"), "campo"))
         if (TextoNodo(BuscarHijo(c, "nombre")).find("codZEFOR_S_") != std::string::npos)

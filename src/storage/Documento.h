@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "storage/IdentidadDocumento.h"
 #include "storage/Utilidades/Errores.h"
 #include "storage/Utilidades/Ficheros.h"
 #include "storage/Xml.h"
@@ -59,6 +60,9 @@ public:
     // document's attachment name, and documents run to tens of megabytes.
     static std::string CampoEnFichero(const std::filesystem::path& fichero,
                                       std::string_view nombre);
+    // The same for a cabecera element: only the cabecera is read.
+    static std::string CabeceraEnFichero(const std::filesystem::path& fichero,
+                                         std::string_view elemento);
 
     // Recomputes the stamp and writes the file encrypted, atomically. Saving over the file
     // it was read from throws ErrorCambiadoEnDisco (writing nothing) when that file changed
@@ -75,6 +79,8 @@ public:
     void PonerCabecera(std::string_view elemento, std::string_view valor);
     std::string Estado() { return Cabecera("estado"); }
     std::string CodigoZEFOR() { return Cabecera("codigoZEFOR"); }
+    // Project code, creacion and stamp as the tree holds them, without changing it.
+    TIdentidadDocumento Identidad() const;
 
     // datos/campos: the value of a campo, empty when absent.
     std::string Campo(std::string_view nombre);
@@ -114,7 +120,8 @@ public:
     std::string SerializarConHuella(const TTablaExterna* externa = nullptr);
 
     // Edit rewrite: estado and codigoZEFOR emptied, every campo whose name contains
-    // "codZEFOR_S_" emptied. Duplicate rewrite: estado and codigoZEFOR emptied.
+    // "codZEFOR_S_" emptied. Duplicate rewrite: estado and codigoZEFOR emptied and a creacion
+    // of its own (the copy is another document: no side file of the original is its own).
     void DesbloquearParaEditar();
     void LimpiarParaDuplicar();
 

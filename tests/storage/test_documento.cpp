@@ -27,11 +27,17 @@ TEST(Documento, NuevoTieneSoloLaCabeceraEnOrden) {
     TSolicitud s = TSolicitud::Nueva("ABC12-345");
     const std::string xml = s.Serializar();
     const auto hash = s.Cabecera("hash");
+    // creacion follows the six elements: the document's own, so that no side file of another
+    // document of its name is taken for its own.
+    const auto creacion = s.Cabecera("creacion");
     EXPECT_EQ(xml, "<?xml version=\"1.0\" encoding=\"UTF-8\"?><solicitud><cabecera>"
                    "<versionform>VNT12</versionform><versionproy>06/07/2012</versionproy>"
                    "<version>2.3</version><hash>" +
-                       hash + "</hash><estado/><codigoZEFOR/></cabecera></solicitud>");
+                       hash + "</hash><estado/><codigoZEFOR/><creacion>" + creacion +
+                       "</creacion></cabecera></solicitud>");
     EXPECT_EQ(hash.size(), 64u);
+    EXPECT_EQ(creacion.size(), 37u) << creacion;
+    EXPECT_NE(TSolicitud::Nueva("ABC12-345").Cabecera("creacion"), creacion);
     EXPECT_FALSE(s.TieneDatos());
 }
 
@@ -39,8 +45,8 @@ TEST(Documento, LaHuellaSeCalculaConHashVacio) {
     TSolicitud s = TSolicitud::Nueva("XY07-1");
     const std::string sinHash =
         "<solicitud><cabecera><versionform>VNT07</versionform><versionproy>06/07/2012"
-        "</versionproy><version>2.3</version><hash/><estado/><codigoZEFOR/></cabecera>"
-        "</solicitud>";
+        "</versionproy><version>2.3</version><hash/><estado/><codigoZEFOR/><creacion>" +
+        s.Cabecera("creacion") + "</creacion></cabecera></solicitud>";
     EXPECT_EQ(s.Cabecera("hash"), TCrypto::HuellaSHA256(sinHash));
     // Recomputing on an unchanged document gives the same stamp; a change gives another.
     EXPECT_EQ(s.CalcularHuella(), s.Cabecera("hash"));
@@ -91,6 +97,12 @@ TEST(Documento, DuplicarVaciaEstadoYCodigoConHuellaNueva) {
     EXPECT_EQ(c.Campo("codZEFOR_S_1"), "Z9"); // only Edit empties these
     EXPECT_EQ(c.Cabecera("hash"), c.CalcularHuella());
     EXPECT_EQ(TSolicitud::Cargar(f).Estado(), "Presentada");
+    // The copy is another document: a creation of its own, the original keeps having none.
+    EXPECT_FALSE(c.Cabecera("creacion").empty());
+    EXPECT_EQ(TSolicitud::CabeceraEnFichero(f, "creacion"), "");
+    EditarSolicitud(dir / "copia.zef");
+    EXPECT_EQ(TSolicitud::CabeceraEnFichero(dir / "copia.zef", "creacion"),
+              c.Cabecera("creacion")); // Edit keeps it: still the same document
 }
 
 TEST(Documento, ComprobarSolicitud) {

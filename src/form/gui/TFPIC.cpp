@@ -1131,7 +1131,7 @@ void TFPIC::GuardarParticipantActual() {
 
 void TFPIC::CambiarNombre(const std::string& nuevo) {
     nombre_ = nuevo;
-    setWindowTitle(QTexto("Sol·licitud-" + nuevo));
+    setWindowTitle(QTexto("Sol·licitud: " + nuevo));
 }
 
 std::string TFPIC::EstadoDocumento() const {

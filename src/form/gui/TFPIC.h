@@ -43,6 +43,7 @@ public:
     QWidget* Widget() override { return this; }
     std::string NombreDocumento() const override { return nombre_; }
     void CambiarNombre(const std::string& nuevo) override;
+    TBloqueo* BloqueoDocumento() override { return acceso_.bloqueo ? &*acceso_.bloqueo : nullptr; }
     std::string EstadoDocumento() const override;
     std::string CodigoTOLVI() const override;
     bool Telematica() const override { return telematico_; }
