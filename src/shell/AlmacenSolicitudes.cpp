@@ -197,6 +197,7 @@ Estado TAlmacenSolicitudes::TomarDocumento(const std::string& nombre, std::strin
     } catch (const std::exception&) {
         return Fallo(siFalla);
     }
+    rechazoBloqueo_ = !bloqueo;
     if (!bloqueo)
         return Fallo(TextoBloqueado("La sol·licitud " + nombre, titular));
     return {};

@@ -74,6 +74,10 @@ public:
     // journal that cannot be read counts as pending, its code unknown.
     std::optional<TPresentacionPendiente> Pendiente(const std::string& nombre) const;
 
+    // Removes the side files a vanished document left under the name, when there is no
+    // document of that name (none can be its own); a creator calls it holding the name's lock.
+    void LimpiarRestos(const std::string& nombre) const;
+
     // Creates a new empty document for the project (header only), encrypted. Refuses an
     // existing name.
     Estado Crear(const std::string& nombre, const std::string& codigoProyecto) const;
@@ -100,18 +104,21 @@ public:
     Estado Exportar(const std::string& nombre, const std::filesystem::path& carpeta,
                     PreguntasExportacion& preguntas) const;
 
+    // Whether the last refusal was another writer holding a document (the command line
+    // then ends with its own exit code).
+    bool RechazadoPorBloqueo() const { return rechazoBloqueo_; }
+
 private:
     // Takes the document's lock into bloqueo; the refusal names who holds it.
     Estado TomarDocumento(const std::string& nombre, std::string_view siFalla,
                           std::optional<TBloqueo>& bloqueo) const;
-    // Removes the side files a vanished document left under the name (none is its own).
-    void LimpiarRestos(const std::string& nombre) const;
     // Copies the document at origen and its side files to the name (exports, imports).
     void CopiarUnidad(const std::filesystem::path& origen, const std::filesystem::path& destino,
                       const std::filesystem::path& anexos,
                       const std::filesystem::path& anexosDestino) const;
 
     std::filesystem::path carpeta_;
+    mutable bool rechazoBloqueo_ = false;
 };
 
 // ".zef" in upper-case letters, the extension of exported files.
