@@ -24,7 +24,8 @@ TResultadoAdjunto Mensaje(std::string_view texto,
 
 // Size of a regular file opened for reading; nothing when it cannot be opened.
 std::optional<std::uintmax_t> TamanoLegible(const fs::path& ruta) {
-    const int fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without blocking: a FIFO would wait for a writer.
+    const int fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0)
         return std::nullopt;
     struct stat datos {};
