@@ -281,3 +281,40 @@ TEST(Documento, CampoEnFicheroNoLeeMasAllaDeLosCampos) {
                      "El fitxer no és un document de Vintara (falta l'element solicitud).");
     }
 }
+
+// What cannot be opened again is never written: a save over the limit is refused before a
+// byte reaches the disk, and the file stays the one there was.
+TEST(Documento, UnDesatQuePassariaElLimitEsRebutjaSenseTocarElFitxer) {
+    test::CarpetaTemporal dir;
+    const fs::path f = dir / "doc.zef";
+    TSolicitud s = TSolicitud::Nueva("AB12-1");
+    s.Guardar(f);
+    const std::string abans = test::LeerTodo(f);
+    FijarLimiteGuardadoParaPruebas(64 * 1024);
+    const std::string gran(70 * 1024, 'x');
+    const std::string cella(40 * 1024, 'y');
+    const TTablaExterna externa{
+        "grid", 2, [&](std::size_t, std::size_t c) { return c == 0 ? &cella : nullptr; }};
+    for (const TTablaExterna* e : {static_cast<const TTablaExterna*>(nullptr), &externa}) {
+        SCOPED_TRACE(e ? "taula externa" : "arbre");
+        TSolicitud t = TSolicitud::Cargar(f);
+        if (!e)
+            t.PonerCampo("solnom", gran);
+        try {
+            t.Guardar(f, e);
+            ADD_FAILURE() << "desat";
+        } catch (const ErrorDemasiadoGrande& err) {
+            EXPECT_NE(std::string(err.what()).find("més del que es pot tornar a obrir"),
+                      std::string::npos)
+                << err.what();
+        }
+        EXPECT_EQ(test::LeerTodo(f), abans);
+        EXPECT_EQ(test::ListarCarpeta(dir.ruta()), "doc.zef;");
+    }
+    // Just under it, it saves and opens again.
+    TSolicitud t = TSolicitud::Cargar(f);
+    t.PonerCampo("solnom", std::string(60 * 1024, 'z'));
+    EXPECT_NO_THROW(t.Guardar(f));
+    EXPECT_EQ(TSolicitud::Cargar(f).Campo("solnom").size(), 60u * 1024);
+    FijarLimiteGuardadoParaPruebas(0);
+}

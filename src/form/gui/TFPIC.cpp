@@ -228,7 +228,8 @@ template <typename F> void TFPIC::ConLineasNuevas(F&& f) {
 void TFPIC::DesaParticipant() {
     if (!j_)
         return;
-    if (EstadoDocumento() == EstadoPresentada) {
+    if (estado_.bloqueado || EstadoDocumento() == EstadoPresentada ||
+        EstadoDocumento() == EstadoPresentadaM) {
         Informar(std::string(TextoDocumentoBloqueado));
         return;
     }
@@ -782,6 +783,8 @@ void TFPIC::Volcar() {
         paginas_->setTabVisible(i, j_->PaginaVisible(paginas[static_cast<std::size_t>(i)].nombre));
     for (QWidget* b : botonesAyudas_)
         b->setEnabled(estado_.botonesHabilitados);
+    if (accionGuardar_) // a locked document has nothing to save
+        accionGuardar_->setEnabled(!estado_.bloqueado);
     // Viewing the report stays possible on a locked document.
     for (QWidget* b : botonesAdjunto_)
         b->setEnabled(b->objectName() == QLatin1String("bt_visor") || estado_.botonesHabilitados);
