@@ -62,8 +62,14 @@ TResultadoAdjunto AdjuntarMemoria(const fs::path& carpeta, const fs::path& s,
     }
 
     try {
-        if (!ComprobarAdjuntoPDF(s, comprobador))
+        switch (ComprobarAdjuntoPDF(s, comprobador)) {
+        case VeredictoAdjunto::NoValido:
             return Mensaje(TextosAdjunto::NoValido);
+        case VeredictoAdjunto::ConContrasena:
+            return Mensaje(TextosAdjunto::ConContrasena);
+        case VeredictoAdjunto::Valido:
+            break;
+        }
     } catch (const ErrorVintara& e) {
         return Mensaje(e.what(), TipoMensajeAdjunto::Error);
     }
