@@ -1,4 +1,5 @@
 #include "printing/AdjuntoMemoria.h"
+#include "storage/Utilidades/Ficheros.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -43,6 +44,7 @@ TResultadoAdjunto AdjuntarMemoria(const fs::path& carpeta, const fs::path& s,
                                   std::optional<std::string_view> rutaActual) {
     std::error_code ec;
     fs::create_directories(carpeta, ec);
+    HacerPrivado(carpeta);
 
     if (!EsNombrePDF(s.string()))
         return Mensaje(TextosAdjunto::NoEsPDF);
@@ -79,6 +81,7 @@ TResultadoAdjunto AdjuntarMemoria(const fs::path& carpeta, const fs::path& s,
             fs::remove(*destino, ec);
         return Mensaje(TextosAdjunto::NoAdjuntado);
     }
+    HacerPrivado(*destino); // a copy keeps the mode of the user's file
     TResultadoAdjunto r = Mensaje(TextosAdjunto::Adjuntado);
     r.cambiado = true;
     r.ruta = m;

@@ -40,6 +40,10 @@ void CopiarCarpetaReemplazando(const fs::path& origen, const fs::path& destino) 
         return;
     fs::remove_all(destino);
     fs::copy(origen, destino, fs::copy_options::recursive);
+    // The copies would keep the modes of where they came from.
+    HacerPrivado(destino);
+    for (const auto& e : fs::recursive_directory_iterator(destino))
+        HacerPrivado(e.path());
 }
 
 bool EsCarpeta(const fs::path& p) {

@@ -144,6 +144,17 @@ std::size_t TLecturaFichero::Leer(char* destino, std::size_t n) {
     return hecho;
 }
 
+void HacerPrivado(const std::filesystem::path& ruta) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::file_status st = fs::symlink_status(ruta, ec);
+    if (fs::is_regular_file(st))
+        fs::permissions(ruta, fs::perms::owner_read | fs::perms::owner_write,
+                        fs::perm_options::replace, ec);
+    else if (fs::is_directory(st))
+        fs::permissions(ruta, fs::perms::owner_all, fs::perm_options::replace, ec);
+}
+
 std::string LeerFichero(const std::filesystem::path& ruta) {
     return LeerFichero(ruta, UINTMAX_MAX, {}, nullptr);
 }
