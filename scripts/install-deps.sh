@@ -11,7 +11,7 @@ PACKAGES=(
   libcpp-httplib-dev
   libminizip-dev libxlsxwriter-dev python3-openpyxl python3-odf
   default-jdk-headless libcore-renderer-java libitext-java libpdfbox2-java
-  fonts-liberation2 xvfb xauth poppler-utils zbar-tools ca-certificates xdg-utils
+  fonts-liberation2 xvfb xauth poppler-utils qpdf zbar-tools ca-certificates xdg-utils
   qt6-translations-l10n locales file desktop-file-utils appstream shared-mime-info help2man
 )
 

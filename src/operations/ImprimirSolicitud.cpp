@@ -1,4 +1,5 @@
 #include "operations/ImprimirSolicitud.h"
+#include "storage/Utilidades/Ficheros.h"
 
 #include <unistd.h>
 
@@ -88,6 +89,8 @@ std::optional<fs::path> Imprimir(TJustificacion& j, bool borrador, const TCarpet
         // 5.
         impreso->GenerarPDF(*java, c.java, j.Telematico(), C, O, e.conversor);
         impreso.reset();
+        HacerPrivado(O); // written by the converter with the mode it likes
+
         ocultar();
         if (e.pitido)
             e.pitido();

@@ -96,7 +96,8 @@ TPresentacion EnviarConCodigo(const EspacioTrabajo& espacio, const std::filesyst
         const TCarpetasImpresion c = CarpetasImpresion(espacio.Raiz());
         const TOrigenImpreso origen{LectorPlantillasCifradas(c.plantillas, c.clave), c.solicitudes};
         impreso = EmpaquetarImpresoParaEnvio(j, origen, codigo);
-        GuardarDiario(fichero, {codigo, Ahora()});
+        // The code belongs to this document as saved: never offered to another of its name.
+        GuardarDiario(fichero, {codigo, Ahora(), IdentidadEnFichero(fichero)});
     } catch (const std::exception& e) {
         // The print document could not be built or the journal written: nothing was sent.
         OlvidarCodigo(j, ventana);
@@ -143,16 +144,20 @@ std::optional<TPresentacionPendiente> PresentacionPendiente(const std::filesyste
     auto p = LeerDiario(fichero);
     if (!p)
         return std::nullopt;
-    // A crash after the presented document was saved leaves the journal behind: it is done.
     try {
-        TSolicitud doc = TSolicitud::Cargar(fichero);
-        if ((doc.Estado() == EstadoPresentada || doc.Estado() == EstadoPresentadaM) &&
-            doc.CodigoZEFOR() == p->codigo) {
+        // A journal left by another document of this name (deleted, or imported over by an
+        // older version) is never offered: its code was given for other data.
+        if (!PerteneceA(p->documento, IdentidadEnFichero(fichero)))
+            return std::nullopt;
+        // A document presented since (a crash after its save, or printed without code) has
+        // nothing pending any more.
+        const std::string estado = TSolicitud::CabeceraEnFichero(fichero, "estado");
+        if (estado == EstadoPresentada || estado == EstadoPresentadaM) {
             BorrarDiario(fichero);
             return std::nullopt;
         }
     } catch (const std::exception&) {
-        // The document cannot tell; the journal stays.
+        // The document cannot tell; the journal stays, and so does the refusal to open it.
     }
     return p;
 }
@@ -179,6 +184,7 @@ TPresentacion ReprendrePresentacion(const EspacioTrabajo& espacio,
         return r;
     }
     if (Presentada(j)) {
+        DescartarPresentacionPendiente(fichero);
         r.mensaje = std::string(TextosServidor::SinPresentacionPendiente);
         return r;
     }

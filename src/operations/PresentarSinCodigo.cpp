@@ -3,6 +3,7 @@
 #include "form/EstadoVentana.h"
 #include "form/Justificacion.h"
 #include "form/ModosJustificacion.h"
+#include "server/DiarioPresentacion.h"
 #include "storage/Documento.h"
 
 namespace vintara {
@@ -29,6 +30,9 @@ Resultado<std::string> PresentarSinCodigo(const std::filesystem::path& fichero, 
         AplicarEstadoDocumento(antes, j); // the code displays as they were
         return Resultado<std::string>::Error(e.what());
     }
+    // The agency code of an unanswered send is given up: the document is presented on paper
+    // under its local code, and resuming the other would send it twice.
+    BorrarDiario(fichero);
     ventana = std::move(nuevo);
     return codigo;
 }

@@ -1,4 +1,5 @@
 #include "printing/AdjuntoMemoria.h"
+#include "storage/Utilidades/Ficheros.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -24,7 +25,8 @@ TResultadoAdjunto Mensaje(std::string_view texto,
 
 // Size of a regular file opened for reading; nothing when it cannot be opened.
 std::optional<std::uintmax_t> TamanoLegible(const fs::path& ruta) {
-    const int fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without blocking: a FIFO would wait for a writer.
+    const int fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0)
         return std::nullopt;
     struct stat datos {};
@@ -42,6 +44,7 @@ TResultadoAdjunto AdjuntarMemoria(const fs::path& carpeta, const fs::path& s,
                                   std::optional<std::string_view> rutaActual) {
     std::error_code ec;
     fs::create_directories(carpeta, ec);
+    HacerPrivado(carpeta);
 
     if (!EsNombrePDF(s.string()))
         return Mensaje(TextosAdjunto::NoEsPDF);
@@ -61,8 +64,14 @@ TResultadoAdjunto AdjuntarMemoria(const fs::path& carpeta, const fs::path& s,
     }
 
     try {
-        if (!ComprobarAdjuntoPDF(s, comprobador))
+        switch (ComprobarAdjuntoPDF(s, comprobador)) {
+        case VeredictoAdjunto::NoValido:
             return Mensaje(TextosAdjunto::NoValido);
+        case VeredictoAdjunto::ConContrasena:
+            return Mensaje(TextosAdjunto::ConContrasena);
+        case VeredictoAdjunto::Valido:
+            break;
+        }
     } catch (const ErrorVintara& e) {
         return Mensaje(e.what(), TipoMensajeAdjunto::Error);
     }
@@ -72,6 +81,7 @@ TResultadoAdjunto AdjuntarMemoria(const fs::path& carpeta, const fs::path& s,
             fs::remove(*destino, ec);
         return Mensaje(TextosAdjunto::NoAdjuntado);
     }
+    HacerPrivado(*destino); // a copy keeps the mode of the user's file
     TResultadoAdjunto r = Mensaje(TextosAdjunto::Adjuntado);
     r.cambiado = true;
     r.ruta = m;

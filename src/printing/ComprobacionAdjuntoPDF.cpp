@@ -8,6 +8,7 @@
 
 #include "printing/pdf/TLibPDF.h"
 #include "storage/Utilidades/Errores.h"
+#include "storage/Utilidades/Ficheros.h"
 #include "storage/Utilidades/Procesos.h"
 
 namespace vintara {
@@ -49,7 +50,7 @@ bool CargaLaBiblioteca(const fs::path& s) {
 
 } // namespace
 
-bool ComprobarAdjuntoPDF(const fs::path& s, const TComprobadorAdjunto& c) {
+VeredictoAdjunto ComprobarAdjuntoPDF(const fs::path& s, const TComprobadorAdjunto& c) {
     const CarpetaPrivada carpeta(c.carpetaTemporal);
     const std::string n = s.filename().string();
     const fs::path p = carpeta.Ruta() / ("pdf_" + n);
@@ -65,9 +66,18 @@ bool ComprobarAdjuntoPDF(const fs::path& s, const TComprobadorAdjunto& c) {
 
     const bool problema = fs::exists(txt, ec);
     const bool vacio = fs::is_regular_file(t, ec) && fs::file_size(t, ec) == 0;
+    if (problema) {
+        std::string informe;
+        try {
+            informe = LeerFichero(txt);
+        } catch (const std::exception&) {
+        }
+        if (informe.rfind(ProblemaContrasena, 0) == 0)
+            return VeredictoAdjunto::ConContrasena;
+    }
     if (problema || vacio)
-        return CargaLaBiblioteca(s);
-    return true;
+        return CargaLaBiblioteca(s) ? VeredictoAdjunto::Valido : VeredictoAdjunto::NoValido;
+    return VeredictoAdjunto::Valido;
 }
 
 } // namespace vintara

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace vintara {
 
@@ -15,11 +16,20 @@ struct TComprobadorAdjunto {
     std::function<void()> alEsperar; // keeps the user interface alive while the tool runs
 };
 
-// True when S passes: the tool wrote a non-empty T (or nothing at all), or it reported a
-// problem (T.txt, or an empty T) and the PDF library still loads S.
+enum class VeredictoAdjunto { Valido, NoValido, ConContrasena };
+
+// The tool's report of a PDF that opens only with a password: nobody at the agency could
+// read it, whatever the PDF library (which ignores the encryption) makes of it.
+inline constexpr std::string_view ProblemaContrasena = "El PDF està xifrat amb contrasenya.";
+
+// Valido when S passes: the tool wrote a non-empty T (or nothing at all), or it reported a
+// problem (T.txt, or an empty T) and the PDF library still loads S; ConContrasena when the
+// problem is a password needed to open it (an owner password alone, which opens without
+// one, is no such problem).
 // P and T live in a private folder made for the run and removed on every path, so no file
 // of the user's folder is ever overwritten or deleted. Throws ErrorVintara("Error
 // ejecutando comando.") when the Java command cannot be started.
-bool ComprobarAdjuntoPDF(const std::filesystem::path& s, const TComprobadorAdjunto& comprobador);
+VeredictoAdjunto ComprobarAdjuntoPDF(const std::filesystem::path& s,
+                                     const TComprobadorAdjunto& comprobador);
 
 } // namespace vintara

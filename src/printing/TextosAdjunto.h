@@ -13,6 +13,9 @@ inline constexpr std::string_view CaracteresEspeciales =
 inline constexpr std::string_view MasDe15Mb = "El fitxer adjuntat és més gran de 15 Mb.";
 inline constexpr std::string_view YaExiste = "El fitxer ja existeix a la carpeta de l'aplicació.";
 inline constexpr std::string_view NoValido = "El fitxer PDF seleccionat no és vàlid";
+inline constexpr std::string_view ConContrasena =
+    "El fitxer PDF seleccionat necessita una contrasenya per obrir-lo: l'agència no el podria "
+    "llegir. Adjunteu-ne una còpia sense contrasenya.";
 inline constexpr std::string_view Adjuntado = "Fitxer adjuntat correctament.";
 inline constexpr std::string_view NoAdjuntado = "No s'ha pogut afegir el fitxer.";
 inline constexpr std::string_view NoExisteParaVer = "L'arxiu adjuntat no existeix.";

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "storage/ClaveCifrado.h"
+#include "storage/FicherosLaterales.h"
 #include "storage/TCrypto.h"
 #include "storage/Utilidades/Errores.h"
 #include "storage/Xml.h"
@@ -19,6 +20,8 @@ void GuardarDiario(const fs::path& documento, const TPresentacionPendiente& p) {
     TXml xml = TXml::Nuevo("presentacionPendiente");
     AnadirHijo(xml.Raiz(), "codigo", p.codigo);
     AnadirHijo(xml.Raiz(), "fecha", p.fecha);
+    if (p.documento)
+        EscribirIdentidad(xml.Raiz(), *p.documento);
     TCrypto(ClaveCifrado()).GuardarCifrado(FicheroDiario(documento), xml.Serializar("UTF-8"));
 }
 
@@ -34,6 +37,7 @@ std::optional<TPresentacionPendiente> LeerDiario(const fs::path& documento) {
         TPresentacionPendiente p;
         p.codigo = TextoNodo(BuscarHijo(xml.Raiz(), "codigo"));
         p.fecha = TextoNodo(BuscarHijo(xml.Raiz(), "fecha"));
+        p.documento = LeerIdentidad(xml.Raiz());
         return p;
     } catch (const std::exception& e) {
         throw ErrorVintara("No es pot llegir el registre de la presentació pendent " + f.string() +
@@ -44,6 +48,14 @@ std::optional<TPresentacionPendiente> LeerDiario(const fs::path& documento) {
 void BorrarDiario(const fs::path& documento) {
     std::error_code ec;
     fs::remove(FicheroDiario(documento), ec);
+}
+
+void MoverDiario(const fs::path& de, const fs::path& a) {
+    MoverFicheroLateral(FicheroDiario(de), FicheroDiario(a));
+}
+
+void CopiarDiario(const fs::path& de, const fs::path& a) {
+    CopiarFicheroLateral(FicheroDiario(de), FicheroDiario(a));
 }
 
 std::string ExplicacionPendiente(const std::string& nombre, const TPresentacionPendiente& p) {

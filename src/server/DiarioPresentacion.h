@@ -8,11 +8,15 @@
 #include <optional>
 #include <string>
 
+#include "storage/IdentidadDocumento.h"
+
 namespace vintara {
 
 struct TPresentacionPendiente {
     std::string codigo; // the code the agency gave
     std::string fecha;  // when the data were about to be sent, "dd/mm/yyyy hh:mm"
+    // The document the code was given for; nothing in a journal written before records.
+    std::optional<TIdentidadDocumento> documento;
 };
 
 std::filesystem::path FicheroDiario(const std::filesystem::path& documento);
@@ -23,6 +27,9 @@ void GuardarDiario(const std::filesystem::path& documento, const TPresentacionPe
 // be read (it is then kept: it may be the only record of the code).
 std::optional<TPresentacionPendiente> LeerDiario(const std::filesystem::path& documento);
 void BorrarDiario(const std::filesystem::path& documento);
+// Moves or copies the journal with its document (nothing when there is none). Throws.
+void MoverDiario(const std::filesystem::path& de, const std::filesystem::path& a);
+void CopiarDiario(const std::filesystem::path& de, const std::filesystem::path& a);
 
 // What the user is told about a pending submission before choosing to resume or discard it.
 std::string ExplicacionPendiente(const std::string& nombre, const TPresentacionPendiente& p);

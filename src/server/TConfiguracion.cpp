@@ -83,4 +83,33 @@ void RellenarConexion(const TConfiguracion& conf, std::string_view elementoRuta,
     }
 }
 
+bool ClaveConocida(std::string_view grupo, std::string_view elemento) {
+    static constexpr std::pair<std::string_view, std::string_view> kClaves[] = {
+        {"proxy", "activo"},
+        {"proxy", "server"},
+        {"proxy", "pport"},
+        {"proxy", "autentificacion"},
+        {"proxy", "user"},
+        {"proxy", "pwd"},
+        {"servlet", "servidor"},
+        {"servlet", "puerto"},
+        {"servlet", "obtener"},
+        {"servlet", "procesar"},
+        {"servlet", "registrar"},
+        {"servlet", "datosempresa"},
+        {"servlet", "datosjustificacion"},
+        {"servlet", "telematica"},
+        {"servlet", "modo"},
+        {"servlet", "certificados"},
+        {"servlet", "descarga"},
+        {"acrobat", "valor"},
+        {"java", "valor"},
+        {"recuperacio", "minuts"},
+        {"idioma", "valor"}};
+    for (const auto& [g, e] : kClaves)
+        if (g == grupo && e == elemento)
+            return true;
+    return false;
+}
+
 } // namespace vintara

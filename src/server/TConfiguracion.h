@@ -42,6 +42,10 @@ private:
 void ModificarConfiguracion(const std::filesystem::path& confBd,
                             const std::function<void(TConfiguracion&)>& cambios);
 
+// Whether a setting is one some program reads ("proxy", "server"): the settings file keeps
+// anything, but a key nobody reads would be stored and silently ignored.
+bool ClaveConocida(std::string_view grupo, std::string_view elemento);
+
 // Minutes between recovery copies of an open document (recuperacio/minuts): 5 when the
 // setting is missing or unreadable, 0 (never) when it says so, at most 120.
 int MinutosRecuperacion(const TConfiguracion& conf);

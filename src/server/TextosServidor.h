@@ -113,7 +113,8 @@ inline constexpr std::string_view EstadoSinTexto = "Resposta d'error del servido
 inline constexpr std::string_view PresentacionSinConfirmar =
     "No s'ha pogut confirmar que l'agència hagi acceptat les dades. La sol·licitud no queda "
     "presentada i el codi obtingut es conserva: quan torneu a obrir la sol·licitud o a obtenir "
-    "el codi, podreu reprendre l'enviament amb aquest mateix codi o descartar-lo.";
+    "el codi, podreu reprendre l'enviament amb aquest mateix codi o descartar-lo. Si ara "
+    "trieu «Imprimir sol·licitud sense codi», aquest codi es descarta.";
 inline constexpr std::string_view AceptadaSinGuardar =
     "L'agència ha acceptat les dades, però la sol·licitud no s'ha pogut desar com a presentada "
     "(el codi es conserva i es tornarà a oferir en obrir-la): ";

@@ -6,7 +6,9 @@
 #include "shell/NombreSolicitud.h"
 #include "shell/TextosPanel.h"
 #include "storage/BloqueoFichero.h"
+#include "storage/CopiaRecuperacion.h"
 #include "storage/EscrituraAtomica.h"
+#include "storage/FicherosLaterales.h"
 #include "storage/IdentidadAplicacion.h"
 #include "storage/Utilidades/Ficheros.h"
 #include "storage/Utilidades/Utf8.h"
@@ -38,6 +40,10 @@ void CopiarCarpetaReemplazando(const fs::path& origen, const fs::path& destino) 
         return;
     fs::remove_all(destino);
     fs::copy(origen, destino, fs::copy_options::recursive);
+    // The copies would keep the modes of where they came from.
+    HacerPrivado(destino);
+    for (const auto& e : fs::recursive_directory_iterator(destino))
+        HacerPrivado(e.path());
 }
 
 bool EsCarpeta(const fs::path& p) {
@@ -111,6 +117,33 @@ Estado TAlmacenSolicitudes::Comprobar(const std::string& nombre, bool conPunto,
     }
 }
 
+std::optional<TPresentacionPendiente>
+TAlmacenSolicitudes::Pendiente(const std::string& nombre) const {
+    const fs::path f = Fichero(nombre);
+    try {
+        auto p = LeerDiario(f);
+        if (!p)
+            return std::nullopt;
+        try {
+            if (!PerteneceA(p->documento, IdentidadEnFichero(f)))
+                return std::nullopt;
+        } catch (const std::exception&) {
+            // The document cannot tell whose the journal is: it may be its own.
+        }
+        return p;
+    } catch (const std::exception&) {
+        return TPresentacionPendiente{std::string(tx::CodigoDesconocido), {}, {}};
+    }
+}
+
+void TAlmacenSolicitudes::LimpiarRestos(const std::string& nombre) const {
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(Fichero(nombre), ec)))
+        return;
+    BorrarDiario(Fichero(nombre));
+    BorrarRecuperacion(Fichero(nombre));
+}
+
 Estado TAlmacenSolicitudes::Crear(const std::string& nombre,
                                   const std::string& codigoProyecto) const {
     auto n = NormalizarNombreSolicitud(nombre);
@@ -119,6 +152,12 @@ Estado TAlmacenSolicitudes::Crear(const std::string& nombre,
     if (Existe(n.valor()))
         return Fallo(tx::YaExisteNueva);
     try {
+        std::optional<TBloqueo> bloqueo;
+        if (Estado libre = TomarDocumento(n.valor(), tx::ErrorAbrir, bloqueo); !libre)
+            return libre;
+        if (Existe(n.valor()))
+            return Fallo(tx::YaExisteNueva);
+        LimpiarRestos(n.valor());
         TSolicitud::Nueva(codigoProyecto).Guardar(Fichero(n.valor()));
     } catch (const std::exception&) {
         return Fallo(tx::ErrorAbrir);
@@ -138,6 +177,12 @@ Resultado<std::string> TAlmacenSolicitudes::Duplicar(const std::string& nombre) 
         return Resultado<std::string>::Error(e.error());
     const std::string copia = NombreCopia(nombre);
     try {
+        // The copy is a document of its own (DuplicarSolicitud gives it its own creation): it
+        // takes no journal and no recovery copy of the original.
+        std::optional<TBloqueo> bloqueo;
+        if (Estado libre = TomarDocumento(copia, tx::ErrorDuplicar, bloqueo); !libre)
+            return Resultado<std::string>::Error(libre.error());
+        LimpiarRestos(copia);
         DuplicarSolicitud(Fichero(nombre), Fichero(copia));
         if (EsCarpeta(CarpetaAnexos(nombre)))
             CopiarCarpetaReemplazando(CarpetaAnexos(nombre), CarpetaAnexos(copia));
@@ -156,54 +201,102 @@ Estado TAlmacenSolicitudes::TomarDocumento(const std::string& nombre, std::strin
     } catch (const std::exception&) {
         return Fallo(siFalla);
     }
+    rechazoBloqueo_ = !bloqueo;
     if (!bloqueo)
         return Fallo(TextoBloqueado("La sol·licitud " + nombre, titular));
     return {};
 }
 
-Estado TAlmacenSolicitudes::Renombrar(const std::string& nombre, const std::string& nuevo) const {
+Estado TAlmacenSolicitudes::Renombrar(const std::string& nombre, const std::string& nuevo,
+                                      TBloqueo* propio) const {
     auto n = NormalizarNombreSolicitud(nuevo);
     if (!n)
         return Fallo(n.error());
     if (Existe(n.valor()))
         return Fallo(tx::YaExisteRenombre);
-    std::optional<TBloqueo> bloqueo;
-    if (Estado libre = TomarDocumento(nombre, tx::ErrorRenombrar, bloqueo); !libre)
+    const fs::path de = Fichero(nombre), a = Fichero(n.valor());
+    std::optional<TBloqueo> bloqueo, bloqueoNuevo;
+    if (propio == nullptr || propio->Fichero().lexically_normal() != de.lexically_normal())
+        if (Estado libre = TomarDocumento(nombre, tx::ErrorRenombrar, bloqueo); !libre)
+            return libre;
+    // The new name's lock too: nobody may create or write it while the unit moves in.
+    if (Estado libre = TomarDocumento(n.valor(), tx::ErrorRenombrar, bloqueoNuevo); !libre)
         return libre;
     const fs::path anexos = CarpetaAnexos(nombre);
     const fs::path anexosNuevos = CarpetaAnexos(n.valor());
     std::error_code ec;
     const bool conAnexos = EsCarpeta(anexos);
     // A folder already bearing the new name would swallow or block the attachments.
-    if (!fs::is_regular_file(Fichero(nombre), ec) || (conAnexos && fs::exists(anexosNuevos, ec)))
+    if (!fs::is_regular_file(fs::symlink_status(de, ec)) ||
+        (conAnexos && fs::exists(anexosNuevos, ec)))
         return Fallo(tx::ErrorRenombrar);
-    // A rename keeps the bytes as they are; the attachments folder follows, and a failure
-    // there puts the document back under its old name.
-    fs::rename(Fichero(nombre), Fichero(n.valor()), ec);
-    if (ec)
+    // A rename keeps the bytes as they are; the rest of the unit follows, and a failure
+    // there puts what had moved back under the old name.
+    try {
+        LimpiarRestos(n.valor());
+        if (!MoverSinReemplazar(de, a))
+            return Fallo(tx::YaExisteRenombre);
+    } catch (const std::exception&) {
         return Fallo(tx::ErrorRenombrar);
-    if (conAnexos) {
-        fs::rename(anexos, anexosNuevos, ec);
-        if (ec) {
-            std::error_code ec2;
-            fs::rename(Fichero(n.valor()), Fichero(nombre), ec2);
-            return Fallo(tx::ErrorRenombrar);
-        }
     }
+    int paso = 0;
+    try {
+        if (conAnexos)
+            fs::rename(anexos, anexosNuevos);
+        paso = 1;
+        MoverDiario(de, a);
+        paso = 2;
+        MoverRecuperacion(de, a);
+    } catch (const std::exception&) {
+        try {
+            if (paso >= 2)
+                MoverDiario(a, de);
+            if (paso >= 1 && conAnexos)
+                fs::rename(anexosNuevos, anexos);
+            fs::rename(a, de);
+        } catch (const std::exception&) {
+        }
+        return Fallo(tx::ErrorRenombrar);
+    }
+    if (propio != nullptr && bloqueoNuevo)
+        *propio = std::move(*bloqueoNuevo); // the old name's lock goes with the assignment
     return {};
 }
 
-Estado TAlmacenSolicitudes::Eliminar(const std::string& nombre) const {
+Estado TAlmacenSolicitudes::Eliminar(const std::string& nombre, PreguntaPendiente& pregunta) const {
     std::error_code ec;
     std::optional<TBloqueo> bloqueo;
     if (!nombre.empty())
         if (Estado libre = TomarDocumento(nombre, tx::NoEliminadas, bloqueo); !libre)
             return libre;
-    if (nombre.empty() || !fs::remove(Fichero(nombre), ec) || ec)
+    if (nombre.empty() || !fs::is_regular_file(fs::symlink_status(Fichero(nombre), ec)))
         return Fallo(tx::NoEliminadas);
+    if (const auto p = Pendiente(nombre))
+        if (!pregunta.ContinuarConPendiente(tx::TextoEliminarPendiente(nombre, p->codigo)))
+            return {};
+    if (!fs::remove(Fichero(nombre), ec) || ec)
+        return Fallo(tx::NoEliminadas);
+    // The document is gone: what stays beside it belongs to nothing and would be offered to
+    // the next document of the name.
+    const bool diario = BorrarFicheroLateral(FicheroDiario(Fichero(nombre)));
+    const bool copia = BorrarFicheroLateral(FicheroRecuperacion(Fichero(nombre)));
     if (EsCarpeta(CarpetaAnexos(nombre)))
         fs::remove_all(CarpetaAnexos(nombre), ec);
+    if (!diario || !copia || ec)
+        return Fallo(tx::NoEliminadas);
     return {};
+}
+
+void TAlmacenSolicitudes::CopiarUnidad(const fs::path& origen, const fs::path& destino,
+                                       const fs::path& anexos,
+                                       const fs::path& anexosDestino) const {
+    if (MismoSitio(origen, destino))
+        return;
+    CopiarBytes(origen, destino);
+    CopiarDiario(origen, destino);
+    CopiarRecuperacion(origen, destino);
+    if (EsCarpeta(anexos))
+        CopiarCarpetaReemplazando(anexos, anexosDestino);
 }
 
 Resultado<std::vector<std::string>>
@@ -236,11 +329,21 @@ TAlmacenSolicitudes::Importar(const std::vector<fs::path>& ficheros,
             }
             if (!nombre)
                 continue;
-            if (!MismoSitio(origen, Fichero(*nombre)))
-                CopiarBytes(origen, Fichero(*nombre));
-            const fs::path anexos = origen.parent_path() / origen.stem();
-            if (EsCarpeta(anexos))
-                CopiarCarpetaReemplazando(anexos, CarpetaAnexos(*nombre));
+            // No window or command may be writing the document replaced.
+            std::optional<TBloqueo> bloqueo;
+            if (Estado libre = TomarDocumento(*nombre, tx::ErrorImportar, bloqueo); !libre)
+                return R::Error(libre.error());
+            if (!MismoSitio(origen, Fichero(*nombre))) {
+                if (const auto p = Pendiente(*nombre))
+                    if (!preguntas.ContinuarConPendiente(
+                            tx::TextoSobreescribirPendiente(*nombre, p->codigo)))
+                        continue;
+                LimpiarRestos(*nombre);
+            }
+            // The document comes with the journal and recovery copy beside it, which replace
+            // those of the document overwritten.
+            CopiarUnidad(origen, Fichero(*nombre), origen.parent_path() / origen.stem(),
+                         CarpetaAnexos(*nombre));
             importados.push_back(*nombre);
         }
     } catch (const std::exception&) {
@@ -264,10 +367,7 @@ Estado TAlmacenSolicitudes::Exportar(const std::string& nombre, const fs::path& 
             destino = *elegido;
             destino.replace_extension(ExtensionExportacion());
         }
-        if (!MismoSitio(Fichero(nombre), destino))
-            CopiarBytes(Fichero(nombre), destino);
-        if (EsCarpeta(CarpetaAnexos(nombre)))
-            CopiarCarpetaReemplazando(CarpetaAnexos(nombre), anexosDestino);
+        CopiarUnidad(Fichero(nombre), destino, CarpetaAnexos(nombre), anexosDestino);
     } catch (const std::exception&) {
         return Fallo(tx::ErrorExportar);
     }

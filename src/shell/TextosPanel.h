@@ -1,5 +1,6 @@
 #pragma once
 // Messages of the document control panel and its dialogs, one place each.
+#include <string>
 #include <string_view>
 
 namespace vintara::TextosPanel {
@@ -38,5 +39,22 @@ inline constexpr std::string_view RutaNoValida = "La ruta especificada no hi és
 inline constexpr std::string_view NombreNoValido =
     "El nom de la sol·licitud no és vàlid: no pot contenir els caràcters \" | / : < > ? \\ "
     "ni \"..\".";
+
+// A document whose submission is pending (the agency may hold its data under that code).
+inline constexpr std::string_view CodigoDesconocido = "(il·legible)";
+inline std::string TextoPendiente(const std::string& nombre, const std::string& codigo) {
+    return "La sol·licitud " + nombre + " té una presentació pendent amb el codi " + codigo +
+           ": l'agència pot haver rebut les seves dades amb aquest codi sense haver-ho arribat a "
+           "confirmar.";
+}
+inline std::string TextoEliminarPendiente(const std::string& nombre, const std::string& codigo) {
+    return TextoPendiente(nombre, codigo) +
+           " Si l'elimineu, aquest codi es perdrà.\n\nVoleu eliminar-la igualment?";
+}
+inline std::string TextoSobreescribirPendiente(const std::string& nombre,
+                                               const std::string& codigo) {
+    return TextoPendiente(nombre, codigo) +
+           " Si la sobreescriviu, aquest codi es perdrà.\n\nVoleu sobreescriure-la igualment?";
+}
 
 } // namespace vintara::TextosPanel

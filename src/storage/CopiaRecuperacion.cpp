@@ -8,6 +8,7 @@
 
 #include "storage/ClaveCifrado.h"
 #include "storage/Documento.h"
+#include "storage/FicherosLaterales.h"
 #include "storage/TCrypto.h"
 #include "storage/Utilidades/Errores.h"
 
@@ -18,8 +19,43 @@ fs::path FicheroRecuperacion(const fs::path& documento) {
     return documento.parent_path() / ("." + documento.filename().string() + ".recuperacio");
 }
 
-void GuardarRecuperacion(const fs::path& documento, const std::string& xml) {
-    TCrypto(ClaveCifrado()).GuardarCifrado(FicheroRecuperacion(documento), xml);
+namespace {
+
+// The record goes first, as "VINTARA-ORIGEN <length>\n" and that many bytes of XML, then the
+// document; a copy without it (an older version's) is the document alone.
+constexpr std::string_view kMarcaOrigen = "VINTARA-ORIGEN ";
+
+std::string TextoOrigen(const TIdentidadDocumento& origen) {
+    TXml x = TXml::Nuevo("origen");
+    EscribirIdentidad(x.Raiz(), origen);
+    const std::string registro = x.Serializar("UTF-8");
+    return std::string(kMarcaOrigen) + std::to_string(registro.size()) + "\n" + registro;
+}
+
+// Splits the plain content into record and document.
+void SepararOrigen(TCopiaRecuperacion& c) {
+    if (c.xml.compare(0, kMarcaOrigen.size(), kMarcaOrigen) != 0)
+        return;
+    const std::size_t fin = c.xml.find('\n');
+    const std::string largo = c.xml.substr(kMarcaOrigen.size(), fin - kMarcaOrigen.size());
+    if (fin == std::string::npos || largo.empty() || largo.size() > 9 ||
+        largo.find_first_not_of("0123456789") != std::string::npos ||
+        std::stoul(largo) > c.xml.size() - fin - 1)
+        throw ErrorVintara("el registre de la sol·licitud és malmès");
+    const std::size_t n = std::stoul(largo);
+    const TXml registro = TXml::Leer(std::string_view(c.xml).substr(fin + 1, n));
+    c.origen = LeerIdentidad(registro.Raiz());
+    if (!c.origen)
+        throw ErrorVintara("el registre de la sol·licitud és malmès");
+    c.xml.erase(0, fin + 1 + n);
+}
+
+} // namespace
+
+void GuardarRecuperacion(const fs::path& documento, const std::string& xml,
+                         const TIdentidadDocumento& origen) {
+    const std::string registro = TextoOrigen(origen);
+    TCrypto(ClaveCifrado()).GuardarCifrado(FicheroRecuperacion(documento), {registro, xml});
 }
 
 std::optional<TCopiaRecuperacion> LeerRecuperacion(const fs::path& documento) {
@@ -30,6 +66,7 @@ std::optional<TCopiaRecuperacion> LeerRecuperacion(const fs::path& documento) {
     TCopiaRecuperacion c;
     try {
         c.xml = TCrypto(ClaveCifrado()).DescifrarFicheroAMemoria(f);
+        SepararOrigen(c);
         (void)TSolicitud::DesdeXml(c.xml);
     } catch (const std::exception& e) {
         throw ErrorVintara("La còpia de recuperació " + f.string() +
@@ -46,6 +83,27 @@ std::optional<TCopiaRecuperacion> LeerRecuperacion(const fs::path& documento) {
 void BorrarRecuperacion(const fs::path& documento) {
     std::error_code ec;
     fs::remove(FicheroRecuperacion(documento), ec);
+}
+
+std::optional<TRecuperacionPropia> RecuperacionPropia(const fs::path& documento) {
+    auto copia = LeerRecuperacion(documento);
+    if (!copia)
+        return std::nullopt;
+    const TIdentidadDocumento doc = IdentidadEnFichero(documento);
+    if (!PerteneceA(copia->origen, doc)) {
+        BorrarRecuperacion(documento);
+        return std::nullopt;
+    }
+    const bool despues = copia->origen && copia->origen->huella != doc.huella;
+    return TRecuperacionPropia{std::move(*copia), despues};
+}
+
+void MoverRecuperacion(const fs::path& de, const fs::path& a) {
+    MoverFicheroLateral(FicheroRecuperacion(de), FicheroRecuperacion(a));
+}
+
+void CopiarRecuperacion(const fs::path& de, const fs::path& a) {
+    CopiarFicheroLateral(FicheroRecuperacion(de), FicheroRecuperacion(a));
 }
 
 std::vector<std::string> DiferenciasRecuperacion(const fs::path& documento,

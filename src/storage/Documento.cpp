@@ -1,5 +1,6 @@
 #include "storage/Documento.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -25,7 +26,28 @@ constexpr std::string_view kDeclaracion = "<?xml version=\"1.0\" encoding=\"UTF-
 constexpr char kNoEsSolicitud[] =
     "El fitxer no és un document de Vintara (falta l'element solicitud).";
 
+std::uintmax_t limiteGuardado = 0;
+
+// Before a byte is written: the text of that size, encrypted, must still open.
+void ComprobarTamano(const std::filesystem::path& fichero, std::uintmax_t texto) {
+    if (texto + MargenContenedor <= LimiteGuardado())
+        return;
+    const auto mb = [](std::uintmax_t b) { return std::to_string((b + (1 << 20) - 1) >> 20); };
+    throw ErrorDemasiadoGrande("La sol·licitud " + fichero.stem().string() + " ocuparia " +
+                               mb(texto) + " MB, més del que es pot tornar a obrir (" +
+                               mb(LimiteGuardado()) +
+                               " MB com a màxim): no s'ha desat i el fitxer és com era.");
+}
+
 } // namespace
+
+std::uintmax_t LimiteGuardado() {
+    return limiteGuardado ? limiteGuardado : TamanoMaximoDocumento;
+}
+
+void FijarLimiteGuardadoParaPruebas(std::uintmax_t bytes) {
+    limiteGuardado = std::min(bytes, TamanoMaximoDocumento);
+}
 
 NodoXml TSolicitud::Hijo_(NodoXml padre, std::string_view nombre) {
     if (NodoXml n = BuscarHijo(padre, nombre))
@@ -69,6 +91,8 @@ TSolicitud TSolicitud::Nueva(const std::string& codigoProyecto) {
     s.PonerCabecera("versionform", VersionFormularioProyecto(codigoProyecto));
     s.PonerCabecera("versionproy", id::VersionProyecto);
     s.PonerCabecera("version", id::VersionPrograma);
+    // Behind the six elements, so that readers that know only those keep it as it is.
+    s.PonerCabecera("creacion", NuevaCreacion());
     s.ActualizarHuella();
     return s;
 }
@@ -131,6 +155,24 @@ std::string TSolicitud::CampoEnFichero(const std::filesystem::path& fichero,
     return r.rama ? ValorCampo(r.rama->Raiz(), nombre) : std::string();
 }
 
+std::string TSolicitud::CabeceraEnFichero(const std::filesystem::path& fichero,
+                                          std::string_view elemento) {
+    TLecturaDescifrada lectura = LecturaDocumento(fichero, nullptr);
+    static constexpr std::string_view kCamino[] = {"cabecera"};
+    const TRamaXml r = TXml::LeerRamaPropia(
+        [&](char* destino, std::size_t n) { return lectura.Leer(destino, n); }, kCamino);
+    if (r.raiz != "solicitud")
+        throw ErrorVintara(kNoEsSolicitud);
+    return r.rama ? TextoNodo(BuscarHijo(r.rama->Raiz(), elemento)) : std::string();
+}
+
+TIdentidadDocumento TSolicitud::Identidad() const {
+    NodoXml cab = BuscarHijo(xml_.Raiz(), "cabecera");
+    NodoXml campos = BuscarHijo(BuscarHijo(xml_.Raiz(), "datos"), "campos");
+    return {campos ? ValorCampo(campos, "xmlCodiproj") : std::string(),
+            TextoNodo(BuscarHijo(cab, "creacion")), TextoNodo(BuscarHijo(cab, "hash"))};
+}
+
 bool TSolicitud::CambiadoEnDisco() const {
     return version_ && SelloFichero(origen_) != version_;
 }
@@ -154,6 +196,9 @@ void TSolicitud::Guardar(const std::filesystem::path& fichero, const TTablaExter
     }
     const TTextoGuardado t = EscribirConHuella_(externa);
     const std::string_view texto = t.texto;
+    ComprobarTamano(fichero, texto.size() + (t.hueco == std::string::npos
+                                                 ? 0
+                                                 : t.marca.size() + 1 - std::size(kHashVacio)));
     if (t.hueco == std::string::npos)
         TCrypto(ClaveCifrado()).GuardarCifrado(fichero, texto);
     else // the stamp goes in as the file is written: the text is not moved to make room
@@ -532,12 +577,23 @@ bool TSolicitud::GuardarConExterna_(const std::filesystem::path& fichero,
         return false;
     }
     std::string huella;
+    std::uintmax_t largo = kDeclaracion.size();
     try {
         THuellaSHA256 h;
-        EmitirConExterna_(*sinHuella, externa, [&](std::string_view p) { h.Anadir(p); });
+        EmitirConExterna_(*sinHuella, externa, [&](std::string_view p) {
+            largo += p.size();
+            h.Anadir(p);
+        });
         huella = h.Final();
     } catch (const std::exception&) {
         huella.clear();
+    }
+    // The stamp written in place of the empty hash is all that changes the length.
+    try {
+        ComprobarTamano(fichero, largo + (huella.empty() ? 0 : huella.size() + 6));
+    } catch (...) {
+        PonerTexto(hash, previo);
+        throw;
     }
     PonerTexto(hash, huella);
     if (huella != previo)
@@ -626,10 +682,12 @@ std::string TSolicitud::ActualizarHuella() {
 void TSolicitud::LimpiarParaDuplicar() {
     PonerCabecera("codigoZEFOR", "");
     PonerCabecera("estado", "");
+    PonerCabecera("creacion", NuevaCreacion());
 }
 
 void TSolicitud::DesbloquearParaEditar() {
-    LimpiarParaDuplicar();
+    PonerCabecera("codigoZEFOR", "");
+    PonerCabecera("estado", "");
     NodoXml datos = BuscarHijo(xml_.Raiz(), "datos");
     for (NodoXml c : Hijos(BuscarHijo(datos, "campos"), "campo"))
         if (TextoNodo(BuscarHijo(c, "nombre")).find("codZEFOR_S_") != std::string::npos)

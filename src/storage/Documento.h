@@ -9,15 +9,21 @@
 #include <string>
 #include <vector>
 
+#include "storage/IdentidadDocumento.h"
 #include "storage/Utilidades/Errores.h"
 #include "storage/Utilidades/Ficheros.h"
 #include "storage/Xml.h"
 
 namespace vintara {
 
-// A document file bigger than this is refused before it is read: no justification comes
-// near it, and reading a bogus one whole would exhaust memory.
-inline constexpr std::uintmax_t TamanoMaximoDocumento = std::uintmax_t{64} * 1024 * 1024;
+// A document file bigger than this is refused before it is read (a hostile file read whole
+// would exhaust memory), and no save writes one: what can be saved can always be opened.
+// The largest justifications seen (10 participants x 30 lines x 400 invoices, 84 MB; a
+// 199,000-row import, 147 MB) stay far below it, and the parser's own bound on a huge text
+// (1,000,000,000 bytes) above.
+inline constexpr std::uintmax_t TamanoMaximoDocumento = std::uintmax_t{512} * 1024 * 1024;
+// What the encrypted container adds to the text (header and padding), at most.
+inline constexpr std::uintmax_t MargenContenedor = 64;
 
 // Raised by a save when the file changed on disk since it was read (another window or
 // command saved it): writing would silently throw that change away.
@@ -25,6 +31,15 @@ class ErrorCambiadoEnDisco : public ErrorVintara {
 public:
     using ErrorVintara::ErrorVintara;
 };
+
+// Raised by a save that would write a document too big to be opened again.
+class ErrorDemasiadoGrande : public ErrorVintara {
+public:
+    using ErrorVintara::ErrorVintara;
+};
+// The limit a save checks; a test makes it small to reach it without writing gigabytes.
+std::uintmax_t LimiteGuardado();
+void FijarLimiteGuardadoParaPruebas(std::uintmax_t bytes); // 0: TamanoMaximoDocumento
 
 enum class ResultadoComprobacion { SolicitudValida, SolicitudAjena, SolicitudAnterior };
 std::string_view NombreResultado(ResultadoComprobacion r);
@@ -59,8 +74,13 @@ public:
     // document's attachment name, and documents run to tens of megabytes.
     static std::string CampoEnFichero(const std::filesystem::path& fichero,
                                       std::string_view nombre);
+    // The same for a cabecera element: only the cabecera is read.
+    static std::string CabeceraEnFichero(const std::filesystem::path& fichero,
+                                         std::string_view elemento);
 
-    // Recomputes the stamp and writes the file encrypted, atomically. Saving over the file
+    // Recomputes the stamp and writes the file encrypted, atomically. A document that would
+    // pass TamanoMaximoDocumento is refused (ErrorDemasiadoGrande) before anything is written,
+    // the file on disk as it was. Saving over the file
     // it was read from throws ErrorCambiadoEnDisco (writing nothing) when that file changed
     // on disk since it was read or last saved. An external tabla is written where PonerTabla
     // would have put it, and the tree keeps none of it.
@@ -75,6 +95,8 @@ public:
     void PonerCabecera(std::string_view elemento, std::string_view valor);
     std::string Estado() { return Cabecera("estado"); }
     std::string CodigoZEFOR() { return Cabecera("codigoZEFOR"); }
+    // Project code, creacion and stamp as the tree holds them, without changing it.
+    TIdentidadDocumento Identidad() const;
 
     // datos/campos: the value of a campo, empty when absent.
     std::string Campo(std::string_view nombre);
@@ -114,7 +136,8 @@ public:
     std::string SerializarConHuella(const TTablaExterna* externa = nullptr);
 
     // Edit rewrite: estado and codigoZEFOR emptied, every campo whose name contains
-    // "codZEFOR_S_" emptied. Duplicate rewrite: estado and codigoZEFOR emptied.
+    // "codZEFOR_S_" emptied. Duplicate rewrite: estado and codigoZEFOR emptied and a creacion
+    // of its own (the copy is another document: no side file of the original is its own).
     void DesbloquearParaEditar();
     void LimpiarParaDuplicar();
 

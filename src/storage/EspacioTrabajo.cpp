@@ -26,11 +26,14 @@ fs::path Ruta(const fs::path& raiz, std::string_view relativa) {
     return raiz / fs::path(r);
 }
 
+// Its owner's only, whether new or found with another mode: every folder of a workspace may
+// hold personal data.
 void CrearCarpeta(const fs::path& p) {
     std::error_code ec;
     fs::create_directories(p, ec);
     if (ec || !fs::is_directory(p))
         throw ErrorVintara("No es pot crear la carpeta " + p.string() + ": " + ec.message());
+    HacerPrivado(p);
 }
 
 // Installation data is refreshed when the installed copy is newer; user data never is.
@@ -118,12 +121,9 @@ fs::path EspacioTrabajo::Documento(const std::string& nombre) const {
 
 void EspacioTrabajo::Preparar(const fs::path& recursos) const {
     ComprobarRecursos(recursos);
-    std::error_code ec;
-    const bool nueva = !fs::exists(raiz_, ec);
+    // It holds the user's documents and settings: only its owner may enter it, even when it
+    // already existed with another mode.
     CrearCarpeta(raiz_);
-    // It holds the user's documents and settings: only its owner may enter a new one.
-    if (nueva)
-        fs::permissions(raiz_, fs::perms::owner_all, fs::perm_options::replace, ec);
     for (auto c :
          {id::CarpetaSolicitudes, id::CarpetaListados, id::CarpetaPlantillas, id::CarpetaImagenes,
           id::CarpetaAyuda, id::CarpetaPDF, id::CarpetaTemporales, id::CarpetaJava})

@@ -56,3 +56,17 @@ TEST(CliAlmacen, ErroresDeUsoYFicherosInexistentesNoRompen) {
     }
     EXPECT_EQ(test::ListarCarpeta(dir.ruta()), "");
 }
+
+// check cleans what killed runs left in the workspace, as every other command's start does:
+// a print killed in the three-run mode leaves its pages in the converter's folder.
+TEST(CliAlmacen, CheckNetejaLesPaginesDUnaImpressioMorta) {
+    test::CarpetaTemporal dir;
+    const auto home = dir / "ws";
+    ASSERT_EQ(Cli({"--home", home.string(), "settings"}).codigo, 0);
+    const auto morta = home / "java" / "temporals" / ".treball-2147483646-x1y2z3";
+    std::filesystem::create_directories(morta);
+    test::EscribirTodo(morta / "Sol 1temp00.xml", "dades personals");
+    TSolicitud::Nueva("AB12-1").Guardar(dir / "bo.zef");
+    EXPECT_EQ(Cli({"--home", home.string(), "check", (dir / "bo.zef").string()}).codigo, 0);
+    EXPECT_FALSE(std::filesystem::exists(morta));
+}

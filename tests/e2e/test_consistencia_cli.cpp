@@ -29,6 +29,8 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using Reloj = std::chrono::steady_clock;
 
+constexpr int kBloqueadaPrueba = 4; // another writer held the document or the settings
+
 namespace {
 
 int Rondas(int porDefecto) {
@@ -339,4 +341,126 @@ TEST_F(Consistencia, AdjuntInterromputNoDeixaCapCopia) {
         EXPECT_TRUE(test::LeerTodo(Doc()) == abans) << "the document changed";
         EXPECT_FALSE(fs::exists(Adjuntos()) && !fs::is_empty(Adjuntos()));
     }
+}
+
+// Two or four writers at once, drawn with a fixed seed from import, attach, obtain-code,
+// settings and edit: every command that reports success has its update in what is left, and a
+// loser exits 4 naming who held the document. VINTARA_RONDAS scales it (the soak target).
+TEST_F(Consistencia, CampanyaDEscriptorsConcurrents) {
+    std::mt19937 azar(20270104);
+    const std::string kLinea = "Consultoria de certificació";
+    constexpr const char* kClaves[] = {"proxy/server", "proxy/user", "acrobat/valor",
+                                       "servlet/certificados"};
+    int exitos = 0, perdedores = 0;
+    for (int ronda = 0, n = Rondas(12); ronda < n; ++ronda) {
+        SCOPED_TRACE("ronda " + std::to_string(ronda));
+        enum Tipo { Importar, Adjuntar, Obtener, Ajuste, Editar };
+        struct Escritor {
+            Tipo tipo;
+            std::string dato; // what it writes: an invoice number, a file, a setting's value
+            std::unique_ptr<test::ProcesoCli> p;
+            test::SalidaProceso r;
+        };
+        const bool presentada = TSolicitud::Cargar(Doc()).Estado() == "Presentada";
+        std::vector<Escritor> escritores;
+        const int cuantos = ronda % 2 ? 4 : 2;
+        bool conAdjunto = false, conCodigo = false;
+        while (static_cast<int>(escritores.size()) < cuantos) {
+            Tipo t = static_cast<Tipo>(std::uniform_int_distribution<int>(0, 4)(azar));
+            // One attach and one obtain-code or edit per round: the last of two would win.
+            if ((t == Adjuntar && conAdjunto) || ((t == Obtener || t == Editar) && conCodigo))
+                t = Importar;
+            conAdjunto |= t == Adjuntar;
+            conCodigo |= t == Obtener || t == Editar;
+            const std::string id =
+                "r" + std::to_string(ronda) + "e" + std::to_string(escritores.size());
+            escritores.push_back({t, id, nullptr, {}});
+        }
+        for (Escritor& e : escritores) {
+            std::vector<std::string> args;
+            switch (e.tipo) {
+            case Importar: {
+                const fs::path csv = dir_.ruta() / ("f" + e.dato + ".csv");
+                test::EscribirTodo(csv, "Num. factura;NIF Proveïdor;Proveïdor;Data factura;"
+                                        "Detall factura;Import base;Import imputat;Import IVA;"
+                                        "Import imputat IVA;Data pagament;Pagat;% altres ajuts\n"
+                                        "F" +
+                                            e.dato +
+                                            ";B17000003;Prov;15/03/2019;Detall;1;1;0;0;"
+                                            "02/04/2019;SI;0\n");
+                args = {"import", "Tel", "P0301", kLinea, csv.string()};
+                break;
+            }
+            case Adjuntar:
+                e.dato = "adj" + e.dato + ".pdf";
+                fs::copy_file(home_ / "informe.pdf", home_ / e.dato);
+                args = {"attach", "Tel", (home_ / e.dato).string()};
+                break;
+            case Obtener:
+                args = {"obtain-code", "Tel"};
+                break;
+            case Ajuste: // a key of its own: two values of one key, the last would win
+                args = {"settings", std::string(kClaves[&e - escritores.data()]) + "=s" + e.dato};
+                break;
+            case Editar:
+                args = {"edit", "Tel"};
+                break;
+            }
+            e.p = std::make_unique<test::ProcesoCli>(Args(args), Entorno());
+        }
+        for (Escritor& e : escritores)
+            e.r = e.p->Esperar();
+
+        TSolicitud s = TSolicitud::Cargar(Doc());
+        const std::string conf = Cli({"settings"}).out;
+        const std::string facturas = [&] {
+            TJustificacion j = TJustificacion::Abrir("Tel", Doc(), true);
+            std::string t;
+            for (const auto& l : j.Lineas())
+                if (l.xmlConcepte == kLinea)
+                    for (int f = 1; f < l.facturas.NumFilas(); ++f)
+                        for (const std::string& c : l.facturas.Fila(f))
+                            t += c + ";";
+            return t;
+        }();
+        for (const Escritor& e : escritores) {
+            SCOPED_TRACE(e.r.err);
+            if (e.r.codigo == kBloqueadaPrueba) {
+                ++perdedores;
+                EXPECT_NE(e.r.err.find("està obert a "), std::string::npos);
+                continue;
+            }
+            if (e.r.codigo != 0)
+                continue; // refused for a reason of its own (presented, not presented)
+            ++exitos;
+            switch (e.tipo) {
+            case Importar:
+                EXPECT_NE(facturas.find("F" + e.dato + ";"), std::string::npos) << facturas;
+                break;
+            case Adjuntar:
+                EXPECT_EQ(s.Campo("ruta"), e.dato);
+                break;
+            case Obtener:
+                EXPECT_EQ(s.Estado(), "Presentada");
+                EXPECT_EQ(s.CodigoZEFOR() + "\n", e.r.out);
+                break;
+            case Ajuste:
+                EXPECT_NE(
+                    conf.find(std::string(kClaves[&e - escritores.data()]) + "=s" + e.dato + "\n"),
+                    std::string::npos)
+                    << conf;
+                break;
+            case Editar:
+                EXPECT_TRUE(presentada);
+                EXPECT_EQ(s.Estado(), "");
+                break;
+            }
+        }
+        ComprobarDocumento();
+        if (s.Estado() == "Presentada" && ronda % 3 == 0) {
+            ASSERT_EQ(Cli({"edit", "Tel"}).codigo, 0);
+        }
+    }
+    EXPECT_GT(exitos, 0);
+    std::printf("èxits %d, perdedors %d\n", exitos, perdedores);
 }

@@ -13,6 +13,7 @@
 #include "model/NormalizarProyecto.h"
 #include "model/XmlEnvio.h"
 #include "operations/PresentarJustificacion.h"
+#include "operations/PresentarSinCodigo.h"
 #include "server/OperacionesServidor.h"
 #include "server/TConfiguracion.h"
 #include "storage/Documento.h"
@@ -99,4 +100,26 @@ TEST(PresentarJustificacion, CliObtenerCodigoValidaPrimeroSinLlamarAlServidor) {
     EXPECT_NE(r.out.find("no pot estar buit"), std::string::npos);
     EXPECT_EQ(agencia.Registro().find("/vintara/obtener"), std::string::npos);
     EXPECT_EQ(TSolicitud::Cargar(c.fichero).CodigoZEFOR(), "");
+}
+
+// Printing without a code after a send that got no answer gives the agency code up: the
+// document is "PresentadaM" under its local code, and nothing offers to resume the other.
+TEST(PresentarJustificacion, SinCodigoDespuesDeUnEnvioSinRespuestaDescartaElDiario) {
+    Caso c(1);
+    GuardarDiario(c.fichero, {"7777", "", IdentidadEnFichero(c.fichero)});
+    TJustificacion j = TJustificacion::Abrir("Prova", c.fichero, false);
+    TEstadoVentana v = EstadoAlAbrir(j, false, false);
+    ASSERT_TRUE(PresentacionPendiente(c.fichero));
+    const auto local = PresentarSinCodigo(c.fichero, j, v);
+    ASSERT_TRUE(local.ok()) << local.error();
+    EXPECT_EQ(TSolicitud::Cargar(c.fichero).Estado(), "PresentadaM");
+    EXPECT_FALSE(fs::exists(FicheroDiario(c.fichero)));
+    EXPECT_FALSE(PresentacionPendiente(c.fichero));
+
+    // A journal left beside a presented document (as an older version did) goes at the first
+    // look, and resuming says there is nothing pending without keeping it.
+    GuardarDiario(c.fichero, {"7777", "", IdentidadEnFichero(c.fichero)});
+    const TPresentacion r = ReprendrePresentacion(c.espacio, c.fichero, j, v, false);
+    EXPECT_EQ(r.mensaje, "Aquesta sol·licitud no té cap presentació pendent.");
+    EXPECT_FALSE(fs::exists(FicheroDiario(c.fichero)));
 }

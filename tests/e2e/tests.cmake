@@ -1,5 +1,5 @@
-# Soak run of the crash-consistency tests: hundreds of kill rounds instead of the few that
-# ctest runs. Not part of any label; run with `cmake --build build --target soak`.
+# Soak run of the crash-consistency tests: hundreds of kill rounds and of concurrent-writer
+# rounds instead of the few that ctest runs. Not part of any label; run with `cmake --build build --target soak`.
 if(TARGET test_consistencia_cli)
   set(VINTARA_SOAK_ENV VINTARA_RECURSOS=${PROJECT_SOURCE_DIR}/resources
       VINTARA_FIXTURES=${PROJECT_SOURCE_DIR}/tests/fixtures VINTARA_BIN=${PROJECT_BINARY_DIR})
@@ -15,6 +15,9 @@ if(TARGET test_consistencia_cli)
     COMMAND ${CMAKE_COMMAND} -E env VINTARA_RONDAS=300 ${VINTARA_SOAK_ENV}
             $<TARGET_FILE:test_consistencia_cli>
             --gtest_filter=Consistencia.MatarEscriptorsEnMomentsAleatorisNoTrencaRes
+    COMMAND ${CMAKE_COMMAND} -E env VINTARA_RONDAS=300 ${VINTARA_SOAK_ENV}
+            $<TARGET_FILE:test_consistencia_cli>
+            --gtest_filter=Consistencia.CampanyaDEscriptorsConcurrents
     ${VINTARA_SOAK_VENTANA}
     DEPENDS test_consistencia_cli vintara-cli vintara-agency
     USES_TERMINAL)

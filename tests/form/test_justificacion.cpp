@@ -357,15 +357,16 @@ TEST(Justificacion, DocumentoGuardadoIgualQueAntes) {
                      Factura("", "F<" + std::to_string(f) + "& «Ç» €", "12,34"));
     ASSERT_TRUE(j.GuardarParticipant(1));
     j.PonerCampo("solmunif", "Girona & <Salt> ·");
+    j.Documento().PonerCabecera("creacion", "2027-01-04T12:00:00Z-0123456789abcdef");
     const std::string huella = TCrypto::HuellaSHA256(j.XmlActual());
     j.GuardarSolicitud(dir / "prova.zef");
     const std::string guardado =
         TCrypto(ClaveCifrado()).DescifrarFicheroAMemoria(dir / "prova.zef");
     if (std::getenv("VINTARA_MOSTRAR_HUELLAS"))
         std::printf("huella %s %s\n", huella.c_str(), TCrypto::HuellaSHA256(guardado).c_str());
-    EXPECT_EQ(huella, "EA85D28576C299ADAFC39D756A584DF685CA64BFC32AAC759130A72F49E38395");
+    EXPECT_EQ(huella, "43C960E6CC621A78F38260E7D4239CC423ECEF881E3A2917DF81A132B0E44208");
     EXPECT_EQ(TCrypto::HuellaSHA256(guardado),
-              "EA85D28576C299ADAFC39D756A584DF685CA64BFC32AAC759130A72F49E38395");
+              "43C960E6CC621A78F38260E7D4239CC423ECEF881E3A2917DF81A132B0E44208");
 }
 
 // The other aids a participant's kept text holds are known from its loading or storing, and

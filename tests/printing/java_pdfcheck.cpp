@@ -11,6 +11,7 @@
 #include "Soporte.h"
 #include "printing/AdjuntoMemoria.h"
 #include "printing/NombreAdjunto.h"
+#include "printing/TextosAdjunto.h"
 
 namespace vintara {
 namespace {
@@ -109,23 +110,31 @@ TEST(ComprobadorJava, AdjuntarConLaHerramientaReal) {
     c.opcionMemoria = "-Xmx128M";
     c.carpetaJava = fs::path(Entorno("VINTARA_PDFCHECK_JAR")).parent_path();
     c.carpetaTemporal = dir.ruta();
+    const std::string noValido = "El fitxer PDF seleccionat no és vàlid";
+    const std::string contrasenya(TextosAdjunto::ConContrasena);
     struct Caso {
         const char* fichero;
-        bool adjunta;
+        std::string refusal; // empty: attached
     } casos[] = {
-        {"reales/itext_comprimit.pdf", true}, // the tool reads what the library cannot
-        {"javascript.pdf", true},             // the tool objects, the library loads it
-        {"truncado.pdf", false},              // both refuse it
-        {"tabla_desplazada.pdf", false},
+        {"reales/itext_comprimit.pdf", ""}, // the tool reads what the library cannot
+        {"javascript.pdf", ""},             // the tool objects, the library loads it
+        {"truncado.pdf", noValido},         // both refuse it
+        {"tabla_desplazada.pdf", noValido},
+        // qpdf --encrypt u o 256: nobody opens it without the password, whatever the library
+        // (which ignores the encryption) reads; with an owner password alone it opens.
+        {"contrasenya_usuari.pdf", contrasenya},
+        {"reales/pdfbox_xifrat.pdf", contrasenya},
+        {"contrasenya_propietari.pdf", ""},
     };
     for (const auto& caso : casos) {
         const auto r = AdjuntarMemoria(dir / "adjunts", Pdf(caso.fichero), c);
-        EXPECT_EQ(r.cambiado, caso.adjunta) << caso.fichero << ": " << r.mensaje;
-        if (!caso.adjunta) {
-            EXPECT_EQ(r.mensaje, "El fitxer PDF seleccionat no és vàlid");
+        EXPECT_EQ(r.cambiado, caso.refusal.empty()) << caso.fichero << ": " << r.mensaje;
+        if (!caso.refusal.empty()) {
+            EXPECT_EQ(r.mensaje, caso.refusal) << caso.fichero;
         }
     }
-    EXPECT_EQ(test::ListarCarpeta(dir / "adjunts"), "itextcomprimit.pdf;javascript.pdf;");
+    EXPECT_EQ(test::ListarCarpeta(dir / "adjunts"),
+              "contrasenyapropietari.pdf;itextcomprimit.pdf;javascript.pdf;");
 }
 
 } // namespace

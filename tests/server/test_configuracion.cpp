@@ -172,7 +172,9 @@ TEST(Configuracion, OrdenSettingsMuestraSinClaveYCambia) {
     EXPECT_EQ(TConfiguracion::Leer(e.Conf()).Valor("proxy", "pwd"), "s3cret");
 
     const std::string antes = test::LeerTodo(e.Conf());
-    for (const char* malo : {"sense-igual", "altre/x=1", "proxy/=1", "proxy/a.b=1", "/x=1"}) {
+    // A key no program reads (servlet/host) would be stored and silently ignored.
+    for (const char* malo : {"sense-igual", "altre/x=1", "proxy/=1", "proxy/a.b=1", "/x=1",
+                             "servlet/host=10.0.0.1", "proxy/Server=x"}) {
         r = test::Cli({"--home", home, "settings", "servlet/puerto=1", malo});
         EXPECT_EQ(r.codigo, 2) << malo;
     }

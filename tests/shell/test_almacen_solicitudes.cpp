@@ -41,6 +41,7 @@ protected:
 
 struct PreguntasGuion : PreguntasImportacion, PreguntasExportacion {
     std::deque<bool> sobreescribir;
+    bool continuarPendiente = false;
     std::deque<std::optional<std::string>> nombres;
     std::optional<fs::path> guardarComo;
     std::vector<std::string> preguntas;
@@ -58,6 +59,10 @@ struct PreguntasGuion : PreguntasImportacion, PreguntasExportacion {
         auto r = nombres.front();
         nombres.pop_front();
         return r;
+    }
+    bool ContinuarConPendiente(const std::string& texto) override {
+        preguntas.push_back(texto);
+        return continuarPendiente;
     }
     bool Sobreescribir(const fs::path& p) override { return Sobreescribir(p.filename().string()); }
     std::optional<fs::path> GuardarComo(const fs::path&) override {
@@ -153,25 +158,27 @@ TEST_F(Almacen, RenombrarNoPisaUnaCarpetaAjena) {
 }
 
 TEST_F(Almacen, EliminarBorraFicheroYAnexos) {
+    PreguntasGuion p;
     Crear("A");
     Anexo("A", "f.pdf", "1");
-    ASSERT_TRUE(almacen.Eliminar("A"));
+    ASSERT_TRUE(almacen.Eliminar("A", p));
     EXPECT_FALSE(fs::exists(almacen.Fichero("A")));
     EXPECT_FALSE(fs::exists(almacen.CarpetaAnexos("A")));
-    EXPECT_EQ(almacen.Eliminar("A").error(), tx::NoEliminadas);
+    EXPECT_EQ(almacen.Eliminar("A", p).error(), tx::NoEliminadas);
     // Without its document a folder of that name is not touched.
     Anexo("B", "f.pdf", "1");
-    EXPECT_FALSE(almacen.Eliminar("B"));
+    EXPECT_FALSE(almacen.Eliminar("B", p));
     EXPECT_TRUE(fs::exists(almacen.CarpetaAnexos("B") / "f.pdf"));
 }
 
 // A document another window or command holds is neither renamed nor deleted under it; the
 // refusal says who holds it, and once released both go through.
 TEST_F(Almacen, DocumentoObertNoEsReanomenaNiSuprimeix) {
+    PreguntasGuion p;
     Crear("A");
     {
         const TBloqueo obert = TBloqueo::Tomar(almacen.Fichero("A"), "La sol·licitud A");
-        for (const Estado& e : {almacen.Renombrar("A", "B"), almacen.Eliminar("A")}) {
+        for (const Estado& e : {almacen.Renombrar("A", "B"), almacen.Eliminar("A", p)}) {
             ASSERT_FALSE(e);
             EXPECT_NE(e.error().find("obert"), std::string::npos) << e.error();
         }
@@ -179,7 +186,7 @@ TEST_F(Almacen, DocumentoObertNoEsReanomenaNiSuprimeix) {
         EXPECT_FALSE(fs::exists(almacen.Fichero("B")));
     }
     ASSERT_TRUE(almacen.Renombrar("A", "B"));
-    ASSERT_TRUE(almacen.Eliminar("B"));
+    ASSERT_TRUE(almacen.Eliminar("B", p));
 }
 
 TEST_F(Almacen, ExportarEImportarRestauranDocumentoYAnexos) {
@@ -193,7 +200,7 @@ TEST_F(Almacen, ExportarEImportarRestauranDocumentoYAnexos) {
     EXPECT_EQ(test::LeerTodo(fuera / "A.ZEF"), bytes);
     EXPECT_EQ(test::LeerTodo(fuera / "A" / "f.pdf"), "anexo");
 
-    ASSERT_TRUE(almacen.Eliminar("A"));
+    ASSERT_TRUE(almacen.Eliminar("A", p));
     auto r = almacen.Importar({fuera / "A.ZEF"}, p);
     ASSERT_TRUE(r.ok()) << r.error();
     EXPECT_EQ(r.valor(), std::vector<std::string>{"A"});

@@ -27,11 +27,17 @@ TEST(Documento, NuevoTieneSoloLaCabeceraEnOrden) {
     TSolicitud s = TSolicitud::Nueva("ABC12-345");
     const std::string xml = s.Serializar();
     const auto hash = s.Cabecera("hash");
+    // creacion follows the six elements: the document's own, so that no side file of another
+    // document of its name is taken for its own.
+    const auto creacion = s.Cabecera("creacion");
     EXPECT_EQ(xml, "<?xml version=\"1.0\" encoding=\"UTF-8\"?><solicitud><cabecera>"
                    "<versionform>VNT12</versionform><versionproy>06/07/2012</versionproy>"
                    "<version>2.3</version><hash>" +
-                       hash + "</hash><estado/><codigoZEFOR/></cabecera></solicitud>");
+                       hash + "</hash><estado/><codigoZEFOR/><creacion>" + creacion +
+                       "</creacion></cabecera></solicitud>");
     EXPECT_EQ(hash.size(), 64u);
+    EXPECT_EQ(creacion.size(), 37u) << creacion;
+    EXPECT_NE(TSolicitud::Nueva("ABC12-345").Cabecera("creacion"), creacion);
     EXPECT_FALSE(s.TieneDatos());
 }
 
@@ -39,8 +45,8 @@ TEST(Documento, LaHuellaSeCalculaConHashVacio) {
     TSolicitud s = TSolicitud::Nueva("XY07-1");
     const std::string sinHash =
         "<solicitud><cabecera><versionform>VNT07</versionform><versionproy>06/07/2012"
-        "</versionproy><version>2.3</version><hash/><estado/><codigoZEFOR/></cabecera>"
-        "</solicitud>";
+        "</versionproy><version>2.3</version><hash/><estado/><codigoZEFOR/><creacion>" +
+        s.Cabecera("creacion") + "</creacion></cabecera></solicitud>";
     EXPECT_EQ(s.Cabecera("hash"), TCrypto::HuellaSHA256(sinHash));
     // Recomputing on an unchanged document gives the same stamp; a change gives another.
     EXPECT_EQ(s.CalcularHuella(), s.Cabecera("hash"));
@@ -91,6 +97,12 @@ TEST(Documento, DuplicarVaciaEstadoYCodigoConHuellaNueva) {
     EXPECT_EQ(c.Campo("codZEFOR_S_1"), "Z9"); // only Edit empties these
     EXPECT_EQ(c.Cabecera("hash"), c.CalcularHuella());
     EXPECT_EQ(TSolicitud::Cargar(f).Estado(), "Presentada");
+    // The copy is another document: a creation of its own, the original keeps having none.
+    EXPECT_FALSE(c.Cabecera("creacion").empty());
+    EXPECT_EQ(TSolicitud::CabeceraEnFichero(f, "creacion"), "");
+    EditarSolicitud(dir / "copia.zef");
+    EXPECT_EQ(TSolicitud::CabeceraEnFichero(dir / "copia.zef", "creacion"),
+              c.Cabecera("creacion")); // Edit keeps it: still the same document
 }
 
 TEST(Documento, ComprobarSolicitud) {
@@ -268,4 +280,41 @@ TEST(Documento, CampoEnFicheroNoLeeMasAllaDeLosCampos) {
         EXPECT_STREQ(e.what(),
                      "El fitxer no és un document de Vintara (falta l'element solicitud).");
     }
+}
+
+// What cannot be opened again is never written: a save over the limit is refused before a
+// byte reaches the disk, and the file stays the one there was.
+TEST(Documento, UnDesatQuePassariaElLimitEsRebutjaSenseTocarElFitxer) {
+    test::CarpetaTemporal dir;
+    const fs::path f = dir / "doc.zef";
+    TSolicitud s = TSolicitud::Nueva("AB12-1");
+    s.Guardar(f);
+    const std::string abans = test::LeerTodo(f);
+    FijarLimiteGuardadoParaPruebas(64 * 1024);
+    const std::string gran(70 * 1024, 'x');
+    const std::string cella(40 * 1024, 'y');
+    const TTablaExterna externa{
+        "grid", 2, [&](std::size_t, std::size_t c) { return c == 0 ? &cella : nullptr; }};
+    for (const TTablaExterna* e : {static_cast<const TTablaExterna*>(nullptr), &externa}) {
+        SCOPED_TRACE(e ? "taula externa" : "arbre");
+        TSolicitud t = TSolicitud::Cargar(f);
+        if (!e)
+            t.PonerCampo("solnom", gran);
+        try {
+            t.Guardar(f, e);
+            ADD_FAILURE() << "desat";
+        } catch (const ErrorDemasiadoGrande& err) {
+            EXPECT_NE(std::string(err.what()).find("més del que es pot tornar a obrir"),
+                      std::string::npos)
+                << err.what();
+        }
+        EXPECT_EQ(test::LeerTodo(f), abans);
+        EXPECT_EQ(test::ListarCarpeta(dir.ruta()), "doc.zef;");
+    }
+    // Just under it, it saves and opens again.
+    TSolicitud t = TSolicitud::Cargar(f);
+    t.PonerCampo("solnom", std::string(60 * 1024, 'z'));
+    EXPECT_NO_THROW(t.Guardar(f));
+    EXPECT_EQ(TSolicitud::Cargar(f).Campo("solnom").size(), 60u * 1024);
+    FijarLimiteGuardadoParaPruebas(0);
 }

@@ -16,15 +16,19 @@ bool EsNumero(const std::string& t) {
 
 } // namespace
 
-std::optional<GastosAbiertos> AbrirGastos(const Contexto& ctx, const std::string& nombre) {
+std::optional<GastosAbiertos> AbrirGastos(const Contexto& ctx, const std::string& nombre,
+                                          bool escribir) {
     auto d = DocumentoExistente(ctx, nombre);
     if (!d)
         return std::nullopt;
+    std::optional<TBloqueo> escritor;
+    if (escribir)
+        escritor = BloquearDocumento(*d);
     // The submission mode only changes what the window shows, never the expense data.
     TJustificacion j = TJustificacion::Abrir(d->nombre, d->fichero, false);
     const std::string estado = j.Documento().Estado();
     const bool bloqueado = estado == EstadoPresentada || estado == EstadoPresentadaM;
-    return GastosAbiertos{std::move(*d), std::move(j), bloqueado};
+    return GastosAbiertos{std::move(*d), std::move(j), bloqueado, std::move(escritor)};
 }
 
 bool ElegirParticipante(const Contexto& ctx, TJustificacion& j, const std::string& texto) {

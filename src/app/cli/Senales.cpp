@@ -11,6 +11,10 @@
 namespace vintara::cli {
 namespace {
 
+// Long enough for a command to end through its failure path (an exchange cancelled, an
+// outside program stopped, temporary files removed).
+constexpr int kSegundosGracia = 3;
+
 sigset_t Atendidas() {
     sigset_t s;
     sigemptyset(&s);
@@ -27,20 +31,18 @@ void InstalarSenales() {
     // Blocked in every thread; one thread takes them in order.
     pthread_sigmask(SIG_BLOCK, &senales, nullptr);
     std::thread([] {
-        for (;;) {
-            int senal = 0;
-            if (sigwait(&senales, &senal) != 0)
-                continue;
-            if (InterrupcionPedida()) {
-                // Asked twice: the user wants out now. What a killed run leaves behind is
-                // removed at the next start.
-                signal(senal, SIG_DFL);
-                pthread_sigmask(SIG_UNBLOCK, &senales, nullptr);
-                raise(senal);
-                _exit(128 + senal);
-            }
-            PedirInterrupcion(senal);
+        int senal = 0;
+        while (sigwait(&senales, &senal) != 0) {
         }
+        PedirInterrupcion(senal);
+        // The command stops at its next look at the request; one that cannot look (blocked
+        // in a system call, deep in a computation) is ended after a grace, or at once by a
+        // second signal. What a killed run leaves behind is removed at the next start, and
+        // every save is atomic, so no document is left half-written.
+        const timespec gracia{kSegundosGracia, 0};
+        siginfo_t info{};
+        const int segunda = sigtimedwait(&senales, &info, &gracia);
+        TerminarPorSenal(segunda > 0 ? segunda : senal);
     }).detach();
 }
 

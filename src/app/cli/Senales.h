@@ -1,8 +1,8 @@
 #pragma once
 // Ctrl+C (SIGINT), SIGTERM and SIGHUP in vintara-cli: the first asks the running command to
 // stop (server exchanges and outside programs end at once through their failure paths, so
-// temporary files are removed and no document is left half-written); a second one ends the
-// process at once.
+// temporary files are removed and no document is left half-written); a second one, or a few
+// seconds without the command ending, ends the process.
 namespace vintara::cli {
 
 // Call first in main(), before any thread exists.

@@ -1,13 +1,25 @@
 // check: tells whether an encrypted document belongs to this program and version.
+#include <filesystem>
 #include <ostream>
 
 #include "app/cli/Comandos.h"
+#include "shell/LimpiezaArranque.h"
 #include "storage/Documento.h"
+#include "storage/EspacioTrabajo.h"
 
 namespace vintara::cli {
 namespace {
 
 int Comprobar(Contexto& ctx) {
+    // What killed runs left in the workspace (a print's pages among them) goes now, as every
+    // other command does; a check of a file alone does not lay out a workspace for it.
+    try {
+        const EspacioTrabajo espacio(EspacioTrabajo::Elegir(ctx.home));
+        std::error_code ec;
+        if (std::filesystem::is_directory(espacio.Raiz(), ec))
+            LimpiarRestos(espacio);
+    } catch (const std::exception&) {
+    }
     try {
         ctx.out << NombreResultado(ComprobarSolicitud(ctx.args[0])) << "\n";
     } catch (const std::exception& e) {

@@ -39,7 +39,7 @@ int Importar(Contexto& ctx) {
                                      " no és vàlid");
     }
     try {
-        auto g = AbrirGastos(ctx, args[0]);
+        auto g = AbrirGastos(ctx, args[0], true);
         if (!g)
             return kFallo;
         TPerfilImportacion perfil;
@@ -109,6 +109,8 @@ int Importar(Contexto& ctx) {
                                             : " amb errors no s'han importat");
         ctx.err << ".\n";
         return c.Rechazadas() > 0 ? kErroresValidacion : kExito;
+    } catch (const ErrorBloqueado&) {
+        throw;
     } catch (const std::exception& e) {
         ctx.err << "No s'ha pogut importar el fitxer: " << e.what() << "\n";
         return kFallo;

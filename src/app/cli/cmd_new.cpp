@@ -11,6 +11,7 @@
 #include "form/ModosJustificacion.h"
 #include "model/NormalizarProyecto.h"
 #include "server/OperacionesServidor.h"
+#include "shell/AlmacenSolicitudes.h"
 #include "shell/NombreSolicitud.h"
 #include "storage/BloqueoFichero.h"
 #include "storage/EspacioTrabajo.h"
@@ -41,6 +42,9 @@ int Nueva(Contexto& ctx) {
             ctx.err << "Existeix una sol·licitud amb aquest nom.\n";
             return kFallo;
         }
+        // A journal or recovery copy left under the name by a vanished document is not this
+        // one's.
+        TAlmacenSolicitudes(espacio.RutaSolicitudes()).LimpiarRestos(nombre.valor());
         std::optional<TXml> recibido;
         if (desdeFichero) {
             recibido = TXml::Leer(LeerFichero(*proyectoGuardado));

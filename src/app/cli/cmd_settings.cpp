@@ -11,16 +11,8 @@ namespace {
 
 bool ClaveValida(const std::string& clave) {
     const auto barra = clave.find('/');
-    if (barra == std::string::npos || barra == 0 || barra + 1 == clave.size())
-        return false;
-    const std::string grupo = clave.substr(0, barra);
-    if (grupo != "proxy" && grupo != "servlet" && grupo != "acrobat" && grupo != "java" &&
-        grupo != "recuperacio" && grupo != "idioma")
-        return false;
-    for (const char c : clave.substr(barra + 1))
-        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')))
-            return false;
-    return true;
+    return barra != std::string::npos && ClaveConocida(std::string_view(clave).substr(0, barra),
+                                                       std::string_view(clave).substr(barra + 1));
 }
 
 int Configuracion(Contexto& ctx) {
@@ -38,7 +30,9 @@ int Configuracion(Contexto& ctx) {
         const auto igual = a.find('=');
         const std::string clave = a.substr(0, igual);
         if (igual == std::string::npos || !ClaveValida(clave))
-            return ErrorUso(ctx, "«" + a + "» no és GRUP/ELEMENT=VALOR d'un grup conegut");
+            return ErrorUso(ctx, "«" + a +
+                                     "» no és GRUP/ELEMENT=VALOR d'un valor de la "
+                                     "configuració (els que mostra «vintara-cli settings»)");
         cambios.emplace_back(clave, a.substr(igual + 1));
     }
     ModificarConfiguracion(conf, [&](TConfiguracion& c) {
@@ -56,7 +50,7 @@ const UsoCli kUsoConfiguracion{
     .descripcion = "Mostra la configuració (la contrasenya del servidor intermediari, amagada) "
                    "o en canvia els valors indicats.\nGrups: proxy, servlet, acrobat, java, "
                    "recuperacio, idioma (idioma/valor=cat, es o auto: el de l'entorn).",
-    .argumentos = {{"GRUP/ELEMENT=VALOR", "Valor que es desa; per exemple, proxy/host=10.0.0.1 o "
+    .argumentos = {{"GRUP/ELEMENT=VALOR", "Valor que es desa; per exemple, proxy/server=10.0.0.1 o "
                                           "recuperacio/minuts=0."}},
     .minimo = 0,
     .maximo = kSinLimite,

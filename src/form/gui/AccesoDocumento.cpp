@@ -75,18 +75,25 @@ int MinutosRecuperacionEspacio(const EspacioTrabajo& espacio) {
 void OfrecerRecuperacion(QWidget* padre, const std::filesystem::path& fichero,
                          const std::string& nombre) {
     std::optional<TCopiaRecuperacion> copia;
+    std::string desadaDespues;
     try {
-        copia = LeerRecuperacion(fichero);
+        // A copy of another document of this name goes without a word.
+        auto propia = RecuperacionPropia(fichero);
+        if (!propia)
+            return;
+        copia = std::move(propia->copia);
+        if (propia->desadaDespues)
+            desadaDespues = " La sol·licitud s'ha desat després de fer-se la còpia: si la "
+                            "recupereu, es perdran els canvis desats després.";
     } catch (const std::exception& e) {
         Avisos::Actual().Informar(padre, e.what(), IconoAviso::Advertencia);
         return;
     }
-    if (!copia)
-        return;
     const std::string cap = "S'ha trobat una còpia de recuperació de la sol·licitud " + nombre +
                             " del " + copia->fecha +
                             ", amb canvis que no es van arribar a desar (la finestra no es va "
-                            "tancar normalment).";
+                            "tancar normalment)." +
+                            desadaDespues;
     try {
         if (Avisos::Actual().Preguntar(padre, cap + "\n\nVoleu veure què canvia respecte de la "
                                                     "sol·licitud desada?")) {

@@ -1,6 +1,7 @@
 #include "form/gui/Autoguardado.h"
 
 #include "storage/CopiaRecuperacion.h"
+#include "storage/IdentidadDocumento.h"
 
 namespace vintara {
 
@@ -19,7 +20,9 @@ void TAutoguardado::Ahora() {
         const auto xml = fuente_();
         if (!xml || *xml == ultima_)
             return;
-        GuardarRecuperacion(documento_(), *xml);
+        // The window holds the document's lock: the file is the version its changes are on.
+        const std::filesystem::path f = documento_();
+        GuardarRecuperacion(f, *xml, IdentidadEnFichero(f));
         ultima_ = *xml;
     } catch (const std::exception&) {
         // A copy that cannot be written now is tried again at the next tick; the document

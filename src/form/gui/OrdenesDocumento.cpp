@@ -41,7 +41,7 @@ TOrdenesDocumento::TOrdenesDocumento(QWidget* ventana, TSolicitudVentana& solici
 
 void TOrdenesDocumento::CambiarNombre(const std::string& nuevo) {
     s_.nombre = nuevo;
-    ventana_->setWindowTitle(QTexto("Sol·licitud-" + nuevo));
+    ventana_->setWindowTitle(QTexto("Sol·licitud: " + nuevo));
 }
 
 void TOrdenesDocumento::AsignarDatosProyecto(const TXml& datos) {

@@ -28,7 +28,7 @@ public:
     void PonerConsultaTelematica(ConsultaTelematica consulta) { consulta_ = std::move(consulta); }
     // Project data fetched by "Nova": the next opening makes a new document of them.
     void AsignarDatosProyecto(const TXml& datos);
-    // The new name and the caption "Sol·licitud-" + name.
+    // The new name and the caption "Sol·licitud: " + name.
     void CambiarNombre(const std::string& nuevo);
     bool Abrir(const std::string& nombre);
     void Guardar();
@@ -39,6 +39,7 @@ public:
     void Editar();
     // Open only to look at it: nothing may be written.
     bool SoloLectura() const { return acceso_.soloLectura; }
+    TBloqueo* Bloqueo() { return acceso_.bloqueo ? &*acceso_.bloqueo : nullptr; }
     // Closed on purpose: the attachment's leftovers and the recovery copy go.
     void AlCerrar();
 

@@ -384,6 +384,8 @@ void TPaginasVentana::ElegirFecha(const std::string& nombre) {
 void TPaginasVentana::Volcar() {
     if (!s_.j)
         return;
+    if (accionDesa_) // a locked document has nothing to save
+        accionDesa_->setEnabled(!s_.estado.bloqueado);
     for (const auto& [nombre, w] : controles_) {
         const TEstadoCampo& e = s_.estado.Campo(nombre);
         const QString valor = QTexto(s_.j->Campo(nombre));

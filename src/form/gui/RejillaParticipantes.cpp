@@ -84,7 +84,8 @@ void TRejillaParticipantes::Volcar() {
 void TRejillaParticipantes::Desa() {
     if (!s_.j)
         return;
-    if (s_.Estado() == EstadoPresentada) {
+    if (s_.estado.bloqueado || s_.Estado() == EstadoPresentada ||
+        s_.Estado() == EstadoPresentadaM) {
         Avisos::Actual().Informar(ventana_, std::string(TextoDocumentoBloqueado));
         return;
     }

@@ -1,4 +1,6 @@
 #include "form/gui/TFErrores.h"
+#include "storage/EscrituraAtomica.h"
+#include "storage/Utilidades/Ficheros.h"
 
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -127,8 +129,11 @@ void TFErrores::Imprimir() {
     try {
         const std::string html = HtmlErrores(lista_);
         const auto ruta = principal_.Espacio().Raiz() / "errores.html";
-        std::ofstream f(ruta, std::ios::binary | std::ios::trunc);
-        f << html;
+        try { // private: the list names the applicant's data
+            EscribirFicheroAtomico(ruta, html);
+            HacerPrivado(ruta);
+        } catch (const std::exception&) {
+        }
         QTextDocument documento;
         documento.setHtml(QString::fromUtf8(html.data(), static_cast<qsizetype>(html.size())));
         QPrinter impresora(QPrinter::HighResolution);

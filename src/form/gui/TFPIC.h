@@ -47,6 +47,7 @@ public:
     QWidget* Widget() override { return this; }
     std::string NombreDocumento() const override { return s_.nombre; }
     void CambiarNombre(const std::string& nuevo) override { ordenes_.CambiarNombre(nuevo); }
+    TBloqueo* BloqueoDocumento() override { return ordenes_.Bloqueo(); }
     std::string EstadoDocumento() const override { return s_.Estado(); }
     std::string CodigoTOLVI() const override;
     bool Telematica() const override { return s_.telematico; }

@@ -7,6 +7,10 @@
 
 namespace vintara {
 
+bool PreguntarPendientePanel(QWidget* padre, const std::string& texto) {
+    return Avisos::Actual().Preguntar(padre, texto, IconoAviso::Advertencia);
+}
+
 bool PreguntasPanelImportacion::Sobreescribir(const std::string& nombre) {
     return Avisos::Actual().Preguntar(padre_, "Ja hi ha una sol·licitud amb el nom '" + nombre +
                                                   "'. Desitja sobreescriure-la?");

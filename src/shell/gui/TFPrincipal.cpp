@@ -379,7 +379,8 @@ void TFPrincipal::Panel() {
 void TFPrincipal::Guardar() {
     Comando(this, [this] {
         TVentanaDocumento* v = VentanaActiva();
-        if (!v || Bloqueada(*v) || !v->SalirDelCampo())
+        // Printed without a code, the document is locked as well: nothing to save.
+        if (!v || Bloqueada(*v) || v->EstadoDocumento() == EstadoPresentadaM || !v->SalirDelCampo())
             return;
         v->GuardarParticipantActual();
         v->GuardarSolicitud();

@@ -315,7 +315,8 @@ void TUPanel::Eliminar() {
         Mensaje(tx::EliminarAbierta);
         return;
     }
-    Estado e = almacen_.Eliminar(nombre);
+    PreguntaPendientePanel pendiente(this);
+    Estado e = almacen_.Eliminar(nombre, pendiente);
     Refrescar();
     if (!e)
         Mensaje(e.error());
@@ -348,7 +349,12 @@ void TUPanel::Renombrar() {
     TFRenombre dialogo(almacen_, nombre, this);
     if (Avisos::Actual().Ejecutar(dialogo) == QDialog::Accepted) {
         const std::string nuevo = dialogo.Nombre();
-        if (Estado e = almacen_.Renombrar(nombre, nuevo); !e) {
+        // A window of this application that has it open hands its lock over and takes the
+        // new name with it.
+        TVentanaDocumento* abierta = principal_.VentanaDe(nombre);
+        if (Estado e =
+                almacen_.Renombrar(nombre, nuevo, abierta ? abierta->BloqueoDocumento() : nullptr);
+            !e) {
             Mensaje(e.error());
             return;
         }

@@ -3,6 +3,7 @@
 // window implements it; the main window only checks its guards and delegates the work.
 #include <string>
 
+#include "storage/BloqueoFichero.h"
 #include "storage/Xml.h"
 
 class QUndoStack;
@@ -18,8 +19,11 @@ public:
     virtual QWidget* Widget() = 0;
 
     virtual std::string NombreDocumento() const = 0;
-    // After a rename: the new name and the caption "Sol·licitud-" + name.
+    // After a rename: the new name and the caption "Sol·licitud: " + name.
     virtual void CambiarNombre(const std::string& nuevo) = 0;
+    // The document's lock the window holds (none when it only shows it): a rename from the
+    // panel moves it to the new name.
+    virtual TBloqueo* BloqueoDocumento() { return nullptr; }
     // "", "Presentada" or "PresentadaM" (mirrors the header's estado).
     virtual std::string EstadoDocumento() const = 0;
     // Text of the agency-code field codZEFOR_S_1.

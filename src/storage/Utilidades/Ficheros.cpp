@@ -97,7 +97,9 @@ std::optional<TSello> SelloFichero(const std::filesystem::path& ruta) {
 TLecturaFichero::TLecturaFichero(const std::filesystem::path& ruta, std::uintmax_t limite,
                                  std::string textoExcesivo, TSello* sello)
     : ruta_(ruta), limite_(limite), textoExcesivo_(std::move(textoExcesivo)) {
-    fd_ = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without blocking: opening a FIFO would wait for a writer that may never come. A regular
+    // file reads the same either way, and anything else is refused before a byte is read.
+    fd_ = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd_ < 0)
         FallarLectura();
     struct stat st {};
@@ -105,6 +107,7 @@ TLecturaFichero::TLecturaFichero(const std::filesystem::path& ruta, std::uintmax
         ::close(fd_);
         FallarLectura();
     }
+    ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
     tamano_ = static_cast<std::uintmax_t>(st.st_size);
     if (tamano_ > limite_) {
         ::close(fd_);
@@ -139,6 +142,17 @@ std::size_t TLecturaFichero::Leer(char* destino, std::size_t n) {
     if (leidos_ > limite_) // grew while being read
         throw ErrorVintara(textoExcesivo_);
     return hecho;
+}
+
+void HacerPrivado(const std::filesystem::path& ruta) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::file_status st = fs::symlink_status(ruta, ec);
+    if (fs::is_regular_file(st))
+        fs::permissions(ruta, fs::perms::owner_read | fs::perms::owner_write,
+                        fs::perm_options::replace, ec);
+    else if (fs::is_directory(st))
+        fs::permissions(ruta, fs::perms::owner_all, fs::perm_options::replace, ec);
 }
 
 std::string LeerFichero(const std::filesystem::path& ruta) {

@@ -59,6 +59,9 @@ std::string LeerFichero(const std::filesystem::path& ruta);
 // (ErrorVintara(textoExcesivo)), and giving the stamp of the version read.
 std::string LeerFichero(const std::filesystem::path& ruta, std::uintmax_t limite,
                         const std::string& textoExcesivo, TSello* sello = nullptr);
+// Readable by its owner only: a regular file 0600, a folder 0700 (it may hold personal data,
+// whatever mode it was created or found with). Anything else is left alone; never throws.
+void HacerPrivado(const std::filesystem::path& ruta);
 // Folder of the system's fonts, ending with "/".
 std::string CarpetaFuentes();
 

@@ -136,7 +136,7 @@ private slots:
         // A run killed after the agency gave the code and before it answered the data.
         const auto codigo = PedirCodigo(*espacio, "VNT12", "B12345674");
         QVERIFY(codigo);
-        GuardarDiario(doc, {*codigo, "15/12/2026 10:00"});
+        GuardarDiario(doc, {*codigo, "15/12/2026 10:00", IdentidadEnFichero(doc)});
 
         {
             // Later, then discard: the journal stays, then goes; the document never changes.
@@ -199,7 +199,7 @@ private slots:
             delete v;
         }
         const fs::path altre = Crear("Altra");
-        GuardarDiario(altre, {"1234", ""});
+        GuardarDiario(altre, {"1234", "", IdentidadEnFichero(altre)});
         AvisosGuion avisos;
         avisos.respuestas = {RespuestaAviso::No, RespuestaAviso::Si};
         TFPIC* v = Abrir("Altra");

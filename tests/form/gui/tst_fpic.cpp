@@ -30,6 +30,7 @@
 #include "expenses/gui/TTablaGasto.h"
 #include "form/Justificacion.h"
 #include "form/TablasJustificacion.h"
+#include "form/TextosVentana.h"
 #include "form/gui/ControlesCampo.h"
 #include "form/gui/TFErrores.h"
 #include "form/gui/TFPIC.h"
@@ -582,6 +583,32 @@ private slots:
         QCOMPARE(d.CodigoZEFOR(), std::string());
         for (TFrameDespesa* f : v->Frames())
             QVERIFY(f->Tabla(ListaGasto::Facturas)->isEnabled());
+    }
+
+    // Printed without a code, the document is as locked as a presented one: neither
+    // "Desa participant" (Ctrl+D) nor Ctrl+S rewrites it, and the page's button is off.
+    void presentadaMNoEsReescriu() {
+        Crear("Prova");
+        {
+            TSolicitud d = TSolicitud::Cargar(espacio->Documento("Prova"));
+            d.PonerCabecera("estado", "PresentadaM");
+            d.PonerCabecera("codigoZEFOR", "L123456");
+            d.Guardar(espacio->Documento("Prova"));
+        }
+        const std::string antes = test::LeerTodo(espacio->Documento("Prova"));
+        AvisosGuion avisos;
+        TFPIC* v = Abrir("Prova");
+        QAction* desa = v->findChild<QAction*>(QStringLiteral("Guardar"));
+        QVERIFY(desa);
+        QVERIFY(!desa->isEnabled());
+        desa->trigger(); // off: nothing happens
+        QVERIFY(avisos.Textos().isEmpty());
+        desa->setEnabled(true); // reached all the same, the command itself refuses
+        desa->trigger();
+        QCOMPARE(avisos.Textos(), QStringList{QTexto(TextoDocumentoBloqueado)});
+        principal->Guardar();
+        QVERIFY(test::LeerTodo(espacio->Documento("Prova")) == antes);
+        QCOMPARE(avisos.imprevistos, 0);
     }
 
     void obtenerCodigoCanceladoNoCambiaNada() {

@@ -90,7 +90,7 @@ private slots:
             // Discarded: the document opens as it was saved.
             TSolicitud s = TSolicitud::Cargar(doc);
             s.PonerCampo("solnif", "X1");
-            GuardarRecuperacion(doc, s.Serializar());
+            GuardarRecuperacion(doc, s.Serializar(), IdentidadEnFichero(doc));
             AvisosGuion avisos;
             avisos.respuestas = {RespuestaAviso::No, RespuestaAviso::No};
             TFPIC* v = Abrir("Prova");

@@ -2,6 +2,7 @@
 // A document window for the main window's and the panel's tests: records what it is asked.
 #include <QCloseEvent>
 #include <QWidget>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,12 +36,14 @@ public:
     bool tieneDatos = false;
     bool telematica = false;
     std::vector<std::string> llamadas;
+    std::optional<TBloqueo> bloqueo; // the document's lock, as a real window holds it
 
     QWidget* Widget() override { return this; }
+    TBloqueo* BloqueoDocumento() override { return bloqueo ? &*bloqueo : nullptr; }
     std::string NombreDocumento() const override { return nombre; }
     void CambiarNombre(const std::string& n) override {
         nombre = n;
-        setWindowTitle(QString::fromStdString("Sol·licitud-" + n));
+        setWindowTitle(QString::fromStdString("Sol·licitud: " + n));
     }
     std::string EstadoDocumento() const override { return estado; }
     std::string CodigoTOLVI() const override { return codigo; }

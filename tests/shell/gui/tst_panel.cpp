@@ -8,6 +8,7 @@
 
 #include "Soporte.h"
 #include "VentanaFalsa.h"
+#include "server/DiarioPresentacion.h"
 #include "shell/TextosPanel.h"
 #include "shell/gui/AvisosGuion.h"
 #include "shell/gui/TFRenombre.h"
@@ -125,9 +126,14 @@ private slots:
         QCOMPARE(avisos.Textos(), QStringList{Q(tx::YaExisteRenombre)});
         QVERIFY(fs::exists(panel.Almacen().Fichero("A")));
 
-        // An open window follows the new name.
+        // An open window (holding the lock) follows the new name, and so do its lock and the
+        // pending submission.
         auto* v = new test::VentanaFalsa(*principal);
         v->nombre = "A";
+        v->bloqueo = TBloqueo::Intentar(panel.Almacen().Fichero("A"));
+        QVERIFY(v->bloqueo);
+        const fs::path fa = panel.Almacen().Fichero("A");
+        GuardarDiario(fa, {"5555", "", IdentidadEnFichero(fa)});
         principal->MostrarVentanaDocumento(v);
         avisos.dialogos.push_back([](QDialog& d) {
             auto& r = static_cast<TFRenombre&>(d);
@@ -139,7 +145,12 @@ private slots:
         panel.Renombrar();
         QCOMPARE(panel.NombresMostrados(), (std::vector<std::string>{"B", "Nounom"}));
         QCOMPARE(v->nombre, std::string("Nounom"));
-        QCOMPARE(v->windowTitle(), QStringLiteral("Sol·licitud-Nounom"));
+        QCOMPARE(v->windowTitle(), QStringLiteral("Sol·licitud: Nounom"));
+        QVERIFY(v->bloqueo && v->bloqueo->Fichero() == panel.Almacen().Fichero("Nounom"));
+        QVERIFY(TitularBloqueo(panel.Almacen().Fichero("Nounom")));
+        QVERIFY(!TitularBloqueo(fa));
+        QCOMPARE(panel.Almacen().Pendiente("Nounom")->codigo, std::string("5555"));
+        QVERIFY(!fs::exists(FicheroDiario(fa)));
         QCOMPARE(avisos.imprevistos, 0);
     }
 
@@ -162,6 +173,22 @@ private slots:
         panel.Eliminar(); // Yes
         QVERIFY(!fs::exists(panel.Almacen().Fichero("B")));
         QCOMPARE(panel.NombresMostrados(), std::vector<std::string>{"A"});
+
+        // A pending submission is asked about, with its code; No keeps everything.
+        Crear("C");
+        const fs::path fc = panel.Almacen().Fichero("C");
+        GuardarDiario(fc, {"6666", "", IdentidadEnFichero(fc)});
+        panel.Refrescar();
+        panel.Seleccionar("C");
+        avisos.mensajes.clear();
+        avisos.respuestas = {RespuestaAviso::Si, RespuestaAviso::No, RespuestaAviso::Si,
+                             RespuestaAviso::Si};
+        panel.Eliminar();
+        QCOMPARE(avisos.mensajes.size(), std::size_t(2));
+        QCOMPARE(avisos.mensajes[1].texto, QTexto(tx::TextoEliminarPendiente("C", "6666")));
+        QVERIFY(fs::exists(fc) && fs::exists(FicheroDiario(fc)));
+        panel.Eliminar();
+        QVERIFY(!fs::exists(fc) && !fs::exists(FicheroDiario(fc)));
         QCOMPARE(avisos.imprevistos, 0);
     }
 
