@@ -13,7 +13,9 @@
 #include "printing/CarpetaPrivadaTrabajo.h"
 #include "printing/OpcionMemoriaJava.h"
 #include "printing/RellenarPlantilla.h"
+#include "printing/SalidaProvisional.h"
 #include "printing/TXMLTFORMS.h"
+#include "printing/TextoOculto.h"
 #include "printing/TextosImpresion.h"
 #include "storage/Utilidades/Codificacion.h"
 #include "storage/Utilidades/Errores.h"
@@ -65,9 +67,11 @@ void EscribirPlano(const fs::path& ruta, std::string_view bytes) {
                            std::strerror(error));
 }
 
-// What a page file holds.
+// What a page file holds: the page as it prints (the T-FORMS text sent to the agency keeps
+// its hidden blocks).
 std::string ContenidoPagina(const TXMLTFORMS& t, std::size_t i) {
-    return "<?xml version=\"1.0\" encoding=\"windows-1252\"?>" + Utf8ACp1252(t.TextoDocumento(i));
+    return "<?xml version=\"1.0\" encoding=\"windows-1252\"?>" +
+           Utf8ACp1252(SinTextoOculto(t.TextoDocumento(i)));
 }
 
 // The header/footer templates of a job, code filled in (targets ini_t, par_t, imp_t).
@@ -102,14 +106,6 @@ void EvaluarRespuesta(const std::string& comApp, const EntornoConversor& entorno
     }
     if (estado == "1" && entorno.informar)
         entorno.informar(descripcion);
-}
-
-std::optional<fs::file_time_type> Fecha(const fs::path& f) {
-    std::error_code ec;
-    auto t = fs::last_write_time(f, ec);
-    if (ec)
-        return std::nullopt;
-    return t;
 }
 
 } // namespace
@@ -283,47 +279,71 @@ void TresEjecuciones(const TXMLTFORMS& t, const fs::path& java, const fs::path& 
 
 } // namespace
 
-void TXMLTFORMS::GenerarPDF(const fs::path& java, const fs::path& trabajo, bool electronico,
-                            const std::string& codigo, const fs::path& salida,
-                            const EntornoConversor& entorno) const {
+namespace {
+
+void Generar(const TXMLTFORMS& t, const fs::path& java, const fs::path& trabajo, bool electronico,
+             const std::string& codigo, const fs::path& salida, const EntornoConversor& entorno) {
     const fs::path W = trabajo.lexically_normal();
     std::error_code ec;
     fs::create_directories(W / "temporals", ec);
     LimpiarRestosConversor(W);
 
-    // A failure file left by an earlier, interrupted job must not be taken for this one's.
-    const fs::path fallo(salida.string() + ".txt");
-    fs::remove(fallo, ec);
-    struct BorrarFallo {
-        const fs::path& f;
-        ~BorrarFallo() {
+    TSalidaProvisional provisional(salida);
+    const fs::path& P = provisional.ruta();
+    // What the converter leaves beside the output (its failure text, the rendered pages
+    // before stamping) goes with the job, however it ends.
+    const fs::path fallo(P.string() + ".txt");
+    struct BorrarRestos {
+        const fs::path& p;
+        ~BorrarRestos() {
+            const std::string prefijo = p.filename().string() + ".";
             std::error_code e;
-            fs::remove(f, e);
+            for (fs::directory_iterator it(p.parent_path(), e), fin; !e && it != fin;
+                 it.increment(e))
+                if (it->path().filename().string().starts_with(prefijo)) {
+                    std::error_code r;
+                    fs::remove(it->path(), r);
+                }
         }
-    } borrarFallo{fallo};
+    } borrarRestos{P};
 
-    const auto antes = Fecha(salida);
     const bool una = entorno.modo == ModoConversor::UnaEjecucion ||
                      (entorno.modo == ModoConversor::Automatico && !TresEjecucionesPedidas() &&
                       fs::exists(W / JarLanzador, ec));
     if (una)
-        UnaEjecucion(*this, java, W, electronico, codigo, salida, entorno);
+        UnaEjecucion(t, java, W, electronico, codigo, P, entorno);
     else
-        TresEjecuciones(*this, java, W, electronico, codigo, salida, entorno);
+        TresEjecuciones(t, java, W, electronico, codigo, P, entorno);
 
     if (fs::exists(fallo, ec)) {
         const std::string texto = LeerFichero(fallo);
-        fs::remove(fallo, ec);
         if (texto.find(TextosImpresion::ProcesoSinAcceso) != std::string::npos)
             throw ErrorVintara(std::string(TextosImpresion::ComproveArxiu) + "\r'" +
                                salida.string() + "'\r" +
                                std::string(TextosImpresion::NoEstigaUtilitzat));
         throw ErrorVintara(texto);
     }
-    const auto despues = Fecha(salida);
-    if (!despues || (antes && *antes == *despues))
+    if (!provisional.Completa())
         throw ErrorVintara(std::string(TextosImpresion::ConversorSinDocumento) + "'" +
                            salida.string() + "'.");
+    provisional.Confirmar();
+}
+
+} // namespace
+
+void TXMLTFORMS::GenerarPDF(const fs::path& java, const fs::path& trabajo, bool electronico,
+                            const std::string& codigo, const fs::path& salida,
+                            const EntornoConversor& entorno) const {
+    try {
+        Generar(*this, java, trabajo, electronico, codigo, salida, entorno);
+    } catch (const ErrorVintara& e) {
+        // Looked at once the job's files are gone: a full disk says so, whatever step of the
+        // converter it stopped.
+        if (DiscoLleno(salida, e.what()))
+            throw ErrorVintara(std::string(TextosImpresion::DiscoLleno1) + salida.string() +
+                               std::string(TextosImpresion::DiscoLleno2));
+        throw;
+    }
 }
 
 } // namespace vintara

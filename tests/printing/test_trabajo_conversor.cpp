@@ -48,7 +48,8 @@ velmo/conversores/paginacionpdf/PostProcesoCabsPies)
     ocupado) printf 'El proceso no tiene acceso al archivo' > "${12}.txt";;
     roto) printf 'Plantilla trencada' > "${12}.txt";;
     nada) ;;
-    *) printf '%%PDF-1.4 fals' > "${12}";;
+    truncado) printf '%%PDF-1.4 tall' > "${12}";;
+    *) printf '%%PDF-1.4 fals\n%%%%EOF\n' > "${12}";;
   esac;;
 velmo.conversores.lanzador.LanzadorConversor)
   cat > "$FALSO_LOG.trabajo"
@@ -64,7 +65,8 @@ velmo.conversores.lanzador.LanzadorConversor)
     ocupado) printf 'El proceso no tiene acceso al archivo' > "$1.txt";;
     roto) printf 'Plantilla trencada' > "$1.txt";;
     nada) ;;
-    *) printf '%%PDF-1.4 fals' > "$1";;
+    truncado) printf '%%PDF-1.4 tall' > "$1";;
+    *) printf '%%PDF-1.4 fals\n%%%%EOF\n' > "$1";;
   esac;;
 esac
 )sh";
@@ -115,6 +117,8 @@ protected:
                   "p_ini_codigo.xtf;"
                   "xml_p_ini_codigo_telem.xtf;xml_p_par_codigo.xtf;xml_p_par_codigo_telem.xtf;");
         EXPECT_FALSE(fs::exists(Salida().string() + ".txt"));
+        const std::string pdf = test::ListarCarpeta(tmp_ / "PDF");
+        EXPECT_TRUE(pdf.empty() || pdf == Salida().filename().string() + ";") << pdf;
     }
 
     test::CarpetaTemporal tmp_;
@@ -199,7 +203,7 @@ TEST(ArgumentosConversor, NombresDePaginaYPeticion) {
 
 TEST_F(TrabajoConversor, FinalConCodigoDocePaginas) {
     EXPECT_EQ(Generar("ok", "VNT 0000000001", false, 12), "");
-    EXPECT_EQ(test::LeerTodo(Salida()), "%PDF-1.4 fals");
+    EXPECT_EQ(test::LeerTodo(Salida()), "%PDF-1.4 fals\n%%EOF\n");
     EXPECT_TRUE(avisos_.empty());
     // Twelve page files named 00 to 11, in order, in the request.
     const TXml peticion = TXml::Leer(test::LeerTodo(Log().string() + ".comapp"));
@@ -226,7 +230,7 @@ TEST_F(TrabajoConversor, FinalConCodigoDocePaginas) {
 TEST_F(TrabajoConversor, UnaEjecucionSinFicheros) {
     modo_ = ModoConversor::UnaEjecucion;
     EXPECT_EQ(Generar("ok", "VNT 0000000001", false, 12), "");
-    EXPECT_EQ(test::LeerTodo(Salida()), "%PDF-1.4 fals");
+    EXPECT_EQ(test::LeerTodo(Salida()), "%PDF-1.4 fals\n%%EOF\n");
     const std::string trabajo = test::LeerTodo(Log().string() + ".trabajo");
     std::string tipos;
     for (std::size_t p = 0; p < trabajo.size();) {
@@ -272,31 +276,41 @@ TEST_P(ModosConversor, BorradorYTelematico) {
     SinRestos();
 }
 
+// Whatever goes wrong, an earlier PDF of the same name stays byte for byte and nothing half
+// written is left beside it; only a whole PDF replaces it.
 TEST_P(ModosConversor, Resultados) {
     const std::string o = Salida().string();
+    const std::string noGenerado = "El conversor no ha generat el document '" + o + "'.";
     struct Caso {
         const char* modo;
         std::string error;
-        bool pdf;
     };
     const Caso casos[] = {
-        {"aviso", "", true},
-        {"fallo", "Pàgina il·legible", false},
-        {"mudo", "El conversor no ha donat cap resposta. Comprove la instal·lació de Java.", false},
-        {"ocupado", "Comprove que l'arxiu\r'" + o + "'\rno estiga sent utilitzat.", false},
-        {"roto", "Plantilla trencada", false},
-        {"nada", "El conversor no ha generat el document '" + o + "'.", false},
+        {"aviso", ""},
+        {"fallo", "Pàgina il·legible"},
+        {"mudo", "El conversor no ha donat cap resposta. Comprove la instal·lació de Java."},
+        {"ocupado", "Comprove que l'arxiu\r'" + o + "'\rno estiga sent utilitzat."},
+        {"roto", "Plantilla trencada"},
+        {"nada", noGenerado},
+        {"truncado", noGenerado},
     };
     for (const auto& c : casos) {
-        fs::remove(Salida());
+        test::EscribirTodo(Salida(), "PDF anterior");
         avisos_.clear();
         EXPECT_EQ(Generar(c.modo, "VNT 1"), c.error) << c.modo;
-        EXPECT_EQ(fs::exists(Salida()), c.pdf) << c.modo;
+        EXPECT_EQ(test::LeerTodo(Salida()),
+                  c.error.empty() ? "%PDF-1.4 fals\n%%EOF\n" : "PDF anterior")
+            << c.modo;
         SinRestos();
     }
+    fs::remove(Salida());
+    EXPECT_EQ(Generar("nada", "VNT 1"), noGenerado);
+    EXPECT_FALSE(fs::exists(Salida()));
     EXPECT_TRUE(avisos_.empty());
     Generar("aviso", "VNT 1");
     EXPECT_EQ(avisos_, std::vector<std::string>{"Avís del conversor"});
+    EXPECT_EQ(fs::status(Salida()).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST_P(ModosConversor, PlantillaQueFaltaFallaSinRestos) {
