@@ -267,4 +267,48 @@ void BM_Impresion(benchmark::State& st) {
 }
 BENCHMARK(BM_Impresion)->Arg(0)->Arg(1)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
+// The print of a 10 x 30 x N justification (N = 200, 400) as the application runs it, within
+// the heap option of this machine. Read: paginas, s, and rss_mb, the converter's peak resident
+// memory, which should not grow with N (the heap option caps its Java heap; ru_maxrss of the
+// children is the largest run so far, so N = 400 after N = 200 shows any growth).
+void BM_ImpresionGrande(benchmark::State& st) {
+    const TSistemaLocal sistema;
+    const auto java = sistema.BuscarPrograma("java");
+    char exe[4096] = {};
+    const ssize_t l = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
+    const fs::path jars = l > 0 ? fs::path(exe).parent_path().parent_path() / "java" : fs::path();
+    if (!java || !fs::exists(jars / "Conversor.jar")) {
+        st.SkipWithError("Java or the converter's jars are missing");
+        return;
+    }
+    const fs::path raiz =
+        fs::temp_directory_path() / ("vintara-bench-" + std::to_string(::getpid()));
+    EspacioTrabajo(raiz).Preparar(Recursos());
+    TJustificacion j = bench::JustificacionGrande(static_cast<int>(st.range(0)));
+    const fs::path salida = raiz / "PDF" / "bench.pdf";
+    EntornoConversor e{sistema};
+    e.modo = ModoConversor::UnaEjecucion;
+    std::size_t paginas = 0;
+    Medida m;
+    for (auto _ : st) {
+        const TXMLTFORMS t = ConstruirImpreso(j, Origen(), ModoImpreso::Definitivo, "0000000001");
+        paginas = t.NumeroDocumentos();
+        m.Medir([&] { t.GenerarPDF(*java, raiz / "java", false, "VNT 0000000001", salida, e); });
+    }
+    rusage u{};
+    ::getrusage(RUSAGE_CHILDREN, &u);
+    st.counters["paginas"] = static_cast<double>(paginas);
+    st.counters["s"] = m.pared / static_cast<double>(st.iterations());
+    st.counters["rss_mb"] = static_cast<double>(u.ru_maxrss) / 1024;
+    st.counters["heap"] = std::stod(OpcionMemoriaJava(sistema).substr(4));
+    std::error_code ec;
+    fs::remove_all(raiz, ec);
+}
+BENCHMARK(BM_ImpresionGrande)
+    ->Arg(200)
+    ->Arg(400)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1)
+    ->UseRealTime();
+
 } // namespace
