@@ -234,10 +234,12 @@ void BM_Impresion(benchmark::State& st) {
         e.modo = ModoConversor::TresEjecuciones;
         tres.Medir([&] { t.GenerarPDF(*java, W, false, "VNT 0000000001", salida, e); });
         e.modo = ModoConversor::UnaEjecucion;
+        // The first one run makes the class archive for this Java; the measured one maps it.
+        t.GenerarPDF(*java, W, false, "VNT 0000000001", salida, e);
         una.Medir([&] { t.GenerarPDF(*java, W, false, "VNT 0000000001", salida, e); });
-        fs::rename(W / ArchivoClasesLanzador, W / "apartat.jsa");
+        e.archivoClases = false;
         unaSinCds.Medir([&] { t.GenerarPDF(*java, W, false, "VNT 0000000001", salida, e); });
-        fs::rename(W / "apartat.jsa", W / ArchivoClasesLanzador);
+        e.archivoClases = true;
     }
     const double n = static_cast<double>(st.iterations());
     st.counters["paginas"] = static_cast<double>(t.NumeroDocumentos());

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -162,16 +163,41 @@ std::vector<std::string> ArgumentosPostProceso(const std::string& memoria,
     return a;
 }
 
+std::string ArchivoClasesPara(const fs::path& java, const fs::path& carpeta) {
+    // FNV-1a over the runtime's and the jars' identities.
+    std::uint64_t h = 1469598103934665603ull;
+    auto mezclar = [&h](std::string_view t) {
+        for (unsigned char c : t)
+            h = (h ^ c) * 1099511628211ull;
+        h = (h ^ 0xff) * 1099511628211ull;
+    };
+    std::error_code ec;
+    for (const fs::path& f : {java, carpeta / JarLanzador, fs::path("/usr/share/java/itext.jar"),
+                              fs::path("/usr/share/java/core-renderer.jar")}) {
+        const fs::path real = fs::canonical(f, ec);
+        if (ec)
+            continue;
+        mezclar(real.string());
+        mezclar(std::to_string(fs::file_size(real, ec)));
+        mezclar(std::to_string(fs::last_write_time(real, ec).time_since_epoch().count()));
+    }
+    char nombre[40];
+    std::snprintf(nombre, sizeof nombre, "Conversor-%016llx.jsa",
+                  static_cast<unsigned long long>(h));
+    return nombre;
+}
+
 std::vector<std::string> ArgumentosLanzador(const std::string& memoria,
                                             const std::vector<std::string>& opciones,
-                                            bool conArchivo, const fs::path& salida,
-                                            const std::string& fuentes) {
+                                            const std::optional<ArchivoClases>& archivo,
+                                            const fs::path& salida, const std::string& fuentes) {
     std::vector<std::string> a{memoria};
     a.insert(a.end(), opciones.begin(), opciones.end());
-    if (conArchivo) {
-        // An archive this Java cannot use (another build of the jars or of Java) is skipped
-        // without a word: the run is only slower.
-        a.push_back("-XX:SharedArchiveFile=" + std::string(ArchivoClasesLanzador));
+    if (archivo) {
+        // An archive this Java still cannot use is skipped without a word: the run is only
+        // slower.
+        a.push_back((archivo->crear ? "-XX:ArchiveClassesAtExit=" : "-XX:SharedArchiveFile=") +
+                    archivo->nombre);
         a.emplace_back("-Xlog:cds=off");
         a.emplace_back("-Xlog:cds+dynamic=off");
     }
@@ -215,6 +241,23 @@ bool TresEjecucionesPedidas() {
     return v && std::string_view(v) == "tres";
 }
 
+// The archive a run made replaces those made for other runtimes or jars.
+void PonerArchivoClases(const fs::path& W, const std::string& hecho, const std::string& nombre) {
+    std::error_code ec;
+    if (fs::file_size(W / hecho, ec) == 0 || ec) {
+        fs::remove(W / hecho, ec);
+        return;
+    }
+    fs::rename(W / hecho, W / nombre, ec);
+    for (fs::directory_iterator it(W, ec), fin; !ec && it != fin; it.increment(ec)) {
+        const std::string n = it->path().filename().string();
+        if (n != nombre && n.starts_with("Conversor-") && n.ends_with(".jsa")) {
+            std::error_code r;
+            fs::remove(it->path(), r);
+        }
+    }
+}
+
 // The three steps in one Java run, the job on its standard input.
 void UnaEjecucion(const TXMLTFORMS& t, const fs::path& java, const fs::path& W, bool electronico,
                   const std::string& codigo, const fs::path& salida,
@@ -231,12 +274,22 @@ void UnaEjecucion(const TXMLTFORMS& t, const fs::path& java, const fs::path& W, 
     trabajo += RegistroLanzador("fi", "");
 
     std::string respuesta;
-    std::error_code ec;
+    std::optional<ArchivoClases> archivo;
+    std::string nombre;
+    if (entorno.archivoClases) {
+        nombre = ArchivoClasesPara(java, W);
+        std::error_code ec;
+        if (fs::exists(W / nombre, ec))
+            archivo = ArchivoClases{nombre, false};
+        else // made under a name of this process's, put in place whole once the run ends
+            archivo = ArchivoClases{nombre + "." + std::to_string(::getpid()), true};
+    }
     EjecutarYEsperar(java.string(),
                      ArgumentosLanzador(OpcionMemoriaJava(entorno.sistema), entorno.opcionesJvm,
-                                        fs::exists(W / ArchivoClasesLanzador, ec), salida,
-                                        entorno.carpetaFuentes),
+                                        archivo, salida, entorno.carpetaFuentes),
                      W, entorno.alEsperar, entorno.limite, {trabajo, &respuesta});
+    if (archivo && archivo->crear)
+        PonerArchivoClases(W, archivo->nombre, nombre);
     EvaluarRespuesta(respuesta, entorno);
 }
 

@@ -24,7 +24,7 @@ namespace {
 // the outcome; every run appends its arguments (joined by "|") to FALSO_LOG, the templates it
 // is given and the launcher's standard input are copied beside.
 constexpr const char* JavaFalso = R"sh(#!/bin/sh
-printf '%s|' "$@" >> "$FALSO_LOG"; printf '\n' >> "$FALSO_LOG"
+printf '%s|' "$@" >> "$FALSO_LOG"; printf '\n' >> "$FALSO_LOG"; FALSO_ARGS="$*"
 while [ $# -gt 0 ]; do case "$1" in Brenvo|velmo/*|velmo.*) break;; esac; shift; done
 clase="$1"; shift
 case "$clase" in
@@ -53,6 +53,7 @@ velmo/conversores/paginacionpdf/PostProcesoCabsPies)
   esac;;
 velmo.conversores.lanzador.LanzadorConversor)
   cat > "$FALSO_LOG.trabajo"
+  for a in $FALSO_ARGS; do case "$a" in -XX:ArchiveClassesAtExit=*) [ -n "$FALSO_CDS" ] && echo cds > "${a#*=}";; esac; done
   case "$FALSO_MODO" in
     mudo) exit 3;;
     aviso) r='<response><state>1</state><error><code>0</code><description>Avís del conversor</description></error></response>';;
@@ -168,16 +169,22 @@ TEST(ArgumentosConversor, LasTresEjecuciones) {
                   esperado);
     }
     // One run: no "." on the class path (the class archive needs it that way), the archive
-    // when there is one, the output and the fonts.
-    for (bool archivo : {false, true}) {
+    // mapped or made, the output and the fonts.
+    struct Caso {
+        std::optional<ArchivoClases> archivo;
+        const char* opcion;
+    };
+    for (const auto& c :
+         {Caso{std::nullopt, nullptr},
+          Caso{ArchivoClases{"C.jsa", false}, "-XX:SharedArchiveFile=C.jsa"},
+          Caso{ArchivoClases{"C.jsa.7", true}, "-XX:ArchiveClassesAtExit=C.jsa.7"}}) {
         std::vector<std::string> esperado{"-Xmx384M", "-XX:+UseSerialGC"};
-        if (archivo)
-            esperado.insert(esperado.end(), {"-XX:SharedArchiveFile=Conversor.jsa", "-Xlog:cds=off",
-                                             "-Xlog:cds+dynamic=off"});
+        if (c.opcion)
+            esperado.insert(esperado.end(), {c.opcion, "-Xlog:cds=off", "-Xlog:cds+dynamic=off"});
         esperado.insert(esperado.end(),
                         {"-cp", "Conversor.jar", "velmo.conversores.lanzador.LanzadorConversor",
                          "/p/X.pdf", "2.5", "1", "0", "/fonts/"});
-        EXPECT_EQ(ArgumentosLanzador("-Xmx384M", o, archivo, "/p/X.pdf", "/fonts/"), esperado);
+        EXPECT_EQ(ArgumentosLanzador("-Xmx384M", o, c.archivo, "/p/X.pdf", "/fonts/"), esperado);
     }
     EXPECT_EQ(RegistroLanzador("pagina", "ab\ncd"), "pagina 5\nab\ncd");
     EXPECT_EQ(RegistroLanzador("fi", ""), "fi 0\n");
@@ -252,6 +259,29 @@ TEST_F(TrabajoConversor, UnaEjecucionSinFicheros) {
     EXPECT_EQ(tipos, "pppppppppppppsdf") << "12 pages, the three templates, the end; no watermark";
     EXPECT_FALSE(fs::exists(Log().string() + ".comapp"));
     SinRestos();
+}
+
+// The class archive is made by the first run for this Java and its jars, mapped by the next
+// ones; one made for another runtime goes.
+TEST_F(TrabajoConversor, ArchivoDeClasesDeEsteJava) {
+    modo_ = ModoConversor::UnaEjecucion;
+    const fs::path W = tmp_ / "java";
+    test::EscribirTodo(W / "Conversor.jar", "jar");
+    test::EscribirTodo(W / "Conversor-0000000000000000.jsa", "d'un altre Java");
+    const std::string nombre = ArchivoClasesPara(java_, W);
+    setenv("FALSO_CDS", "1", 1);
+    EXPECT_EQ(Generar("ok", "VNT 1"), "");
+    EXPECT_EQ(Generar("ok", "VNT 1"), "");
+    unsetenv("FALSO_CDS");
+    const std::string log = test::LeerTodo(Log());
+    const auto crear = log.find("-XX:ArchiveClassesAtExit=" + nombre + ".");
+    const auto usar = log.find("-XX:SharedArchiveFile=" + nombre + "|");
+    EXPECT_TRUE(crear != std::string::npos && usar != std::string::npos && crear < usar) << log;
+    EXPECT_EQ(test::LeerTodo(W / nombre), "cds\n");
+    EXPECT_FALSE(fs::exists(W / "Conversor-0000000000000000.jsa"));
+    // Another jar: another archive.
+    test::EscribirTodo(W / "Conversor.jar", "un altre jar");
+    EXPECT_NE(ArchivoClasesPara(java_, W), nombre);
 }
 
 TEST_P(ModosConversor, BorradorYTelematico) {
