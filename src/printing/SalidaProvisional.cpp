@@ -1,6 +1,7 @@
 #include "printing/SalidaProvisional.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <stdlib.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -31,18 +32,34 @@ std::string Patron(const fs::path& destino) {
     return n + std::string(Marca);
 }
 
-// Temporary files of prints killed outright (power cut, kill -9) are removed once they are
-// old enough that no print can still be writing them.
+// Temporary files of prints killed outright (power cut, kill -9, Ctrl+C) are removed at the
+// next print of that name: those of processes no longer running, and any old enough that no
+// print can still be writing them.
+bool Abandonada(const fs::path& f, std::string_view pid) {
+    long long p = 0;
+    for (char c : pid) {
+        if (c < '0' || c > '9')
+            return false;
+        p = p * 10 + (c - '0');
+        if (p > 2147483647)
+            return false;
+    }
+    if (p > 0 && ::kill(static_cast<pid_t>(p), 0) != 0 && errno == ESRCH)
+        return true;
+    std::error_code e;
+    const auto t = fs::last_write_time(f, e);
+    return !e && t < fs::file_time_type::clock::now() - std::chrono::hours(2);
+}
+
 void BorrarAbandonadas(const fs::path& carpeta, const std::string& patron) {
     std::error_code ec;
-    const auto limite = fs::file_time_type::clock::now() - std::chrono::hours(2);
     for (fs::directory_iterator it(carpeta, ec), fin; !ec && it != fin; it.increment(ec)) {
         const std::string n = it->path().filename().string();
-        if (!n.starts_with(patron) || !n.ends_with(Sufijo))
+        if (!n.starts_with(patron))
             continue;
+        const std::string_view resto = std::string_view(n).substr(patron.size());
         std::error_code e;
-        const auto t = fs::last_write_time(it->path(), e);
-        if (!e && t < limite)
+        if (Abandonada(it->path(), resto.substr(0, resto.find('-'))))
             fs::remove(it->path(), e);
     }
 }
@@ -66,7 +83,8 @@ TSalidaProvisional::TSalidaProvisional(const fs::path& destino) : destino_(desti
     const fs::path carpeta = destino.parent_path().empty() ? fs::path(".") : destino.parent_path();
     const std::string patron = Patron(destino);
     BorrarAbandonadas(carpeta, patron);
-    std::string plantilla = (carpeta / (patron + "XXXXXX")).string() + std::string(Sufijo);
+    std::string plantilla = (carpeta / (patron + std::to_string(::getpid()) + "-XXXXXX")).string() +
+                            std::string(Sufijo);
     const int fd = ::mkstemps(plantilla.data(), static_cast<int>(Sufijo.size()));
     if (fd < 0)
         Fallar(destino, errno);

@@ -385,3 +385,17 @@ TEST_F(TrabajoConversor, RestosDeTrabajosMuertos) {
     EXPECT_EQ(test::ListarCarpeta(T), viva + ";");
     EXPECT_FALSE(fs::exists(tmp_ / "java" / "ini_t.xtf"));
 }
+
+// What killed prints left beside a PDF goes at the next print of that name; what a running
+// print is writing stays.
+TEST_F(TrabajoConversor, ProvisionalesDePrintsMuertos) {
+    const fs::path P = tmp_ / "PDF";
+    const std::string viva = "Sol 1.v2.provisional-" + std::to_string(::getpid()) + "-abc123.pdf";
+    for (const std::string& f : {std::string("Sol 1.v2.provisional-2147483646-x1y2z3.pdf"),
+                                 std::string("Sol 1.v2.provisional-2147483646-x1y2z3.pdf.pagines"),
+                                 viva, std::string("Altre.provisional-2147483646-q.pdf")})
+        test::EscribirTodo(P / f, "tros");
+    EXPECT_EQ(Generar("ok", "VNT 1"), "");
+    EXPECT_EQ(test::ListarCarpeta(P),
+              "Altre.provisional-2147483646-q.pdf;Sol 1.v2.pdf;" + viva + ";");
+}
