@@ -13,6 +13,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "JustificacionGrande.h"
@@ -155,6 +156,23 @@ struct Medida {
     }
 };
 
+// The Java command, when it and the built converter are there (else the benchmark is
+// skipped), and a fresh workspace for the prints.
+std::optional<fs::path> PrepararImpresion(benchmark::State& st, const TSistemaLocal& sistema,
+                                          fs::path& raiz) {
+    const auto java = sistema.BuscarPrograma("java");
+    char exe[4096] = {};
+    const ssize_t l = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
+    const fs::path jars = l > 0 ? fs::path(exe).parent_path().parent_path() / "java" : fs::path();
+    if (!java || !fs::exists(jars / "Conversor.jar")) {
+        st.SkipWithError("Java or the converter's jars are missing");
+        return std::nullopt;
+    }
+    raiz = fs::temp_directory_path() / ("vintara-bench-" + std::to_string(::getpid()));
+    EspacioTrabajo(raiz).Preparar(Recursos());
+    return java;
+}
+
 // A whole print of INT12-0002 (arg 0) and of the 10 x 30 x 25 justification (arg 1), side by
 // side in one run with its parts: a bare JVM start, each of the converter's three steps run
 // alone (the render step is the floor of any print), the print as three Java runs, and the
@@ -164,17 +182,10 @@ struct Medida {
 // saves); *_parte is each step's share of the three runs.
 void BM_Impresion(benchmark::State& st) {
     const TSistemaLocal sistema;
-    const auto java = sistema.BuscarPrograma("java");
-    char exe[4096] = {};
-    const ssize_t l = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
-    const fs::path jars = l > 0 ? fs::path(exe).parent_path().parent_path() / "java" : fs::path();
-    if (!java || !fs::exists(jars / "Conversor.jar")) {
-        st.SkipWithError("Java or the converter's jars are missing");
+    fs::path raiz;
+    const auto java = PrepararImpresion(st, sistema, raiz);
+    if (!java)
         return;
-    }
-    const fs::path raiz =
-        fs::temp_directory_path() / ("vintara-bench-" + std::to_string(::getpid()));
-    EspacioTrabajo(raiz).Preparar(Recursos());
     const fs::path W = raiz / "java";
     const bool grande = st.range(0) == 1;
     TJustificacion j =
@@ -234,10 +245,12 @@ void BM_Impresion(benchmark::State& st) {
         e.modo = ModoConversor::TresEjecuciones;
         tres.Medir([&] { t.GenerarPDF(*java, W, false, "VNT 0000000001", salida, e); });
         e.modo = ModoConversor::UnaEjecucion;
+        // The first one run makes the class archive for this Java; the measured one maps it.
+        t.GenerarPDF(*java, W, false, "VNT 0000000001", salida, e);
         una.Medir([&] { t.GenerarPDF(*java, W, false, "VNT 0000000001", salida, e); });
-        fs::rename(W / ArchivoClasesLanzador, W / "apartat.jsa");
+        e.archivoClases = false;
         unaSinCds.Medir([&] { t.GenerarPDF(*java, W, false, "VNT 0000000001", salida, e); });
-        fs::rename(W / "apartat.jsa", W / ArchivoClasesLanzador);
+        e.archivoClases = true;
     }
     const double n = static_cast<double>(st.iterations());
     st.counters["paginas"] = static_cast<double>(t.NumeroDocumentos());
@@ -266,5 +279,42 @@ void BM_Impresion(benchmark::State& st) {
     fs::remove_all(raiz, ec);
 }
 BENCHMARK(BM_Impresion)->Arg(0)->Arg(1)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+
+// The print of a 10 x 30 x N justification (N = 200, 400) as the application runs it, within
+// the heap option of this machine. Read: paginas, s, and rss_mb, the converter's peak resident
+// memory, which should not grow with N (the heap option caps its Java heap; ru_maxrss of the
+// children is the largest run so far, so N = 400 after N = 200 shows any growth).
+void BM_ImpresionGrande(benchmark::State& st) {
+    const TSistemaLocal sistema;
+    fs::path raiz;
+    const auto java = PrepararImpresion(st, sistema, raiz);
+    if (!java)
+        return;
+    TJustificacion j = bench::JustificacionGrande(static_cast<int>(st.range(0)));
+    const fs::path salida = raiz / "PDF" / "bench.pdf";
+    EntornoConversor e{sistema};
+    e.modo = ModoConversor::UnaEjecucion;
+    std::size_t paginas = 0;
+    Medida m;
+    for (auto _ : st) {
+        const TXMLTFORMS t = ConstruirImpreso(j, Origen(), ModoImpreso::Definitivo, "0000000001");
+        paginas = t.NumeroDocumentos();
+        m.Medir([&] { t.GenerarPDF(*java, raiz / "java", false, "VNT 0000000001", salida, e); });
+    }
+    rusage u{};
+    ::getrusage(RUSAGE_CHILDREN, &u);
+    st.counters["paginas"] = static_cast<double>(paginas);
+    st.counters["s"] = m.pared / static_cast<double>(st.iterations());
+    st.counters["rss_mb"] = static_cast<double>(u.ru_maxrss) / 1024;
+    st.counters["heap"] = std::stod(OpcionMemoriaJava(sistema).substr(4));
+    std::error_code ec;
+    fs::remove_all(raiz, ec);
+}
+BENCHMARK(BM_ImpresionGrande)
+    ->Arg(200)
+    ->Arg(400)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1)
+    ->UseRealTime();
 
 } // namespace

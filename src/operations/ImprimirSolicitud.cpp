@@ -78,7 +78,9 @@ std::optional<fs::path> Imprimir(TJustificacion& j, bool borrador, const TCarpet
                 impreso = ConstruirImpreso(
                     j, origen, borrador ? ModoImpreso::Borrador : ModoImpreso::Definitivo, "");
         }
-        const fs::path O = salida ? *salida : SalidaImpresion(c, nombre, borrador);
+        const fs::path O = salida                 ? *salida
+                           : tipo == Tipo::Manual ? SalidaImpresionManual(c, nombre)
+                                                  : SalidaImpresion(c, nombre, borrador);
         const std::string C = borrador ? std::string() : "VNT " + j.Documento().CodigoZEFOR();
         if (!SePuedeCrear(O)) {
             ocultar();
@@ -124,6 +126,10 @@ TCarpetasImpresion CarpetasImpresion(const fs::path& raiz) {
 
 fs::path SalidaImpresion(const TCarpetasImpresion& c, const std::string& nombre, bool borrador) {
     return c.pdf / ((borrador ? "Esborrany_" : "") + nombre + ".pdf");
+}
+
+fs::path SalidaImpresionManual(const TCarpetasImpresion& c, const std::string& nombre) {
+    return c.pdf / ("SenseCodi_" + nombre + ".pdf");
 }
 
 std::optional<fs::path> ImprimirSolicitud(TJustificacion& j, bool borrador,

@@ -57,6 +57,9 @@ TCarpetasImpresion CarpetasImpresion(const std::filesystem::path& raiz);
 // The PDF a print produces: PDF/ + ("Esborrany_" when a draft) + name + ".pdf".
 std::filesystem::path SalidaImpresion(const TCarpetasImpresion& c, const std::string& nombre,
                                       bool borrador);
+// The PDF of a print without a server code: a name of its own, so that it never replaces the
+// PDF that carries the agency's code.
+std::filesystem::path SalidaImpresionManual(const TCarpetasImpresion& c, const std::string& nombre);
 
 // Runs the command; returns the PDF produced, or nothing when it stopped (the reason has been
 // shown through the environment). impreso: a print document already built (else it is built

@@ -14,6 +14,10 @@ inline constexpr std::string_view NoEstigaUtilitzat = "no estiga sent utilitzat.
 inline constexpr std::string_view ConversorSinResposta =
     "El conversor no ha donat cap resposta. Comprove la instal·lació de Java.";
 inline constexpr std::string_view ConversorSinDocumento = "El conversor no ha generat el document ";
+// A print that found the disk full; the earlier PDF, if any, is left as it was.
+inline constexpr std::string_view DiscoLleno1 = "No hi ha prou espai al disc per a desar '";
+inline constexpr std::string_view DiscoLleno2 =
+    "'. Alliberi espai i torni a imprimir; el document anterior no s'ha modificat.";
 // The job's own files.
 inline constexpr std::string_view NoEscrito = "No s'ha pogut escriure ";
 inline constexpr std::string_view NoCarpeta = "No es pot crear la carpeta ";

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -13,7 +14,9 @@
 #include "printing/CarpetaPrivadaTrabajo.h"
 #include "printing/OpcionMemoriaJava.h"
 #include "printing/RellenarPlantilla.h"
+#include "printing/SalidaProvisional.h"
 #include "printing/TXMLTFORMS.h"
+#include "printing/TextoOculto.h"
 #include "printing/TextosImpresion.h"
 #include "storage/Utilidades/Codificacion.h"
 #include "storage/Utilidades/Errores.h"
@@ -65,9 +68,11 @@ void EscribirPlano(const fs::path& ruta, std::string_view bytes) {
                            std::strerror(error));
 }
 
-// What a page file holds.
+// What a page file holds: the page as it prints (the T-FORMS text sent to the agency keeps
+// its hidden blocks).
 std::string ContenidoPagina(const TXMLTFORMS& t, std::size_t i) {
-    return "<?xml version=\"1.0\" encoding=\"windows-1252\"?>" + Utf8ACp1252(t.TextoDocumento(i));
+    return "<?xml version=\"1.0\" encoding=\"windows-1252\"?>" +
+           Utf8ACp1252(SinTextoOculto(t.TextoDocumento(i)));
 }
 
 // The header/footer templates of a job, code filled in (targets ini_t, par_t, imp_t).
@@ -102,14 +107,6 @@ void EvaluarRespuesta(const std::string& comApp, const EntornoConversor& entorno
     }
     if (estado == "1" && entorno.informar)
         entorno.informar(descripcion);
-}
-
-std::optional<fs::file_time_type> Fecha(const fs::path& f) {
-    std::error_code ec;
-    auto t = fs::last_write_time(f, ec);
-    if (ec)
-        return std::nullopt;
-    return t;
 }
 
 } // namespace
@@ -166,16 +163,41 @@ std::vector<std::string> ArgumentosPostProceso(const std::string& memoria,
     return a;
 }
 
+std::string ArchivoClasesPara(const fs::path& java, const fs::path& carpeta) {
+    // FNV-1a over the runtime's and the jars' identities.
+    std::uint64_t h = 1469598103934665603ull;
+    auto mezclar = [&h](std::string_view t) {
+        for (unsigned char c : t)
+            h = (h ^ c) * 1099511628211ull;
+        h = (h ^ 0xff) * 1099511628211ull;
+    };
+    std::error_code ec;
+    for (const fs::path& f : {java, carpeta / JarLanzador, fs::path("/usr/share/java/itext.jar"),
+                              fs::path("/usr/share/java/core-renderer.jar")}) {
+        const fs::path real = fs::canonical(f, ec);
+        if (ec)
+            continue;
+        mezclar(real.string());
+        mezclar(std::to_string(fs::file_size(real, ec)));
+        mezclar(std::to_string(fs::last_write_time(real, ec).time_since_epoch().count()));
+    }
+    char nombre[40];
+    std::snprintf(nombre, sizeof nombre, "Conversor-%016llx.jsa",
+                  static_cast<unsigned long long>(h));
+    return nombre;
+}
+
 std::vector<std::string> ArgumentosLanzador(const std::string& memoria,
                                             const std::vector<std::string>& opciones,
-                                            bool conArchivo, const fs::path& salida,
-                                            const std::string& fuentes) {
+                                            const std::optional<ArchivoClases>& archivo,
+                                            const fs::path& salida, const std::string& fuentes) {
     std::vector<std::string> a{memoria};
     a.insert(a.end(), opciones.begin(), opciones.end());
-    if (conArchivo) {
-        // An archive this Java cannot use (another build of the jars or of Java) is skipped
-        // without a word: the run is only slower.
-        a.push_back("-XX:SharedArchiveFile=" + std::string(ArchivoClasesLanzador));
+    if (archivo) {
+        // An archive this Java still cannot use is skipped without a word: the run is only
+        // slower.
+        a.push_back((archivo->crear ? "-XX:ArchiveClassesAtExit=" : "-XX:SharedArchiveFile=") +
+                    archivo->nombre);
         a.emplace_back("-Xlog:cds=off");
         a.emplace_back("-Xlog:cds+dynamic=off");
     }
@@ -219,6 +241,23 @@ bool TresEjecucionesPedidas() {
     return v && std::string_view(v) == "tres";
 }
 
+// The archive a run made replaces those made for other runtimes or jars.
+void PonerArchivoClases(const fs::path& W, const std::string& hecho, const std::string& nombre) {
+    std::error_code ec;
+    if (fs::file_size(W / hecho, ec) == 0 || ec) {
+        fs::remove(W / hecho, ec);
+        return;
+    }
+    fs::rename(W / hecho, W / nombre, ec);
+    for (fs::directory_iterator it(W, ec), fin; !ec && it != fin; it.increment(ec)) {
+        const std::string n = it->path().filename().string();
+        if (n != nombre && n.starts_with("Conversor-") && n.ends_with(".jsa")) {
+            std::error_code r;
+            fs::remove(it->path(), r);
+        }
+    }
+}
+
 // The three steps in one Java run, the job on its standard input.
 void UnaEjecucion(const TXMLTFORMS& t, const fs::path& java, const fs::path& W, bool electronico,
                   const std::string& codigo, const fs::path& salida,
@@ -235,12 +274,22 @@ void UnaEjecucion(const TXMLTFORMS& t, const fs::path& java, const fs::path& W, 
     trabajo += RegistroLanzador("fi", "");
 
     std::string respuesta;
-    std::error_code ec;
+    std::optional<ArchivoClases> archivo;
+    std::string nombre;
+    if (entorno.archivoClases) {
+        nombre = ArchivoClasesPara(java, W);
+        std::error_code ec;
+        if (fs::exists(W / nombre, ec))
+            archivo = ArchivoClases{nombre, false};
+        else // made under a name of this process's, put in place whole once the run ends
+            archivo = ArchivoClases{nombre + "." + std::to_string(::getpid()), true};
+    }
     EjecutarYEsperar(java.string(),
                      ArgumentosLanzador(OpcionMemoriaJava(entorno.sistema), entorno.opcionesJvm,
-                                        fs::exists(W / ArchivoClasesLanzador, ec), salida,
-                                        entorno.carpetaFuentes),
+                                        archivo, salida, entorno.carpetaFuentes),
                      W, entorno.alEsperar, entorno.limite, {trabajo, &respuesta});
+    if (archivo && archivo->crear)
+        PonerArchivoClases(W, archivo->nombre, nombre);
     EvaluarRespuesta(respuesta, entorno);
 }
 
@@ -283,47 +332,71 @@ void TresEjecuciones(const TXMLTFORMS& t, const fs::path& java, const fs::path& 
 
 } // namespace
 
-void TXMLTFORMS::GenerarPDF(const fs::path& java, const fs::path& trabajo, bool electronico,
-                            const std::string& codigo, const fs::path& salida,
-                            const EntornoConversor& entorno) const {
+namespace {
+
+void Generar(const TXMLTFORMS& t, const fs::path& java, const fs::path& trabajo, bool electronico,
+             const std::string& codigo, const fs::path& salida, const EntornoConversor& entorno) {
     const fs::path W = trabajo.lexically_normal();
     std::error_code ec;
     fs::create_directories(W / "temporals", ec);
     LimpiarRestosConversor(W);
 
-    // A failure file left by an earlier, interrupted job must not be taken for this one's.
-    const fs::path fallo(salida.string() + ".txt");
-    fs::remove(fallo, ec);
-    struct BorrarFallo {
-        const fs::path& f;
-        ~BorrarFallo() {
+    TSalidaProvisional provisional(salida);
+    const fs::path& P = provisional.ruta();
+    // What the converter leaves beside the output (its failure text, the rendered pages
+    // before stamping) goes with the job, however it ends.
+    const fs::path fallo(P.string() + ".txt");
+    struct BorrarRestos {
+        const fs::path& p;
+        ~BorrarRestos() {
+            const std::string prefijo = p.filename().string() + ".";
             std::error_code e;
-            fs::remove(f, e);
+            for (fs::directory_iterator it(p.parent_path(), e), fin; !e && it != fin;
+                 it.increment(e))
+                if (it->path().filename().string().starts_with(prefijo)) {
+                    std::error_code r;
+                    fs::remove(it->path(), r);
+                }
         }
-    } borrarFallo{fallo};
+    } borrarRestos{P};
 
-    const auto antes = Fecha(salida);
     const bool una = entorno.modo == ModoConversor::UnaEjecucion ||
                      (entorno.modo == ModoConversor::Automatico && !TresEjecucionesPedidas() &&
                       fs::exists(W / JarLanzador, ec));
     if (una)
-        UnaEjecucion(*this, java, W, electronico, codigo, salida, entorno);
+        UnaEjecucion(t, java, W, electronico, codigo, P, entorno);
     else
-        TresEjecuciones(*this, java, W, electronico, codigo, salida, entorno);
+        TresEjecuciones(t, java, W, electronico, codigo, P, entorno);
 
     if (fs::exists(fallo, ec)) {
         const std::string texto = LeerFichero(fallo);
-        fs::remove(fallo, ec);
         if (texto.find(TextosImpresion::ProcesoSinAcceso) != std::string::npos)
             throw ErrorVintara(std::string(TextosImpresion::ComproveArxiu) + "\r'" +
                                salida.string() + "'\r" +
                                std::string(TextosImpresion::NoEstigaUtilitzat));
         throw ErrorVintara(texto);
     }
-    const auto despues = Fecha(salida);
-    if (!despues || (antes && *antes == *despues))
+    if (!provisional.Completa())
         throw ErrorVintara(std::string(TextosImpresion::ConversorSinDocumento) + "'" +
                            salida.string() + "'.");
+    provisional.Confirmar();
+}
+
+} // namespace
+
+void TXMLTFORMS::GenerarPDF(const fs::path& java, const fs::path& trabajo, bool electronico,
+                            const std::string& codigo, const fs::path& salida,
+                            const EntornoConversor& entorno) const {
+    try {
+        Generar(*this, java, trabajo, electronico, codigo, salida, entorno);
+    } catch (const ErrorVintara& e) {
+        // Looked at once the job's files are gone: a full disk says so, whatever step of the
+        // converter it stopped.
+        if (DiscoLleno(salida, e.what()))
+            throw ErrorVintara(std::string(TextosImpresion::DiscoLleno1) + salida.string() +
+                               std::string(TextosImpresion::DiscoLleno2));
+        throw;
+    }
 }
 
 } // namespace vintara

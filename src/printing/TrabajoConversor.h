@@ -5,6 +5,7 @@
 // request in a private folder of the converter's folder. Nothing of a job outlives it.
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,20 +34,33 @@ struct EntornoConversor {
     // generous, since a large justification takes a while to render.
     std::chrono::seconds limite{600};
     ModoConversor modo = ModoConversor::Automatico;
+    // The one run maps its classes from an archive made for this Java (ArchivoClasesPara).
+    bool archivoClases = true;
 };
 
 // Names of the job's files for an output file name (B = the name cut at its first ".").
 std::string BaseTrabajo(const std::filesystem::path& salida);
 std::string NombrePagina(const std::string& base, std::size_t pagina, std::string_view extension);
 
-// The launcher's jar and class archive in the converter's folder.
+// The launcher's jar in the converter's folder.
 inline constexpr std::string_view JarLanzador = "Conversor.jar";
-inline constexpr std::string_view ArchivoClasesLanzador = "Conversor.jsa";
 
-// Argument vector of the one run (after the Java command); conArchivo adds the class archive.
+// The class archive of the one run, named after what it is valid for: the Java runtime that
+// runs it and the jars it maps (their paths, sizes and dates). A Java or a jar updated gets a
+// name of its own, so an archive is only ever used by the runtime that made it.
+std::string ArchivoClasesPara(const std::filesystem::path& java,
+                              const std::filesystem::path& carpeta);
+// What the run does with the archive: maps it, or, the first time, makes it as it ends.
+struct ArchivoClases {
+    std::string nombre;
+    bool crear = false;
+};
+
+// Argument vector of the one run (after the Java command).
 std::vector<std::string> ArgumentosLanzador(const std::string& memoria,
                                             const std::vector<std::string>& opciones,
-                                            bool conArchivo, const std::filesystem::path& salida,
+                                            const std::optional<ArchivoClases>& archivo,
+                                            const std::filesystem::path& salida,
                                             const std::string& fuentes);
 // The job as the launcher reads it: records "TYPE LENGTH\n" and LENGTH bytes.
 std::string RegistroLanzador(std::string_view tipo, std::string_view datos);

@@ -34,13 +34,13 @@ Brenvo)
   fi
   sed -i "s#<response/>#$r#" "$1";;
 velmo/conversores/paginacionpdf/PdfMerge) : > "$2";;
-velmo/conversores/paginacionpdf/PostProcesoCabsPies) printf '%%PDF-1.4 fals' > "${12}";;
+velmo/conversores/paginacionpdf/PostProcesoCabsPies) printf '%%PDF-1.4 fals\n%%%%EOF\n' > "${12}";;
 velmo.conversores.lanzador.LanzadorConversor)
   cat > "$FALSO_LOG.trabajo"
   if [ "$FALSO_MODO" = fallo ]; then
     printf '<comApp><response><state>2</state><error><code>7</code><description>Pàgina il·legible</description></error></response></comApp>'
   else
-    printf '<comApp><response><state>0</state></response></comApp>'; printf '%%PDF-1.4 fals' > "$1"
+    printf '<comApp><response><state>0</state></response></comApp>'; printf '%%PDF-1.4 fals\n%%%%EOF\n' > "$1"
   fi;;
 esac
 )";
@@ -186,10 +186,12 @@ TEST_F(Imprimir, ErrorsDelConversorIDelFitxer) {
 TEST_F(Imprimir, Manual) {
     TJustificacion j = Nueva();
     j.Documento().PonerCabecera("codigoZEFOR", "0000000099");
+    test::EscribirTodo(raiz_ / "PDF" / "Prova.pdf", "PDF amb el codi de l'agència");
     const auto pdf = ImprimirSolicitudManual(j, CarpetasImpresion(raiz_), Entorno());
     ASSERT_TRUE(pdf);
-    EXPECT_EQ(pdf->filename(), "Prova.pdf");
-    EXPECT_NE(test::LeerTodo(raiz_ / "PDF" / "Prova.pdf").find("%PDF"), std::string::npos);
+    EXPECT_EQ(pdf->filename(), "SenseCodi_Prova.pdf");
+    EXPECT_NE(test::LeerTodo(*pdf).find("%PDF"), std::string::npos);
+    EXPECT_EQ(test::LeerTodo(raiz_ / "PDF" / "Prova.pdf"), "PDF amb el codi de l'agència");
 }
 
 // A PDF that no viewer opens is not lost silently: the user is told where it is, both when

@@ -24,7 +24,7 @@ namespace {
 // the outcome; every run appends its arguments (joined by "|") to FALSO_LOG, the templates it
 // is given and the launcher's standard input are copied beside.
 constexpr const char* JavaFalso = R"sh(#!/bin/sh
-printf '%s|' "$@" >> "$FALSO_LOG"; printf '\n' >> "$FALSO_LOG"
+printf '%s|' "$@" >> "$FALSO_LOG"; printf '\n' >> "$FALSO_LOG"; FALSO_ARGS="$*"
 while [ $# -gt 0 ]; do case "$1" in Brenvo|velmo/*|velmo.*) break;; esac; shift; done
 clase="$1"; shift
 case "$clase" in
@@ -48,10 +48,12 @@ velmo/conversores/paginacionpdf/PostProcesoCabsPies)
     ocupado) printf 'El proceso no tiene acceso al archivo' > "${12}.txt";;
     roto) printf 'Plantilla trencada' > "${12}.txt";;
     nada) ;;
-    *) printf '%%PDF-1.4 fals' > "${12}";;
+    truncado) printf '%%PDF-1.4 tall' > "${12}";;
+    *) printf '%%PDF-1.4 fals\n%%%%EOF\n' > "${12}";;
   esac;;
 velmo.conversores.lanzador.LanzadorConversor)
   cat > "$FALSO_LOG.trabajo"
+  for a in $FALSO_ARGS; do case "$a" in -XX:ArchiveClassesAtExit=*) [ -n "$FALSO_CDS" ] && echo cds > "${a#*=}";; esac; done
   case "$FALSO_MODO" in
     mudo) exit 3;;
     aviso) r='<response><state>1</state><error><code>0</code><description>Avís del conversor</description></error></response>';;
@@ -64,7 +66,8 @@ velmo.conversores.lanzador.LanzadorConversor)
     ocupado) printf 'El proceso no tiene acceso al archivo' > "$1.txt";;
     roto) printf 'Plantilla trencada' > "$1.txt";;
     nada) ;;
-    *) printf '%%PDF-1.4 fals' > "$1";;
+    truncado) printf '%%PDF-1.4 tall' > "$1";;
+    *) printf '%%PDF-1.4 fals\n%%%%EOF\n' > "$1";;
   esac;;
 esac
 )sh";
@@ -115,6 +118,8 @@ protected:
                   "p_ini_codigo.xtf;"
                   "xml_p_ini_codigo_telem.xtf;xml_p_par_codigo.xtf;xml_p_par_codigo_telem.xtf;");
         EXPECT_FALSE(fs::exists(Salida().string() + ".txt"));
+        const std::string pdf = test::ListarCarpeta(tmp_ / "PDF");
+        EXPECT_TRUE(pdf.empty() || pdf == Salida().filename().string() + ";") << pdf;
     }
 
     test::CarpetaTemporal tmp_;
@@ -164,16 +169,22 @@ TEST(ArgumentosConversor, LasTresEjecuciones) {
                   esperado);
     }
     // One run: no "." on the class path (the class archive needs it that way), the archive
-    // when there is one, the output and the fonts.
-    for (bool archivo : {false, true}) {
+    // mapped or made, the output and the fonts.
+    struct Caso {
+        std::optional<ArchivoClases> archivo;
+        const char* opcion;
+    };
+    for (const auto& c :
+         {Caso{std::nullopt, nullptr},
+          Caso{ArchivoClases{"C.jsa", false}, "-XX:SharedArchiveFile=C.jsa"},
+          Caso{ArchivoClases{"C.jsa.7", true}, "-XX:ArchiveClassesAtExit=C.jsa.7"}}) {
         std::vector<std::string> esperado{"-Xmx384M", "-XX:+UseSerialGC"};
-        if (archivo)
-            esperado.insert(esperado.end(), {"-XX:SharedArchiveFile=Conversor.jsa", "-Xlog:cds=off",
-                                             "-Xlog:cds+dynamic=off"});
+        if (c.opcion)
+            esperado.insert(esperado.end(), {c.opcion, "-Xlog:cds=off", "-Xlog:cds+dynamic=off"});
         esperado.insert(esperado.end(),
                         {"-cp", "Conversor.jar", "velmo.conversores.lanzador.LanzadorConversor",
                          "/p/X.pdf", "2.5", "1", "0", "/fonts/"});
-        EXPECT_EQ(ArgumentosLanzador("-Xmx384M", o, archivo, "/p/X.pdf", "/fonts/"), esperado);
+        EXPECT_EQ(ArgumentosLanzador("-Xmx384M", o, c.archivo, "/p/X.pdf", "/fonts/"), esperado);
     }
     EXPECT_EQ(RegistroLanzador("pagina", "ab\ncd"), "pagina 5\nab\ncd");
     EXPECT_EQ(RegistroLanzador("fi", ""), "fi 0\n");
@@ -199,7 +210,7 @@ TEST(ArgumentosConversor, NombresDePaginaYPeticion) {
 
 TEST_F(TrabajoConversor, FinalConCodigoDocePaginas) {
     EXPECT_EQ(Generar("ok", "VNT 0000000001", false, 12), "");
-    EXPECT_EQ(test::LeerTodo(Salida()), "%PDF-1.4 fals");
+    EXPECT_EQ(test::LeerTodo(Salida()), "%PDF-1.4 fals\n%%EOF\n");
     EXPECT_TRUE(avisos_.empty());
     // Twelve page files named 00 to 11, in order, in the request.
     const TXml peticion = TXml::Leer(test::LeerTodo(Log().string() + ".comapp"));
@@ -226,7 +237,7 @@ TEST_F(TrabajoConversor, FinalConCodigoDocePaginas) {
 TEST_F(TrabajoConversor, UnaEjecucionSinFicheros) {
     modo_ = ModoConversor::UnaEjecucion;
     EXPECT_EQ(Generar("ok", "VNT 0000000001", false, 12), "");
-    EXPECT_EQ(test::LeerTodo(Salida()), "%PDF-1.4 fals");
+    EXPECT_EQ(test::LeerTodo(Salida()), "%PDF-1.4 fals\n%%EOF\n");
     const std::string trabajo = test::LeerTodo(Log().string() + ".trabajo");
     std::string tipos;
     for (std::size_t p = 0; p < trabajo.size();) {
@@ -248,6 +259,29 @@ TEST_F(TrabajoConversor, UnaEjecucionSinFicheros) {
     EXPECT_EQ(tipos, "pppppppppppppsdf") << "12 pages, the three templates, the end; no watermark";
     EXPECT_FALSE(fs::exists(Log().string() + ".comapp"));
     SinRestos();
+}
+
+// The class archive is made by the first run for this Java and its jars, mapped by the next
+// ones; one made for another runtime goes.
+TEST_F(TrabajoConversor, ArchivoDeClasesDeEsteJava) {
+    modo_ = ModoConversor::UnaEjecucion;
+    const fs::path W = tmp_ / "java";
+    test::EscribirTodo(W / "Conversor.jar", "jar");
+    test::EscribirTodo(W / "Conversor-0000000000000000.jsa", "d'un altre Java");
+    const std::string nombre = ArchivoClasesPara(java_, W);
+    setenv("FALSO_CDS", "1", 1);
+    EXPECT_EQ(Generar("ok", "VNT 1"), "");
+    EXPECT_EQ(Generar("ok", "VNT 1"), "");
+    unsetenv("FALSO_CDS");
+    const std::string log = test::LeerTodo(Log());
+    const auto crear = log.find("-XX:ArchiveClassesAtExit=" + nombre + ".");
+    const auto usar = log.find("-XX:SharedArchiveFile=" + nombre + "|");
+    EXPECT_TRUE(crear != std::string::npos && usar != std::string::npos && crear < usar) << log;
+    EXPECT_EQ(test::LeerTodo(W / nombre), "cds\n");
+    EXPECT_FALSE(fs::exists(W / "Conversor-0000000000000000.jsa"));
+    // Another jar: another archive.
+    test::EscribirTodo(W / "Conversor.jar", "un altre jar");
+    EXPECT_NE(ArchivoClasesPara(java_, W), nombre);
 }
 
 TEST_P(ModosConversor, BorradorYTelematico) {
@@ -272,31 +306,41 @@ TEST_P(ModosConversor, BorradorYTelematico) {
     SinRestos();
 }
 
+// Whatever goes wrong, an earlier PDF of the same name stays byte for byte and nothing half
+// written is left beside it; only a whole PDF replaces it.
 TEST_P(ModosConversor, Resultados) {
     const std::string o = Salida().string();
+    const std::string noGenerado = "El conversor no ha generat el document '" + o + "'.";
     struct Caso {
         const char* modo;
         std::string error;
-        bool pdf;
     };
     const Caso casos[] = {
-        {"aviso", "", true},
-        {"fallo", "Pàgina il·legible", false},
-        {"mudo", "El conversor no ha donat cap resposta. Comprove la instal·lació de Java.", false},
-        {"ocupado", "Comprove que l'arxiu\r'" + o + "'\rno estiga sent utilitzat.", false},
-        {"roto", "Plantilla trencada", false},
-        {"nada", "El conversor no ha generat el document '" + o + "'.", false},
+        {"aviso", ""},
+        {"fallo", "Pàgina il·legible"},
+        {"mudo", "El conversor no ha donat cap resposta. Comprove la instal·lació de Java."},
+        {"ocupado", "Comprove que l'arxiu\r'" + o + "'\rno estiga sent utilitzat."},
+        {"roto", "Plantilla trencada"},
+        {"nada", noGenerado},
+        {"truncado", noGenerado},
     };
     for (const auto& c : casos) {
-        fs::remove(Salida());
+        test::EscribirTodo(Salida(), "PDF anterior");
         avisos_.clear();
         EXPECT_EQ(Generar(c.modo, "VNT 1"), c.error) << c.modo;
-        EXPECT_EQ(fs::exists(Salida()), c.pdf) << c.modo;
+        EXPECT_EQ(test::LeerTodo(Salida()),
+                  c.error.empty() ? "%PDF-1.4 fals\n%%EOF\n" : "PDF anterior")
+            << c.modo;
         SinRestos();
     }
+    fs::remove(Salida());
+    EXPECT_EQ(Generar("nada", "VNT 1"), noGenerado);
+    EXPECT_FALSE(fs::exists(Salida()));
     EXPECT_TRUE(avisos_.empty());
     Generar("aviso", "VNT 1");
     EXPECT_EQ(avisos_, std::vector<std::string>{"Avís del conversor"});
+    EXPECT_EQ(fs::status(Salida()).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST_P(ModosConversor, PlantillaQueFaltaFallaSinRestos) {
@@ -340,4 +384,18 @@ TEST_F(TrabajoConversor, RestosDeTrabajosMuertos) {
     LimpiarRestosConversor(tmp_ / "java");
     EXPECT_EQ(test::ListarCarpeta(T), viva + ";");
     EXPECT_FALSE(fs::exists(tmp_ / "java" / "ini_t.xtf"));
+}
+
+// What killed prints left beside a PDF goes at the next print of that name; what a running
+// print is writing stays.
+TEST_F(TrabajoConversor, ProvisionalesDePrintsMuertos) {
+    const fs::path P = tmp_ / "PDF";
+    const std::string viva = "Sol 1.v2.provisional-" + std::to_string(::getpid()) + "-abc123.pdf";
+    for (const std::string& f : {std::string("Sol 1.v2.provisional-2147483646-x1y2z3.pdf"),
+                                 std::string("Sol 1.v2.provisional-2147483646-x1y2z3.pdf.pagines"),
+                                 viva, std::string("Altre.provisional-2147483646-q.pdf")})
+        test::EscribirTodo(P / f, "tros");
+    EXPECT_EQ(Generar("ok", "VNT 1"), "");
+    EXPECT_EQ(test::ListarCarpeta(P),
+              "Altre.provisional-2147483646-q.pdf;Sol 1.v2.pdf;" + viva + ";");
 }

@@ -9,6 +9,11 @@
 
 namespace vintara {
 
+// The viewer a print opens its PDF with when the settings do not ask for the desktop's
+// (visor/escriptori "S"): the application's own preview.
+inline constexpr std::string_view VisorIntern = "intern";
+bool VisorEscritorioElegido(const EspacioTrabajo& espacio);
+
 void PonerDeteccionesImpresion(TEntornoImpresion& e, QWidget* padre, const EspacioTrabajo& espacio,
                                const TSistema& sistema);
 

@@ -25,6 +25,7 @@
 #include "shell/gui/Avisos.h"
 #include "shell/gui/TFPrincipal.h"
 #include "storage/EscrituraAtomica.h"
+#include "storage/Utilidades/Interrupcion.h"
 #include "storage/Utilidades/SistemaLocal.h"
 
 namespace vintara {
@@ -214,7 +215,12 @@ void TOrdenesDocumento::Imprimir(bool borrador, bool manual) {
             [this](const std::string& m) {
                 Avisos::Actual().Informar(ventana_, m, IconoAviso::Error);
             },
-        .mostrarEspera = [this](const std::string& m) { MostrarEspera(s_.principal, QTexto(m)); },
+        // The print can be stopped: its converter's process group ends and nothing of the
+        // job stays (the earlier PDF is kept).
+        .mostrarEspera =
+            [this](const std::string& m) {
+                MostrarEspera(s_.principal, QTexto(m), [] { PedirInterrupcion(); });
+            },
         .ocultarEspera = [this] { OcultarEspera(s_.principal); },
         .pitido = [] { QApplication::beep(); },
         .conversor = EntornoConversor{sistema},
@@ -229,6 +235,9 @@ void TOrdenesDocumento::Imprimir(bool borrador, bool manual) {
             vintara::ImprimirSolicitudManual(*s_.j, carpetas, e);
         else
             vintara::ImprimirSolicitud(*s_.j, borrador, carpetas, e);
+        // A cancel asked for this print only; a termination signal stays asked.
+        if (InterrupcionPedida() && SenalInterrupcion() == 0)
+            OlvidarInterrupcion();
         GuardarFormularioEnvio();
     });
 }

@@ -5,7 +5,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include "config/DetectarJava.h"
@@ -17,6 +16,7 @@
 #include "printing/AdjuntoMemoria.h"
 #include "printing/OpcionMemoriaJava.h"
 #include "printing/TextosAdjunto.h"
+#include "printing/gui/TFVistaPdf.h"
 #include "shell/gui/Avisos.h"
 #include "shell/gui/TFPrincipal.h"
 #include "storage/IdentidadAplicacion.h"
@@ -139,7 +139,7 @@ void TPanelAdjunto::Ver() {
     if (!s_.j)
         return;
     if (const auto fichero = AdjuntoParaVer(Carpeta(), s_.j->Campo("ruta")))
-        Avisos::Actual().AbrirUrl(QUrl::fromLocalFile(QString::fromStdString(fichero->string())));
+        TFVistaPdf::Mostrar(ventana_, *fichero);
     else
         Avisos::Actual().Informar(ventana_, TextosAdjunto::NoExisteParaVer,
                                   IconoAviso::Advertencia);

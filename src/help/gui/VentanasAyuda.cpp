@@ -154,7 +154,7 @@ void RegistrarVentanasAyuda(TArranque& arranque) {
     });
 }
 
-void MostrarEspera(TFPrincipal& principal, const QString& mensaje) {
+void MostrarEspera(TFPrincipal& principal, const QString& mensaje, std::function<void()> cancelar) {
     OcultarEspera(principal);
     auto* w =
         new QWidget(&principal, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
@@ -171,6 +171,16 @@ void MostrarEspera(TFPrincipal& principal, const QString& mensaje) {
     auto* l = new QVBoxLayout(w);
     l->addWidget(etiqueta);
     l->addWidget(barra);
+    if (cancelar) {
+        auto* b = new QPushButton(QStringLiteral("Cancel·lar"), w);
+        b->setObjectName(QStringLiteral("CancelarEspera"));
+        QObject::connect(b, &QPushButton::clicked, w, [b, cancelar] {
+            b->setEnabled(false);
+            cancelar();
+        });
+        l->addWidget(b, 0, Qt::AlignCenter);
+        w->setFixedSize(350, 100);
+    }
     w->move(principal.geometry().center() - w->rect().center());
     principal.setEnabled(false);
     w->setEnabled(true);

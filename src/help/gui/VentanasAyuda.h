@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 // Help and information windows: rich-text help, HTML help, about box, the two notices (one
 // instance each for the whole run) and the wait window.
 #include <QDialog>
@@ -39,8 +40,10 @@ void PrepararInformacionImportante(TFTextoInformativo& ventana, bool telematica)
 void RegistrarVentanasAyuda(TArranque& arranque);
 
 // Wait window: disables the main window and shows the message with the moving bar without
-// blocking; OcultarEspera closes it and enables the main window again.
-void MostrarEspera(TFPrincipal& principal, const QString& mensaje);
+// blocking; OcultarEspera closes it and enables the main window again. With cancelar, the
+// window has a "Cancel·lar" button that calls it.
+void MostrarEspera(TFPrincipal& principal, const QString& mensaje,
+                   std::function<void()> cancelar = {});
 void OcultarEspera(TFPrincipal& principal);
 
 } // namespace vintara

@@ -234,6 +234,33 @@ private slots:
         QVERIFY(!e.abrirPdf(tmp->ruta().string() + "/no-hi-es", pdf));
     }
 
+    // The preview needs nothing installed: it is the viewer unless the settings ask for the
+    // desktop's, and it stands in when the desktop has none (the PDF is made all the same).
+    void visorDeLaImpresion() {
+        AvisosGuion avisos;
+        TEntornoImpresion e{.conversor = EntornoConversor{sistema}};
+        PonerDeteccionesImpresion(e, nullptr, *espacio, sistema);
+        TAvisoVisor r = e.avisoVisor();
+        QCOMPARE(r.visor, std::string(VisorIntern));
+        QCOMPARE(int(r.decision), int(DecisionVisor::Continuar));
+        QVERIFY(avisos.dialogosMostrados.empty());
+
+        ModificarConfiguracion(Conf(),
+                               [](TConfiguracion& c) { c.PonerValor("visor", "escriptori", "S"); });
+        avisos.dialogos.push_back([](QDialog& d) {
+            dynamic_cast<TFAcrobat&>(d).BotonSeguir()->click();
+            return d.result();
+        });
+        r = e.avisoVisor();
+        QCOMPARE(avisos.dialogosMostrados.size(), size_t(1));
+        QCOMPARE(r.visor, std::string(VisorIntern));
+        QCOMPARE(int(r.decision), int(DecisionVisor::Continuar));
+
+        sistema.aplicaciones["application/pdf"] = "org.gnome.Evince.desktop";
+        QCOMPARE(e.avisoVisor().visor, std::string(VisorPorDefecto));
+        QCOMPARE(avisos.imprevistos, 0);
+    }
+
     void panelTextosYEscape() {
         AvisosGuion avisos;
         TFConfcentral panel(*espacio);

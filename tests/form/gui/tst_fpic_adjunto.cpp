@@ -12,6 +12,7 @@
 #include "form/gui/ControlesCampo.h"
 #include "form/gui/TFPIC.h"
 #include "model/NormalizarProyecto.h"
+#include "printing/gui/TFVistaPdf.h"
 #include "shell/gui/AvisosGuion.h"
 #include "shell/gui/TFPrincipal.h"
 #include "storage/IdentidadAplicacion.h"
@@ -79,11 +80,17 @@ private slots:
         QCOMPARE(avisos.Textos(), QStringList{"El fitxer PDF seleccionat no és vàlid"});
         QCOMPARE(ruta->text(), QStringLiteral("MemoriaFinal2.pdf"));
 
-        // Viewing opens the attached copy.
+        // Viewing shows the attached copy in the preview.
         Pulsar(v, "bt_visor");
-        QCOMPARE(avisos.urls.size(), std::size_t{1});
-        QCOMPARE(avisos.urls[0].toLocalFile(),
-                 QString::fromStdString((carpeta / "MemoriaFinal2.pdf").string()));
+        TFVistaPdf* vista = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* p = qobject_cast<TFVistaPdf*>(w))
+                vista = p;
+        QVERIFY(vista && vista->isVisible());
+        QCOMPARE(vista->Fichero(), carpeta / "MemoriaFinal2.pdf");
+        QVERIFY(vista->Paginas() >= 1);
+        vista->close();
+        QVERIFY(avisos.urls.empty());
 
         // Saved with the document; detaching asks, empties the field, and the next save
         // removes the file.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <regex>
 
 #include "Soporte.h"
 #include "printing/CodBarras/DibujarCodigoBarras.h"
@@ -157,4 +158,42 @@ TEST_P(Conversor, SalidaSinAccesoNombraElFichero) {
     }
     EXPECT_FALSE(fs::exists(salida.string() + ".txt"));
     EXPECT_EQ(test::ListarCarpeta(trabajo_ / "temporals"), "");
+}
+
+// Pages rendered on several workers make the same document as one worker, page for page,
+// and a clean PDF; the hidden block of a page is not rendered.
+TEST(ConversorParalelo, MismoPdfConUnoOVariosTrabajadores) {
+    const char* j = std::getenv("VINTARA_JAVA_BIN");
+    ASSERT_TRUE(j && *j);
+    test::CarpetaTemporal tmp;
+    test::PrepararCarpetaJava(tmp / "java");
+    TXMLTFORMS t;
+    t.AnadirDocumento(Pagina1("0000000001"));
+    for (int i = 0; i < 40; ++i)
+        t.AnadirDocumento("<html xmlns=\"http://www.w3.org/1999/xhtml\"><body><h2>Full " +
+                          std::to_string(i) + "</h2><div class=\"ocult\">" +
+                          std::string(2000, 'x') + "</div><p>Niña, àèéíòóú ç</p></body></html>");
+    const TSistemaLocal sistema;
+    std::vector<std::string> textos;
+    for (const char* fils : {"1", "3"}) {
+        EntornoConversor e{sistema};
+        e.modo = ModoConversor::UnaEjecucion;
+        e.opcionesJvm.push_back(std::string("-Dconversor.fils=") + fils);
+        const fs::path salida = tmp / (std::string("p") + fils + ".pdf");
+        t.GenerarPDF(j, tmp / "java", false, "VNT 0000000001", salida, e);
+        const auto info = test::Ejecutar({"/usr/bin/pdfinfo", salida.string()}).out;
+        EXPECT_TRUE(std::regex_search(info, std::regex("\nPages: +41\n"))) << info;
+        const auto qpdf = test::Ejecutar({"/usr/bin/qpdf", "--check", salida.string()});
+        EXPECT_EQ(qpdf.codigo, 0) << qpdf.out << qpdf.err;
+        std::string paginas;
+        for (int p = 1; p <= 41; ++p)
+            paginas += test::Ejecutar({"/usr/bin/pdftotext", "-layout", "-f", std::to_string(p),
+                                       "-l", std::to_string(p), salida.string(), "-"})
+                           .out +
+                       "\n--\n";
+        EXPECT_EQ(paginas.find("xxxxxxxx"), std::string::npos);
+        EXPECT_NE(paginas.find("Full 39"), std::string::npos);
+        textos.push_back(paginas);
+    }
+    EXPECT_EQ(textos[0], textos[1]);
 }

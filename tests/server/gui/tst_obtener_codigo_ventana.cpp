@@ -154,7 +154,10 @@ private slots:
     // prints the manual PDF through the converter.
     void sinServidorImprimeSinCodigo() {
         ApuntarA(test::PuertoCerrado());
-        // A PDF viewer on the PATH that only records that it was asked to open the PDF.
+        // The desktop's viewer chosen in the settings: one on the PATH that only records that
+        // it was asked to open the PDF.
+        ModificarConfiguracion(espacio->Fichero("conf.bd"),
+                               [](TConfiguracion& c) { c.PonerValor("visor", "escriptori", "S"); });
         const fs::path bin = tmp->ruta() / "bin";
         fs::create_directories(bin);
         test::EscribirTodo(bin / "evince",
@@ -216,7 +219,7 @@ private slots:
         QVERIFY2(avisos.Textos().contains(Q(TextosServidor::CodigoLocalObtenido)),
                  qPrintable(avisos.Textos().join(QLatin1Char('|'))));
 
-        const fs::path pdf = espacio->Raiz() / "PDF" / "Prova.pdf";
+        const fs::path pdf = espacio->Raiz() / "PDF" / "SenseCodi_Prova.pdf";
         QVERIFY2(fs::exists(pdf), qPrintable(avisos.Textos().join(QLatin1Char('|'))));
         QCOMPARE(test::LeerTodo(pdf).substr(0, 5), std::string("%PDF-"));
         const auto texto = test::Ejecutar({"/usr/bin/pdftotext", pdf.string(), "-"});

@@ -1,27 +1,30 @@
 package velmo.conversores.lanzador;
 
 import java.io.BufferedInputStream;
+import java.io.BufferedOutputStream;
 import java.io.ByteArrayOutputStream;
 import java.io.File;
+import java.io.FileOutputStream;
 import java.io.IOException;
 import java.io.InputStream;
+import java.io.OutputStream;
 import java.nio.charset.StandardCharsets;
-import java.util.ArrayList;
-import java.util.List;
 import com.lowagie.text.DocumentException;
+import com.lowagie.text.pdf.PdfReader;
+import com.lowagie.text.pdf.RandomAccessFileOrArray;
 import velmo.conversores.comun.ComunicacionApp;
 import velmo.conversores.comun.ErrorConversion;
 import velmo.conversores.comun.Fuentes;
 import velmo.conversores.comun.VigilanciaPadre;
 import velmo.conversores.paginacionpdf.PlantillaCabsPies;
 import velmo.conversores.paginacionpdf.PostProcesoCabsPies;
-import velmo.conversores.render.RenderPagina;
 
 /**
  * The three steps of a print (pages, merge, headers and footers) in one process:
  * {@code LanzadorConversor SORTIDA BANDA PRIMER_NUM OMESES [CARPETA_FONTS]}.
- * The pages are rendered straight into one document (what the merge step would join). The
- * job comes on standard input, so that no page ever touches the disk, as records
+ * The pages are rendered as they arrive, on the processors of the machine (RenderParalelo,
+ * -Dconversor.fils=N for N workers), and joined in order (what the merge step would do). The
+ * job comes on standard input, as records
  * "TYPE LENGTH\n" followed by LENGTH bytes: "pagina" (a page file's content, in order),
  * "fondo", "primera", "seguents", "darrera" (header/footer templates, as for
  * PostProcesoCabsPies) and "fi" (length 0) to close it. The converter's response (the comApp
@@ -31,10 +34,12 @@ import velmo.conversores.render.RenderPagina;
 public final class LanzadorConversor {
     private static final int MAXIMO_REGISTRO = 256 << 20;
 
-    private final List<byte[]> paginas = new ArrayList<>();
+    private final RenderParalelo documento;
     private PlantillaCabsPies fondo, primera, seguents, darrera;
 
-    private LanzadorConversor() {}
+    private LanzadorConversor(RenderParalelo documento) {
+        this.documento = documento;
+    }
 
     public static void main(String[] args) {
         if (args.length < 4) {
@@ -43,25 +48,34 @@ public final class LanzadorConversor {
             System.exit(2);
         }
         VigilanciaPadre.Iniciar();
-        LanzadorConversor l = new LanzadorConversor();
-        try {
-            l.Leer(new BufferedInputStream(System.in, 1 << 16));
-        } catch (IOException e) {
-            // The application is gone or broke off the job: there is nobody to answer.
-            System.err.println("Treball incomplet: " + e.getMessage());
-            System.exit(1);
-        }
+        File salida = new File(args[0]);
+        // The pages are rendered as they arrive into this file beside the output and stamped
+        // from it into the output: neither the pages nor the PDF are ever whole in memory.
+        File paginas = new File(salida.getPath() + ".pagines");
         Fuentes fuentes = new Fuentes(args.length > 4 ? args[4] : "");
         ComunicacionApp respuesta;
         try {
             respuesta = ComunicacionApp.EnMemoria();
-            byte[] pdfs = l.Paginas(fuentes);
+            // Relative references of a page resolve against the converter's folder, as they
+            // do for the page files of the three-run converter.
+            String base = new File("pagina.xml").getAbsoluteFile().toURI().toString();
+            LanzadorConversor l = new LanzadorConversor(
+                new RenderParalelo(fuentes, base, paginas, RenderParalelo.Hilos()));
+            try {
+                l.Leer(new BufferedInputStream(System.in, 1 << 16));
+            } catch (IOException e) {
+                // The application is gone or broke off the job: there is nobody to answer.
+                System.err.println("Treball incomplet: " + e.getMessage());
+                l.documento.Descartar();
+                System.exit(1);
+            }
+            l.documento.Cerrar(paginas);
             if (fuentes.Completas())
                 respuesta.Responder("0", null, null);
             else
                 respuesta.Responder("1", "0", fuentes.AvisoIncompletas());
-            l.Componer(pdfs, new File(args[0]), Float.parseFloat(args[1]),
-                Integer.parseInt(args[2]), Integer.parseInt(args[3]), fuentes);
+            l.Componer(paginas, salida, Float.parseFloat(args[1]), Integer.parseInt(args[2]),
+                Integer.parseInt(args[3]), fuentes);
         } catch (ErrorConversion e) {
             respuesta = Fallida(e.codigo(), e.getMessage());
         } catch (IOException | RuntimeException | LinkageError e) {
@@ -70,6 +84,8 @@ public final class LanzadorConversor {
             respuesta = Fallida(ErrorConversion.RENDER, "El conversor no ha tingut prou memòria "
                 + "per a aquest document (" + Runtime.getRuntime().maxMemory() / (1 << 20)
                 + " MB).");
+        } finally {
+            paginas.delete();
         }
         try {
             System.out.write(respuesta.Texto());
@@ -113,7 +129,12 @@ public final class LanzadorConversor {
                 throw new IOException("el treball s'ha tallat");
             switch (tipo) {
             case "pagina":
-                paginas.add(datos);
+                try {
+                    documento.Anadir(datos);
+                } catch (InterruptedException e) {
+                    Thread.currentThread().interrupt();
+                    throw new IOException("interromput", e);
+                }
                 break;
             case "fondo":
                 fondo = PlantillaCabsPies.Leer(datos, "fons");
@@ -147,32 +168,15 @@ public final class LanzadorConversor {
         return b.toString(StandardCharsets.US_ASCII);
     }
 
-    // Renders the pages one after the other into one document; a page that fails stops the
-    // job with its reason, as the render step answers it.
-    private byte[] Paginas(Fuentes fuentes) throws ErrorConversion {
-        if (paginas.isEmpty())
-            throw new ErrorConversion(ErrorConversion.PETICION, "La petició no conté cap pàgina.");
-        // Relative references of a page resolve against the converter's folder, as they do
-        // for the page files of the three-run converter.
-        String base = new File("pagina.xml").getAbsoluteFile().toURI().toString();
-        RenderPagina.Continuo documento = new RenderPagina(fuentes).new Continuo();
-        for (int i = 0; i < paginas.size(); i++) {
-            documento.Anadir(paginas.get(i), String.format("%02d", i), base);
-            paginas.set(i, null); // the page's text is no longer needed
-        }
-        return documento.Cerrar();
-    }
-
-    private void Componer(byte[] total, File salida, float banda, int primerNumero,
-                          int omitidas, Fuentes fuentes) {
-        byte[] pdf;
-        try {
-            pdf = PostProcesoCabsPies.Estampar(total, fondo, primera, seguents, darrera,
-                banda, primerNumero, omitidas, fuentes);
+    private void Componer(File paginas, File salida, float banda, int primerNumero, int omitidas,
+                          Fuentes fuentes) {
+        try (OutputStream o = new BufferedOutputStream(new FileOutputStream(salida), 1 << 16)) {
+            PdfReader lector =
+                new PdfReader(new RandomAccessFileOrArray(paginas.getPath(), false, true), null);
+            PostProcesoCabsPies.Estampar(lector, o, fondo, primera, seguents, darrera, banda,
+                primerNumero, omitidas, fuentes);
         } catch (IOException | DocumentException | RuntimeException e) {
             PostProcesoCabsPies.Fallo(salida, e.getMessage() == null ? e.toString() : e.getMessage());
-            return;
         }
-        PostProcesoCabsPies.Escribir(salida, pdf);
     }
 }

@@ -4,6 +4,7 @@ import java.io.ByteArrayOutputStream;
 import java.io.File;
 import java.io.FileOutputStream;
 import java.io.IOException;
+import java.io.OutputStream;
 import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
 import com.lowagie.text.DocumentException;
@@ -70,12 +71,25 @@ public final class PostProcesoCabsPies {
                                   PlantillaCabsPies siguientes, PlantillaCabsPies ultima,
                                   float bandaCm, int primerNumero, int omitidas, Fuentes fuentes)
         throws IOException, DocumentException {
+        ByteArrayOutputStream salida = new ByteArrayOutputStream();
+        Estampar(new PdfReader(total), salida, fondo, primera, siguientes, ultima, bandaCm,
+            primerNumero, omitidas, fuentes);
+        return salida.toByteArray();
+    }
+
+    /**
+     * The same from lector to salida: a reader on a file read in parts and a file stream keep
+     * only the pages being stamped in memory, whatever the length of the document.
+     */
+    public static void Estampar(PdfReader lector, OutputStream salida, PlantillaCabsPies fondo,
+                                PlantillaCabsPies primera, PlantillaCabsPies siguientes,
+                                PlantillaCabsPies ultima, float bandaCm, int primerNumero,
+                                int omitidas, Fuentes fuentes)
+        throws IOException, DocumentException {
         float banda = bandaCm * PUNTOS_CM;
         BaseFont normal = Fuente(fuentes, "Regular", BaseFont.HELVETICA);
         BaseFont negrita = Fuente(fuentes, "Bold", BaseFont.HELVETICA_BOLD);
 
-        PdfReader lector = new PdfReader(total);
-        ByteArrayOutputStream salida = new ByteArrayOutputStream();
         PdfStamper estampa = new PdfStamper(lector, salida);
         int n = lector.getNumberOfPages();
         int contadas = Math.max(0, n - omitidas);
@@ -99,7 +113,6 @@ public final class PostProcesoCabsPies {
         }
         estampa.close();
         lector.close();
-        return salida.toByteArray();
     }
 
     private static PlantillaCabsPies Plantilla(String ruta) throws IOException {

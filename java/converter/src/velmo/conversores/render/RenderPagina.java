@@ -3,6 +3,7 @@ package velmo.conversores.render;
 import java.io.ByteArrayOutputStream;
 import java.io.File;
 import java.io.IOException;
+import java.io.OutputStream;
 import java.nio.file.Files;
 import java.util.HashMap;
 import java.util.Map;
@@ -61,12 +62,17 @@ public final class RenderPagina {
     }
 
     /**
-     * Renders pages one after the other into one PDF (see Anadir, Cerrar): the fonts are
-     * embedded once for the whole document rather than once per page, and no join is needed.
+     * Renders pages one after the other into one PDF written to salida as it grows (see
+     * Anadir, Cerrar): the fonts are embedded once for the whole document rather than once per
+     * page, no join is needed, and a page's layout is let go once the page is written.
      */
     public final class Continuo {
-        private final ByteArrayOutputStream salida = new ByteArrayOutputStream();
+        private final OutputStream salida;
         private boolean abierto;
+
+        public Continuo(OutputStream salida) {
+            this.salida = salida;
+        }
 
         public void Anadir(byte[] pagina, String nombre, String base) throws ErrorConversion {
             Escribir(pagina, nombre, base, r -> {
@@ -79,12 +85,11 @@ public final class RenderPagina {
             });
         }
 
-        public byte[] Cerrar() throws ErrorConversion {
+        public void Cerrar() throws ErrorConversion {
             if (!abierto)
                 throw new ErrorConversion(ErrorConversion.PETICION,
                     "La petició no conté cap pàgina.");
             render.finishPDF();
-            return salida.toByteArray();
         }
     }
 
