@@ -82,7 +82,7 @@ TEST(LeerHojaCalculo, XlsxDeOpenpyxl) {
     ASSERT_EQ(t.filas.size(), 4u);
     EXPECT_EQ(t.filas[0][3], "NIF Proveïdor");
     const std::vector<std::string> fila2 = {
-        "R-1",        "F-001",   "15/03/2012", "b17000003", "Ferros Girona, S.L.",
+        "R-1",        "F-001",   "15/03/2012", "b17000001", "Ferros Girona, S.L.",
         "Torn CNC",   "12000,5", "10000",      "2520,11",   "2100",
         "02/04/2012", "SI",      "0"};
     EXPECT_EQ(t.filas[1], fila2);

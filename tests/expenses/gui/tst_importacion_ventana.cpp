@@ -114,7 +114,7 @@ private slots:
                  QStringLiteral("S'han importat 2 factures. S'han omès 1 files amb errors."));
         QTableView* t = f->Tabla(ListaGasto::Facturas);
         QCOMPARE(Columna(t, cfNumero), (QStringList{"F-001", "F-002"}));
-        QCOMPARE(Columna(t, cfNifProveedor)[0], QStringLiteral("B17000003"));
+        QCOMPARE(Columna(t, cfNifProveedor)[0], QStringLiteral("B17000001"));
         const QString total = f->Campo("t_importpres")->text();
         QVERIFY(total != QStringLiteral("0,00"));
         // One import, one step, which undoes and redoes as a whole.
@@ -137,7 +137,7 @@ private slots:
         // Windows-1252, commas, decimal points, US dates, the accounting system's own names.
         const std::string csv = "Factura,Data,CIF,Nom,Concepte,Base,Imputat,IVA,IVA imp,"
                                 "Pagament,Pagat,Ajuts\r\n"
-                                "A-1,03/15/2012,B17000003,Prove\xEF"
+                                "A-1,03/15/2012,B17000001,Prove\xEF"
                                 "dor,Torn,\"1,200.50\","
                                 "1000.00,252.11,210.00,04/02/2012,SI,0\r\n";
         const std::filesystem::path fichero = tmp->ruta() / "compres.csv";
@@ -201,7 +201,7 @@ private slots:
             QStringLiteral("Num. factura\tData factura\tNIF Proveïdor\tProveïdor\tDetall "
                            "factura\tImport base\tImport imputat\tImport IVA\tImport imputat "
                            "IVA\tData pagament\tPagat\t% altres ajuts\n"
-                           "P-1\t10/05/2012\tB17000003\tFerros\tEines\t100,00\t100,00\t21,00\t"
+                           "P-1\t10/05/2012\tB17000001\tFerros\tEines\t100,00\t100,00\t21,00\t"
                            "21,00\t20/05/2012\tSI\t0\n"));
         int inicio = -1;
         avisos.dialogos.push_back([&](QDialog& d) {
