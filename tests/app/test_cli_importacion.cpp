@@ -95,6 +95,18 @@ TEST_F(CliImportacion, ImportarComoSiSeTecleaYExportarIdaYVuelta) {
             EXPECT_EQ(t.valor().filas.at(0).at(5), "Import base");
             EXPECT_EQ(t.valor().filas.at(2).at(5), "500,5");
             EXPECT_EQ(t.valor().filas.at(2).at(3), "20/12/2011");
+            // A spreadsheet program sees the dates as dates, the amounts as numbers.
+            const auto py =
+                test::Ejecutar({"/usr/bin/python3", "-c",
+                                "import sys, openpyxl\n"
+                                "ws = openpyxl.load_workbook(sys.argv[1]).active\n"
+                                "for c in (ws['D3'], ws['K3'], ws['F3']):\n"
+                                "    print(type(c.value).__name__, c.value, c.number_format)\n",
+                                out.string()});
+            EXPECT_EQ(py.out, "datetime 2011-12-20 00:00:00 dd/mm/yyyy\n"
+                              "datetime 2012-01-10 00:00:00 dd/mm/yyyy\n"
+                              "float 500.5 #,##0.00\n")
+                << py.err;
         }
         r = Cli({"import", "doc", "P0001", destino, out.string()});
         ASSERT_EQ(r.codigo, 0) << ext << r.err << r.out;

@@ -90,6 +90,22 @@ TEST(LeerHojaCalculo, XlsxDeOpenpyxl) {
     EXPECT_EQ(t.numeroFila, (std::vector<int>{1, 2, 3, 4}));
 }
 
+// The same invoices written by other programs: date cells of type "d" (openpyxl with ISO
+// dates) and a date style declared under a built-in format id (Gnumeric) read as dates.
+TEST(LeerHojaCalculo, FechasDeOtrosProgramas) {
+    const auto referencia = LeerHojaLibro(Fixture("factures.xlsx")).valor().filas;
+    for (const char* fichero : {"factures_iso.xlsx", "factures_gnumeric.xlsx"}) {
+        const auto r = LeerHojaLibro(Fixture(fichero));
+        ASSERT_TRUE(r) << fichero << r.error();
+        const auto& filas = r.valor().filas;
+        ASSERT_EQ(filas.size(), referencia.size()) << fichero;
+        for (std::size_t f = 1; f < filas.size(); ++f)
+            for (std::size_t c : {2u, 10u})
+                EXPECT_EQ(filas[f].at(c), referencia[f].at(c)) << fichero << " " << f;
+        EXPECT_EQ(filas[1][2], "15/03/2012") << fichero;
+    }
+}
+
 TEST(LeerHojaCalculo, OdsDeOdfpyPorNombreDeHoja) {
     const std::string b = Fixture("nomines.ods");
     EXPECT_EQ(DetectarFormato(b, "x"), FormatoImportado::Ods);
