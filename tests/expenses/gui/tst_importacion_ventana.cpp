@@ -112,7 +112,7 @@ private slots:
         QVERIFY2(tooltip.contains(QStringLiteral("import base")), qPrintable(tooltip));
         QVERIFY(rechazo);
         QCOMPARE(avisos.Textos().last(),
-                 QStringLiteral("S'han importat 2 factures. S'han omès 1 files amb errors."));
+                 QStringLiteral("S'han importat 2 factures. S'ha omès 1 fila amb errors."));
         QTableView* t = f->Tabla(ListaGasto::Facturas);
         QCOMPARE(Columna(t, cfNumero), (QStringList{"F-001", "F-002"}));
         QCOMPARE(Columna(t, cfNifProveedor)[0], QStringLiteral("B17000001"));
