@@ -99,11 +99,12 @@ TLecturaFichero::TLecturaFichero(const std::filesystem::path& ruta, std::uintmax
     : ruta_(ruta), limite_(limite), textoExcesivo_(std::move(textoExcesivo)) {
     fd_ = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd_ < 0)
-        FallarLectura();
+        FallarLectura(errno);
     struct stat st {};
     if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const int error = S_ISDIR(st.st_mode) ? EISDIR : errno;
         ::close(fd_);
-        FallarLectura();
+        FallarLectura(error);
     }
     tamano_ = static_cast<std::uintmax_t>(st.st_size);
     if (tamano_ > limite_) {
@@ -118,8 +119,12 @@ TLecturaFichero::~TLecturaFichero() {
     ::close(fd_);
 }
 
-void TLecturaFichero::FallarLectura() const {
-    throw ErrorVintara("Error leyendo archivo: " + ruta_.string());
+void TLecturaFichero::FallarLectura(int error) const {
+    const char* causa = error == ENOENT   ? "no existeix"
+                        : error == EACCES ? "no hi ha permís per llegir-lo"
+                        : error == EISDIR ? "és una carpeta"
+                                          : "no s'ha pogut llegir";
+    throw ErrorVintara("No es pot llegir el fitxer " + ruta_.string() + ": " + causa + ".");
 }
 
 std::size_t TLecturaFichero::Leer(char* destino, std::size_t n) {
@@ -131,7 +136,7 @@ std::size_t TLecturaFichero::Leer(char* destino, std::size_t n) {
         if (r < 0) {
             if (errno == EINTR)
                 continue;
-            FallarLectura();
+            FallarLectura(errno);
         }
         hecho += static_cast<std::size_t>(r);
     }
