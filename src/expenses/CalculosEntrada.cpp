@@ -11,7 +11,7 @@ namespace {
 
 double NumeroOCero(std::string_view t) {
     try {
-        return TextoANumero(t);
+        return ImporteTecleadoANumero(t);
     } catch (const std::exception&) {
         return 0;
     }
@@ -21,7 +21,7 @@ double NumeroOCero(std::string_view t) {
 // empty until the field's own check on leaving has accepted it.
 std::optional<double> Numero(std::string_view t) {
     try {
-        return TextoANumero(t);
+        return ImporteTecleadoANumero(t);
     } catch (const std::exception&) {
         return std::nullopt;
     }

@@ -154,10 +154,21 @@ public:
                     m.push_back(Mensaje(codigo));
             } else if (tipoDoc.empty()) {
                 // No document type given: a valid NIF (or, for suppliers, tax number) is
-                // normalised; anything else stays as typed, as the dialog's "Altres" keeps it.
+                // normalised; one shaped like either must pass its check, or a wrong check
+                // character would reach the agency; anything else stays as typed, as the
+                // dialog's "Altres" keeps it. Only an explicit "Altres" skips the checks.
+                const bool proveedor = c.clave == "NIFproveidor";
                 std::string cif = t;
-                if (!vNIF(leido, codigo))
-                    leido = c.clave == "NIFproveidor" && vCIF(cif, codigo) ? cif : t;
+                if (!vNIF(leido, codigo)) {
+                    if (proveedor && vCIF(cif, codigo))
+                        leido = cif;
+                    else if (FormaNIF(t))
+                        m.push_back(Mensaje("2005"));
+                    else if (proveedor && FormaCIF(t))
+                        m.push_back(Mensaje("2004"));
+                    else
+                        leido = t;
+                }
             }
             if (m.empty())
                 t = leido;
@@ -213,9 +224,9 @@ public:
             return m;
         case T::Pagat: {
             const std::string k = Clave(t);
-            if (k == "si" || k == "sí")
+            if (k == "si" || k == "sí" || k == "s")
                 t = "SI";
-            else if (k == "no")
+            else if (k == "no" || k == "n")
                 t = "NO";
             else if (k == "leasing")
                 t = "Leasing";
@@ -257,20 +268,36 @@ int ColumnaRechazo(ListaGasto lista, const std::string& campo) {
     return cfIva;
 }
 
-// The dialog's computed columns and its checks across fields, on a row whose fields passed.
+// The dialog's computed columns and its checks across fields, each made when the fields it
+// reads passed: a row shows every error it has at once.
 void Calcular(const TImportacionComprobada& r, const TLineaGasto& linea, TFilaImportada& fila) {
     auto& v = fila.valores;
+    const auto bien = [&](std::initializer_list<int> columnas) {
+        for (int c : columnas)
+            for (const TErrorCelda& e : fila.errores)
+                if (e.columnaLista == c)
+                    return false;
+        return true;
+    };
     std::optional<TRechazo> rechazo;
     if (r.lista == ListaGasto::Facturas) {
-        rechazo = ComprobarImportesFactura(v[cfBase], v[cfImputado], v[cfIva], v[cfImputadoIva]);
-        v[cfPresentado] = ImportePresentadoFactura(v[cfImputado], v[cfImputadoIva]);
-        v[cfForaTermini] =
-            ForaTerminiFactura(v[cfFecha], linea.xmlIniciinv, linea.xmlFiinv).value_or("");
+        if (bien({cfBase, cfImputado, cfIva, cfImputadoIva}))
+            rechazo =
+                ComprobarImportesFactura(v[cfBase], v[cfImputado], v[cfIva], v[cfImputadoIva]);
+        if (bien({cfImputado, cfImputadoIva}))
+            v[cfPresentado] = ImportePresentadoFactura(v[cfImputado], v[cfImputadoIva]);
+        if (bien({cfFecha}))
+            v[cfForaTermini] =
+                ForaTerminiFactura(v[cfFecha], linea.xmlIniciinv, linea.xmlFiinv).value_or("");
     } else {
-        rechazo = ComprobarHorasNomina(v[cnHorasTrabajadas], v[cnHorasImputadas]);
-        v[cnCosteHora] = CosteHoraNomina(v[cnSalario], v[cnContingencias], v[cnBonificaciones],
-                                         v[cnCuota], v[cnHorasTrabajadas]);
-        v[cnCosteTotal] = CostePresentadoNomina(v[cnCosteHora], v[cnHorasImputadas]);
+        if (bien({cnHorasTrabajadas, cnHorasImputadas}))
+            rechazo = ComprobarHorasNomina(v[cnHorasTrabajadas], v[cnHorasImputadas]);
+        if (bien({cnSalario, cnContingencias, cnBonificaciones, cnCuota, cnHorasTrabajadas})) {
+            v[cnCosteHora] = CosteHoraNomina(v[cnSalario], v[cnContingencias], v[cnBonificaciones],
+                                             v[cnCuota], v[cnHorasTrabajadas]);
+            if (bien({cnHorasImputadas}))
+                v[cnCosteTotal] = CostePresentadoNomina(v[cnCosteHora], v[cnHorasImputadas]);
+        }
     }
     if (rechazo) {
         const int col = ColumnaRechazo(r.lista, rechazo->campo);
@@ -373,20 +400,18 @@ Resultado<TImportacionComprobada> ComprobarImportacion(const TTablaImportada& ta
             else
                 fila.valores[c.columna] = t;
         }
-        if (fila.Valida()) {
-            // The computations read the project's dates too: one that cannot be read refuses
-            // the row instead of the whole import.
-            try {
-                Calcular(r, linea, fila);
-            } catch (const std::exception& e) {
-                const std::string w = e.what();
-                const bool codigo =
-                    !w.empty() && w.find_first_not_of("0123456789") == std::string::npos;
-                const int col = r.lista == ListaGasto::Facturas ? static_cast<int>(cfFecha)
-                                                                : static_cast<int>(cnCosteHora);
-                fila.errores.push_back(
-                    {r.columnaDeCampo[col], col, codigo ? ObtenerMensaje(w, "cat", raiz) : w});
-            }
+        // The computations read the project's dates too: one that cannot be read refuses
+        // the row instead of the whole import.
+        try {
+            Calcular(r, linea, fila);
+        } catch (const std::exception& e) {
+            const std::string w = e.what();
+            const bool codigo =
+                !w.empty() && w.find_first_not_of("0123456789") == std::string::npos;
+            const int col = r.lista == ListaGasto::Facturas ? static_cast<int>(cfFecha)
+                                                            : static_cast<int>(cnCosteHora);
+            fila.errores.push_back(
+                {r.columnaDeCampo[col], col, codigo ? ObtenerMensaje(w, "cat", raiz) : w});
         }
         r.filas.push_back(std::move(fila));
     }

@@ -10,6 +10,7 @@
 #include "expenses/TextosImportacion.h"
 #include "storage/EscrituraAtomica.h"
 #include "storage/Utilidades/BibliotecaDinamica.h"
+#include "storage/Utilidades/Fechas.h"
 #include "storage/Utilidades/Numeros.h"
 
 namespace vintara {
@@ -120,6 +121,8 @@ Estado EscribirXlsx(const std::vector<THojaExportada>& hojas, const fs::path& de
     x.set_bold(negreta);
     lxw_format* importe = x.add_format(wb);
     x.set_num_format(importe, "#,##0.00");
+    lxw_format* fecha = x.add_format(wb);
+    x.set_num_format(fecha, "dd/mm/yyyy");
     for (const THojaExportada& h : hojas) {
         lxw_worksheet* ws = x.add_worksheet(wb, h.nombre.c_str());
         for (std::size_t c = 0; c < h.titulos.size(); ++c) {
@@ -143,8 +146,14 @@ Estado EscribirXlsx(const std::vector<THojaExportada>& hojas, const fs::path& de
                         numero = false;
                     }
                 }
+                // Dates as date cells, so that they sort, filter and compute in a spreadsheet.
+                const auto dia = h.titulos[c].starts_with("Data ") ? LeerPartesFecha(v)
+                                                                   : std::optional<TFecha>();
                 if (numero)
                     x.write_number(ws, fila, col, d, importe);
+                else if (dia && EsFechaValida(dia->dia, dia->mes, dia->anyo) &&
+                         *dia >= TFecha{1900, 3, 1})
+                    x.write_number(ws, fila, col, static_cast<double>(SerialFecha(*dia)), fecha);
                 else
                     x.write_string(ws, fila, col, v.c_str(), nullptr);
             }

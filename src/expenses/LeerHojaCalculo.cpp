@@ -158,11 +158,20 @@ std::size_t ColumnaDeReferencia(std::string_view ref, bool& ok) {
     return c - (ok ? 1 : 0);
 }
 
+// A date cell's ISO text ("2012-03-15", a time after it aside) as the forms write dates.
+std::string FechaIso(const std::string& iso) {
+    int a = 0, m = 0, d = 0;
+    if (std::sscanf(iso.c_str(), "%d-%d-%d", &a, &m, &d) == 3 && EsFechaValida(d, m, a))
+        return FechaATexto(TFecha{a, m, d});
+    return iso;
+}
+
 bool EsFormatoFecha(int id, const std::string& codigo) {
     if ((id >= 14 && id <= 22) || (id >= 27 && id <= 36) || (id >= 45 && id <= 47) ||
         (id >= 50 && id <= 58))
         return true;
-    if (id < 164)
+    // Some writers declare their own codes under ids of the built-in range: the code decides.
+    if (id < 164 && codigo.empty())
         return false;
     bool cita = false, corchete = false;
     for (char c : codigo) {
@@ -318,12 +327,14 @@ std::string ValorCeldaXlsx(const LibroXlsx& l, const std::string& tipo, const st
         return v;
     if (tipo == "b")
         return v == "1" ? "1" : "0";
+    if (tipo == "d")
+        return FechaIso(v);
     double d = 0;
     if (!LeerDouble(v, d))
         return v;
     std::size_t s = 0;
     std::from_chars(estilo.data(), estilo.data() + estilo.size(), s);
-    if (tipo != "d" && s < l.estiloFecha.size() && l.estiloFecha[s] && d >= 1 && d < 2958466)
+    if (s < l.estiloFecha.size() && l.estiloFecha[s] && d >= 1 && d < 2958466)
         return FechaATexto(FechaDeSerial(static_cast<long>(std::floor(d))));
     return TextoNumeroHoja(d);
 }
@@ -402,13 +413,6 @@ std::size_t Repeticiones(const std::string& t) {
             n = 1;
     }
     return n;
-}
-
-std::string FechaIso(const std::string& iso) {
-    int a = 0, m = 0, d = 0;
-    if (std::sscanf(iso.c_str(), "%d-%d-%d", &a, &m, &d) == 3 && EsFechaValida(d, m, a))
-        return FechaATexto(TFecha{a, m, d});
-    return iso;
 }
 
 // Reads the named sheet (or the first), or only lists the sheets when `nombres` is given.

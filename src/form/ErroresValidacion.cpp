@@ -6,7 +6,8 @@ namespace vintara {
 namespace {
 
 std::string_view Separador(std::string_view idioma) {
-    return idioma == "es" ? "-Solicitud: " : "-Sol·licitud: ";
+    // Blanks around the dash: the message and the name never read as one word.
+    return idioma == "es" ? " - Solicitud: " : " - Sol·licitud: ";
 }
 
 } // namespace

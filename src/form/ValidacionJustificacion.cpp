@@ -210,7 +210,7 @@ TMarcasParticipante ValidarParticipante(TJustificacion& j, const TEstadoVentana&
             p.Error(std::string("El camp ") + Q +
                         "He llegit, entenc i accepto la següent Política de Privacitat del "
                         "Sol·licitant" +
-                        Q + " no pot estar buit" + p.codigo,
+                        Q + " per al participant " + p.codigo + " no pot estar buit",
                     "", "lopd");
             grid.FijarCelda(fila, cpaEstado, EstadoNoValidada);
         }
@@ -232,7 +232,7 @@ TMarcasParticipante ValidarParticipante(TJustificacion& j, const TEstadoVentana&
             p.Error(std::string("El camp ") + Q +
                         "He llegit, entenc i accepto la següent Política de Privacitat del "
                         "Participant" +
-                        Q + " no pot estar buit" + p.codigo,
+                        Q + " per al participant " + p.codigo + " no pot estar buit",
                     "", "flopd");
     }
 

@@ -1,5 +1,6 @@
 #include "model/Validadores.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -66,7 +67,7 @@ bool ValidarImporte(std::string& texto, std::string& codigo, bool soloPositivo) 
         return true;
     double valor = 0;
     try {
-        valor = TextoANumero(texto);
+        valor = ImporteTecleadoANumero(texto);
     } catch (const ErrorVintara&) {
         return Fallo(codigo, "2013");
     }
@@ -77,6 +78,22 @@ bool ValidarImporte(std::string& texto, std::string& codigo, bool soloPositivo) 
 }
 
 } // namespace
+
+bool FormaNIF(std::string texto) {
+    const std::u32string c = Caracteres(QuitarSeparadores(Mayusculas(texto)));
+    if (c.size() != 9 ||
+        !(EsDigito(c[0]) || std::u32string_view(U"XYZKLM").find(c[0]) != std::u32string_view::npos))
+        return false;
+    return std::all_of(c.begin() + 1, c.end() - 1, EsDigito) && c[8] >= U'A' && c[8] <= U'Z';
+}
+
+bool FormaCIF(std::string texto) {
+    const std::u32string c = Caracteres(QuitarSeparadores(Mayusculas(texto)));
+    if (c.size() != 9 || c[0] < U'A' || c[0] > U'Z')
+        return false;
+    return std::all_of(c.begin() + 1, c.end() - 1, EsDigito) &&
+           (EsDigito(c[8]) || (c[8] >= U'A' && c[8] <= U'Z'));
+}
 
 bool vEntero(std::string& texto, std::string& codigo) {
     codigo.clear();

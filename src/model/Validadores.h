@@ -8,6 +8,11 @@
 
 namespace vintara {
 
+// The shapes of the two tax numbers, whatever their check character: a NIF/NIE is a digit or
+// X/Y/Z/K/L/M, seven digits and a letter; a CIF is a letter, seven digits and a letter or
+// digit. Upper or lower case, separators ignored.
+bool FormaNIF(std::string texto);
+bool FormaCIF(std::string texto);
 // An integer (32-bit, optional sign). "2002".
 bool vEntero(std::string& texto, std::string& codigo);
 // Company tax number; the text becomes upper-case without separators. "2004".

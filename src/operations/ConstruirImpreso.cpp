@@ -10,6 +10,7 @@
 #include "model/OrdenTexto.h"
 #include "model/ParticipanteLeido.h"
 #include "model/XmlEnvio.h"
+#include "operations/CostesPresentados.h"
 #include "printing/AdjuntoMemoria.h"
 #include "printing/CodBarras/DibujarCodigoBarras.h"
 #include "printing/CodBarras/ImagenJpeg.h"
@@ -288,11 +289,13 @@ struct TPrimeraPagina {
 // is wrong with it, if anything). Throws as TXMLTFORMS::AnadirDocumento.
 TPrimeraPagina Pagina1(std::string_view plantilla, const EnvioImpreso* envioImpreso,
                        TJustificacion& j, const std::string& codZEFOR, const std::string& imagen,
-                       bool feder) {
+                       bool feder, const TTotalesPortada& totales) {
     constexpr std::string_view Marca = "\x01\x02"; // never in a page that reads as XML
     constexpr auto npos = std::string::npos;
     TValoresPlantilla x;
     x.PonerSinEscapar("xmlexp", std::string(Marca));
+    x.Poner("solimport", totales.Total());
+    x.Poner("solinvpre", totales.Inversion());
     std::string p = RellenarCampos(x.Aplicar(plantilla), j, {}, codZEFOR, false);
     if (!imagen.empty())
         p = IncrustarImagen(p, ImagenCodigo, imagen);
@@ -455,7 +458,8 @@ std::string Pagina3(std::string pagina, NodoLeido P, NodoLeido F, NodoLeido L, N
                 entradas.push_back(e);
         if (!entradas.empty()) {
             const NodoLeido e = entradas.front();
-            v.Poner("xmlCostPresentat", Hoja(e, "costpresentat2"));
+            if (const auto coste = CostePresentadoEntradas(entradas))
+                v.Poner("xmlCostPresentat", NumeroAImporte(*coste));
             v.Poner("documentacio", Hoja(e, "documentacio"));
             v.Poner("xml2Unitatspresent", Hoja(e, "pais").empty() ? Hoja(e, "unitatspresent") : "");
         }
@@ -637,6 +641,8 @@ void Construir(TJustificacion& j, const TOrigenImpreso& origen, ModoImpreso modo
         }
     }
     const std::string codZEFOR = borrador ? std::string() : "VNT " + codigoImpreso;
+    // The cover's totals are added as the participants are read: page 1 is made after them.
+    TTotalesPortada totales;
     const auto pagina1 = [&] {
         std::string imagen;
         if (!borrador && !manual) {
@@ -645,7 +651,7 @@ void Construir(TJustificacion& j, const TOrigenImpreso& origen, ModoImpreso modo
                                 j.Documento().Cabecera("versionform") + "-" + codigoImpreso);
             imagen = CodificarBase64(CodificarJpeg(codigoBarras));
         }
-        return Pagina1(pag1, borrador ? nullptr : &envio, j, codZEFOR, imagen, feder);
+        return Pagina1(pag1, borrador ? nullptr : &envio, j, codZEFOR, imagen, feder, totales);
     };
     if (manual) {
         if (varios)
@@ -658,14 +664,6 @@ void Construir(TJustificacion& j, const TOrigenImpreso& origen, ModoImpreso modo
         }
     }
 
-    // 6 and 7.
-    if (!escritor) {
-        if (!borrador)
-            envio.Poner(GenerarXmlEnvio(j.DatosEnvio()));
-        envio.Terminar();
-        impreso.Primera(pagina1(), envio);
-    }
-
     // 8. Every participant.
     if (conParticipantes) {
         for (int r = 1; r < grid.NumFilas(); ++r) {
@@ -676,6 +674,7 @@ void Construir(TJustificacion& j, const TOrigenImpreso& origen, ModoImpreso modo
             const NodoLeido J = Primero(BuscarHijo(d.justificacion.Raiz(), "projecte"),
                                         "participants", "participant");
             const NodoLeido JF = Primero(J, "fases", "fase");
+            totales.Anadir(JF);
 
             for (NodoLeido L : Lista(F, "pressupost", "catcon"))
                 impreso.Pagina(QuitarFeder(Pagina3(pag3, P, F, L, JF), feder));
@@ -699,12 +698,15 @@ void Construir(TJustificacion& j, const TOrigenImpreso& origen, ModoImpreso modo
                 escritor->Anadir(&d.formulario, &d.justificacion);
         }
     }
+    // 6 and 7.
     if (escritor) {
         envio.Poner(escritor->Terminar());
         escritor.reset();
-        envio.Terminar();
-        impreso.Primera(pagina1(), envio);
+    } else if (!borrador) {
+        envio.Poner(GenerarXmlEnvio(j.DatosEnvio()));
     }
+    envio.Terminar();
+    impreso.Primera(pagina1(), envio);
     if (xmlEnvio)
         *xmlEnvio = envio.Soltar();
     if (manual && sol2)

@@ -43,6 +43,29 @@ std::string ATexto(std::string bytes) {
     return EsUtf8Valido(bytes) ? bytes : Cp1252AUtf8(bytes);
 }
 
+// A server's answer quoted in a message: the beginning of it, a few hundred characters, so
+// that a huge answer neither floods the message nor the terminal.
+std::string TextoParaMensaje(std::string texto) {
+    constexpr std::size_t Maximo = 400;
+    if (texto.size() <= Maximo)
+        return texto;
+    std::size_t n = Maximo;
+    while (n > 0 && (static_cast<unsigned char>(texto[n]) & 0xC0) == 0x80)
+        --n;
+    texto.resize(n);
+    return texto + "…";
+}
+
+// "…error:." announces the answer that follows it; with none, the reason follows the colon.
+std::string SinCausaVacia(std::string_view texto) {
+    std::string t(texto);
+    if (t.ends_with(":."))
+        t.pop_back();
+    if (!t.ends_with(' '))
+        t += ' ';
+    return t;
+}
+
 struct Respuesta {
     std::string cuerpo;  // trimmed
     std::string primera; // before the first CR LF
@@ -130,9 +153,9 @@ void ErrorComun(const Respuesta& r, const TConfiguracion& conf, std::string_view
     else if (r.primera == "acceso")
         PonerError(std::string(tx::Acceso));
     else if (r.cuerpo.empty())
-        PonerError(std::string(otro) + (otro.ends_with(' ') ? "" : " ") + r.motivo);
+        PonerError(SinCausaVacia(otro) + r.motivo);
     else
-        PonerError(std::string(otro) + ATexto(r.cuerpo));
+        PonerError(std::string(otro) + TextoParaMensaje(ATexto(r.cuerpo)));
 }
 
 } // namespace
@@ -171,7 +194,7 @@ std::optional<TXml> RecuperarDatosProyecto(const EspacioTrabajo& espacio,
         std::string texto = r->cuerpo;
         for (auto p = texto.find("wserror:"); p != std::string::npos; p = texto.find("wserror:"))
             texto.erase(p, 8);
-        texto = ATexto(Recortar(texto));
+        texto = TextoParaMensaje(ATexto(Recortar(texto)));
         if (texto.find("EXPVNT-001") != std::string::npos)
             texto = tx::Expvnt001;
         else if (texto.find("EXPVNT-002") != std::string::npos)

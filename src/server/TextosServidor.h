@@ -88,8 +88,11 @@ inline constexpr std::string_view ConfirmarSinCodigo =
     "Si per qualsevol motiu no ha pogut aconseguir el codi TOLVI és recomanable que ho torni a "
     "intentar més tard ja que d'aquesta manera la seva sol·licitud serà tramitada de forma més "
     "ràpida. Si encara això, desitja imprimir-la, premi l'opció acceptar";
+// The code is made on this machine, not given by the server: the message must not say it was
+// obtained.
 inline constexpr std::string_view CodigoLocalObtenido =
-    "Codi obtingut amb èxit, ara pot imprimir la sol·licitud.";
+    "S'ha generat un codi local en aquest equip, sense el servidor; ara pot imprimir la "
+    "sol·licitud.";
 
 // Why an exchange gave no answer, appended where a message would otherwise end with
 // nothing.

@@ -62,7 +62,7 @@ protected:
 const std::string kFacturas =
     "Num. factura;NIF Proveïdor;Proveïdor;Data factura;Detall factura;Import base;"
     "Import imputat;Import IVA;Import imputat IVA;Data pagament;Pagat;% altres ajuts\n"
-    "F1;B17000003;Ferros \"Girona\";15/03/2012;Torn;1.000;1000;210;210;02/04/2012;SI;0\n"
+    "F1;B17000001;Ferros \"Girona\";15/03/2012;Torn;1.000;1000;210;210;02/04/2012;SI;0\n"
     "F2;00000000T;Joan Puig;20/12/2011;Reparació;500,5;500,5;0;0;10/01/2012;NO;10\n";
 
 } // namespace
@@ -95,6 +95,18 @@ TEST_F(CliImportacion, ImportarComoSiSeTecleaYExportarIdaYVuelta) {
             EXPECT_EQ(t.valor().filas.at(0).at(5), "Import base");
             EXPECT_EQ(t.valor().filas.at(2).at(5), "500,5");
             EXPECT_EQ(t.valor().filas.at(2).at(3), "20/12/2011");
+            // A spreadsheet program sees the dates as dates, the amounts as numbers.
+            const auto py =
+                test::Ejecutar({"/usr/bin/python3", "-c",
+                                "import sys, openpyxl\n"
+                                "ws = openpyxl.load_workbook(sys.argv[1]).active\n"
+                                "for c in (ws['D3'], ws['K3'], ws['F3']):\n"
+                                "    print(type(c.value).__name__, c.value, c.number_format)\n",
+                                out.string()});
+            EXPECT_EQ(py.out, "datetime 2011-12-20 00:00:00 dd/mm/yyyy\n"
+                              "datetime 2012-01-10 00:00:00 dd/mm/yyyy\n"
+                              "float 500.5 #,##0.00\n")
+                << py.err;
         }
         r = Cli({"import", "doc", "P0001", destino, out.string()});
         ASSERT_EQ(r.codigo, 0) << ext << r.err << r.out;
@@ -106,7 +118,7 @@ TEST_F(CliImportacion, ImportarComoSiSeTecleaYExportarIdaYVuelta) {
     ASSERT_EQ(r.codigo, 0) << r.err;
     const std::string factures = test::LeerTodo(dir_ / "tot_factures.csv");
     EXPECT_TRUE(factures.starts_with("\xEF\xBB\xBFLínia;Concepte;País;Num. factura;"));
-    EXPECT_NE(factures.find(";Compra de maquinària;;F1;B17000003;\"Ferros \"\"Girona\"\"\";"),
+    EXPECT_NE(factures.find(";Compra de maquinària;;F1;B17000001;\"Ferros \"\"Girona\"\"\";"),
               std::string::npos);
     EXPECT_TRUE(test::LeerTodo(dir_ / "tot_nomines.csv").starts_with("\xEF\xBB\xBFLínia;"));
 }
@@ -127,7 +139,7 @@ TEST_F(CliImportacion, FilasConErroresSalida3YDocumentoIntacto) {
     TJustificacion j = Abrir();
     const TTabla& t = Linea(j, kMaquinaria).facturas;
     ASSERT_EQ(t.NumFilas(), 3);
-    EXPECT_EQ(t.Celda(1, cfNifProveedor), "B17000003");
+    EXPECT_EQ(t.Celda(1, cfNifProveedor), "B17000001");
     EXPECT_EQ(t.Celda(1, cfFecha), "15/03/2012");
     EXPECT_EQ(t.Celda(1, cfBase), "12.000,50");
     EXPECT_EQ(t.Celda(1, cfPresentado), "12.100,00");
@@ -207,7 +219,7 @@ TEST_F(CliImportacion, ConvencionesPorOpcionYPerfilGuardado) {
         "dor,Prove\xEF"
         "dor,Data factura,Detall factura,Base,"
         "Import imputat,Import IVA,Import imputat IVA,Data pagament,Pagat,% altres ajuts\r\n"
-        "F1,B17000003,Ma\xE7\xF3 i Fills,2012-03-15,Torn,\"1,234.50\",1234.5,0,0,2012-04-02,SI,"
+        "F1,B17000001,Ma\xE7\xF3 i Fills,2012-03-15,Torn,\"1,234.50\",1234.5,0,0,2012-04-02,SI,"
         "2.5\r\n");
     auto r = Cli({"import", "doc", "P0001", kMaquinaria, csv.string(), "--decimal", "."});
     EXPECT_EQ(r.codigo, 1);

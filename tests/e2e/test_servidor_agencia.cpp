@@ -221,7 +221,7 @@ TEST_F(ServidorAgencia, EstadosHttpYServidorInalcanzable) {
     Espacio e(test::PuertoCerrado());
     TSolicitud::Nueva("IND12-0001").Guardar(e.espacio.Documento("P"));
     EXPECT_FALSE(ObtenerCodigo(e.espacio, e.espacio.Documento("P"), "1"));
-    EXPECT_EQ(UltimoError(), "S'ha produït el següent error:. No s'ha pogut connectar amb el "
+    EXPECT_EQ(UltimoError(), "S'ha produït el següent error: No s'ha pogut connectar amb el "
                              "servidor: la connexió ha estat refusada.");
     // A name that does not resolve says so.
     tfConexion h = Conexion(0, "/x");

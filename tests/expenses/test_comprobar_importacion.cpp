@@ -52,7 +52,7 @@ TEST(ComprobarImportacion, FacturaValidaComoLaEscribeElDialogo) {
     TJustificacion j = Nueva("IND12-0001.xml");
     const TLineaGasto& l = Linea(j, "Compra de maquinària");
     const auto r = Comprobar(kCabeceraFacturas +
-                                 "F1; b17000003 ;Ferros;15/3/12;Torn;1.000;1000;210;210,004;"
+                                 "F1; b17000001 ;Ferros;15/3/12;Torn;1.000;1000;210;210,004;"
                                  "2-4-2012;si;12;\"Primera\nlínia\"\n"
                                  "F2;00000000t;Joan;20/12/2011;x;-50;-50;0;0;10/01/2012;NO;0;\n",
                              l);
@@ -63,7 +63,7 @@ TEST(ComprobarImportacion, FacturaValidaComoLaEscribeElDialogo) {
     EXPECT_TRUE(f.Valida()) << f.errores.at(0).mensaje;
     EXPECT_EQ(f.filaFichero, 2);
     const std::vector<std::string> esperado = {
-        "",         "F1",     "B17000003", "Ferros",   "15/03/2012", "Torn", "1.000,00",
+        "",         "F1",     "B17000001", "Ferros",   "15/03/2012", "Torn", "1.000,00",
         "1.000,00", "210,00", "210,00",    "1.210,00", "02/04/2012", "SI",   "Primera línia",
         "12,00",    "NO"};
     EXPECT_EQ(f.valores, esperado);
@@ -83,28 +83,33 @@ TEST(ComprobarImportacion, ErroresPorCelda) {
         int columna;
         std::string mensaje;
     };
-    const std::string valida = "F1;B17000003;Ferros;15/03/2012;Torn;100;100;21;21;02/04/2012;SI;0;";
+    const std::string valida = "F1;B17000001;Ferros;15/03/2012;Torn;100;100;21;21;02/04/2012;SI;0;";
     const Caso casos[] = {
-        {"F1;B17000003;;15/03/2012;Torn;100;100;21;21;02/04/2012;SI;0;", cfProveedor,
+        {"F1;B17000001;;15/03/2012;Torn;100;100;21;21;02/04/2012;SI;0;", cfProveedor,
          "El camp \"Proveïdor\" no pot estar buit."},
-        {"F1;B17000003;Ferros;31/02/2012;Torn;100;100;21;21;02/04/2012;SI;0;", cfFecha,
+        {"F1;B17000001;Ferros;31/02/2012;Torn;100;100;21;21;02/04/2012;SI;0;", cfFecha,
          Msg("2008")},
-        {"F1;B17000003;Ferros;15/03/2012;Torn;12.5;100;21;21;02/04/2012;SI;0;", cfBase,
+        {"F1;B17000001;Ferros;15/03/2012;Torn;12.5;100;21;21;02/04/2012;SI;0;", cfBase,
          Msg("2013")},
-        {"F1;B17000003;Ferros;15/03/2012;Torn;100;150;21;21;02/04/2012;SI;0;", cfBase,
+        {"F1;B17000001;Ferros;15/03/2012;Torn;100;150;21;21;02/04/2012;SI;0;", cfBase,
          "L'import base de la factura ha ser més gran o igual que l'import imputat"},
-        {"F1;B17000003;Ferros;15/03/2012;Torn;100;100;21;30;02/04/2012;SI;0;", cfIva,
+        {"F1;B17000001;Ferros;15/03/2012;Torn;100;100;21;30;02/04/2012;SI;0;", cfIva,
          "L'import IVA ha de ser més gran o igual que l'import imputat d'IVA"},
-        {"F1;B17000003;Ferros;15/03/2012;Torn;100;100;21;21;02/04/2012;potser;0;", cfPagada,
+        {"F1;B17000001;Ferros;15/03/2012;Torn;100;100;21;21;02/04/2012;potser;0;", cfPagada,
          "El camp \"Pagat\" ha de ser SI, NO o Leasing."},
-        {"F1234567890123456;B17000003;Ferros;15/03/2012;Torn;100;100;21;21;02/04/2012;SI;0;",
+        {"F1234567890123456;B17000001;Ferros;15/03/2012;Torn;100;100;21;21;02/04/2012;SI;0;",
          cfNumero, "El camp \"Núm factura\" no pot tenir més de 15 caràcters."},
-        {"F1;B17000003;Ωmega;15/03/2012;Torn;100;100;21;21;02/04/2012;SI;0;", cfProveedor,
+        {"F1;B17000001;Ωmega;15/03/2012;Torn;100;100;21;21;02/04/2012;SI;0;", cfProveedor,
          "El camp \"Proveïdor\" conté caràcters que no es poden desar."},
-        {"F1;B17000003;Ferros;15/03/2012;Torn;100;100;21;21;02/04/2012;SI;101;", cfAltresAjuts,
+        {"F1;B17000001;Ferros;15/03/2012;Torn;100;100;21;21;02/04/2012;SI;101;", cfAltresAjuts,
          Msg("2011")},
-        {"F1;B17000003;Ferros;15/03/2012;Torn;100;100;21;21;;SI;0;", cfFechaPago,
+        {"F1;B17000001;Ferros;15/03/2012;Torn;100;100;21;21;;SI;0;", cfFechaPago,
          "El camp \"Data pagament\" no pot estar buit."},
+        // Without a type column a number shaped like a CIF or a NIF still gets its check.
+        {"F1;B99999990;Ferros;15/03/2012;Torn;100;100;21;21;02/04/2012;SI;0;", cfNifProveedor,
+         Msg("2004")},
+        {"F1;12345678A;Ferros;15/03/2012;Torn;100;100;21;21;02/04/2012;SI;0;", cfNifProveedor,
+         Msg("2005")},
     };
     for (const Caso& c : casos) {
         const auto r = Comprobar(kCabeceraFacturas + valida + "\n" + c.fila + "\n", l);
@@ -130,7 +135,8 @@ TEST(ComprobarImportacion, ErroresPorCelda) {
     const auto r =
         Comprobar("Tipus document;" + kCabeceraFacturas +
                       "CIF;F1;B17000004;Ferros;15/03/2012;Torn;100;100;21;21;02/04/2012;SI;0;\n"
-                      "Altres;F2;FR123;Ferros;15/03/2012;Torn;100;100;21;21;02/04/2012;SI;0;\n",
+                      "Altres;F2;FR123;Ferros;15/03/2012;Torn;100;100;21;21;02/04/2012;SI;0;\n"
+                      "Altres;F3;B99999990;Ferros;15/03/2012;Torn;100;100;21;21;02/04/2012;SI;0;\n",
                   l);
     ASSERT_TRUE(r);
     ASSERT_EQ(r.valor().filas[0].errores.size(), 1u);
@@ -138,6 +144,33 @@ TEST(ComprobarImportacion, ErroresPorCelda) {
     EXPECT_EQ(r.valor().filas[0].errores[0].columnaFichero, 2);
     EXPECT_TRUE(r.valor().filas[1].Valida());
     EXPECT_EQ(r.valor().filas[1].valores[cfNifProveedor], "FR123");
+    EXPECT_TRUE(r.valor().filas[2].Valida());
+}
+
+// A row's errors are all told at once, the checks across fields included; "Pagat" reads
+// the short and accented answers too.
+TEST(ComprobarImportacion, TotsElsErrorsDUnaFilaAlhora) {
+    TJustificacion j = Nueva("IND12-0001.xml");
+    const TLineaGasto& l = Linea(j, "Compra de maquinària");
+    const auto r = Comprobar(
+        kCabeceraFacturas + "F1;B17000001;;31/02/2012;Torn;100;150;21;21;02/04/2012;S;0;\n"
+                            "F2;B17000001;Ferros;15/03/2012;Torn;100;100;21;21;02/04/2012;N;0;\n"
+                            "F3;B17000001;Ferros;15/03/2012;Torn;100;100;21;21;02/04/2012;Sí;0;\n"
+                            "F4;B17000001;Ferros;15/03/2012;Torn;100;100;21;21;02/04/2012;No;0;\n",
+        l);
+    ASSERT_TRUE(r) << r.error();
+    const auto& filas = r.valor().filas;
+    ASSERT_EQ(filas.size(), 4u);
+    std::vector<int> columnas;
+    for (const TErrorCelda& e : filas[0].errores)
+        columnas.push_back(e.columnaLista);
+    EXPECT_EQ(columnas, (std::vector<int>{cfProveedor, cfFecha, cfBase}));
+    for (std::size_t i = 1; i < filas.size(); ++i)
+        EXPECT_TRUE(filas[i].Valida()) << i;
+    EXPECT_EQ(filas[0].valores[cfPagada], "SI");
+    EXPECT_EQ(filas[1].valores[cfPagada], "NO");
+    EXPECT_EQ(filas[2].valores[cfPagada], "SI");
+    EXPECT_EQ(filas[3].valores[cfPagada], "NO");
 }
 
 TEST(ComprobarImportacion, ConvencionesYNombresDeColumnaDelPerfil) {
@@ -151,7 +184,7 @@ TEST(ComprobarImportacion, ConvencionesYNombresDeColumnaDelPerfil) {
         Comprobar("Exportació del mes\n"
                   "Factura,NIF Proveïdor,Proveïdor,Data factura,Detall factura,Base,Import imputat,"
                   "Import IVA,Import imputat IVA,Data pagament,Pagat,% altres ajuts\n"
-                  "F1,B17000003,Ferros,2012-03-15,Torn,\"1,234.50\",1234.5,0,0,2012-04-02,SI,2.5\n",
+                  "F1,B17000001,Ferros,2012-03-15,Torn,\"1,234.50\",1234.5,0,0,2012-04-02,SI,2.5\n",
                   Linea(j, "Compra de maquinària"), p);
     ASSERT_TRUE(r) << r.error();
     const auto& f = r.valor().filas.at(0);
@@ -210,8 +243,8 @@ TEST(ComprobarImportacion, PaisDeLaLinea) {
     EXPECT_EQ(Comprobar(kCabeceraFacturas, l).error(),
               "Cap columna no correspon al camp \"País\".");
     const auto r = Comprobar("País;" + kCabeceraFacturas +
-                                 "frança ;F1;B17000003;P;15/03/2012;T;1;1;0;0;15/03/2012;SI;0;\n"
-                                 "Itàlia;F2;B17000003;P;15/03/2012;T;1;1;0;0;15/03/2012;SI;0;\n",
+                                 "frança ;F1;B17000001;P;15/03/2012;T;1;1;0;0;15/03/2012;SI;0;\n"
+                                 "Itàlia;F2;B17000001;P;15/03/2012;T;1;1;0;0;15/03/2012;SI;0;\n",
                              l);
     ASSERT_TRUE(r) << r.error();
     EXPECT_EQ(r.valor().filas[0].valores[cfPais], "França");
@@ -224,9 +257,9 @@ TEST(AplicarImportacion, FilasValidasEnUnaPasadaYDocumentoBloqueado) {
     TJustificacion j = Nueva("IND12-0001.xml");
     TLineaGasto& l = Linea(j, "Compra de maquinària");
     const auto r = Comprobar(kCabeceraFacturas +
-                                 "F1;B17000003;A;15/03/2012;T;100;100;21;21;02/04/2012;SI;0;\n"
-                                 "F2;B17000003;A;15/03/2012;T;100;200;21;21;02/04/2012;SI;0;\n"
-                                 "F3;B17000003;A;15/03/2012;T;50,5;50,5;0;0;02/04/2012;SI;0;\n",
+                                 "F1;B17000001;A;15/03/2012;T;100;100;21;21;02/04/2012;SI;0;\n"
+                                 "F2;B17000001;A;15/03/2012;T;100;200;21;21;02/04/2012;SI;0;\n"
+                                 "F3;B17000001;A;15/03/2012;T;50,5;50,5;0;0;02/04/2012;SI;0;\n",
                              l);
     ASSERT_TRUE(r);
     const TLineaGasto abans = l;

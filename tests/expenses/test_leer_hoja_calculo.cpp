@@ -82,12 +82,28 @@ TEST(LeerHojaCalculo, XlsxDeOpenpyxl) {
     ASSERT_EQ(t.filas.size(), 4u);
     EXPECT_EQ(t.filas[0][3], "NIF Proveïdor");
     const std::vector<std::string> fila2 = {
-        "R-1",        "F-001",   "15/03/2012", "b17000003", "Ferros Girona, S.L.",
+        "R-1",        "F-001",   "15/03/2012", "b17000001", "Ferros Girona, S.L.",
         "Torn CNC",   "12000,5", "10000",      "2520,11",   "2100",
         "02/04/2012", "SI",      "0"};
     EXPECT_EQ(t.filas[1], fila2);
     EXPECT_EQ(t.filas[2][13], "Fora de termini");
     EXPECT_EQ(t.numeroFila, (std::vector<int>{1, 2, 3, 4}));
+}
+
+// The same invoices written by other programs: date cells of type "d" (openpyxl with ISO
+// dates) and a date style declared under a built-in format id (Gnumeric) read as dates.
+TEST(LeerHojaCalculo, FechasDeOtrosProgramas) {
+    const auto referencia = LeerHojaLibro(Fixture("factures.xlsx")).valor().filas;
+    for (const char* fichero : {"factures_iso.xlsx", "factures_gnumeric.xlsx"}) {
+        const auto r = LeerHojaLibro(Fixture(fichero));
+        ASSERT_TRUE(r) << fichero << r.error();
+        const auto& filas = r.valor().filas;
+        ASSERT_EQ(filas.size(), referencia.size()) << fichero;
+        for (std::size_t f = 1; f < filas.size(); ++f)
+            for (std::size_t c : {2u, 10u})
+                EXPECT_EQ(filas[f].at(c), referencia[f].at(c)) << fichero << " " << f;
+        EXPECT_EQ(filas[1][2], "15/03/2012") << fichero;
+    }
 }
 
 TEST(LeerHojaCalculo, OdsDeOdfpyPorNombreDeHoja) {

@@ -32,15 +32,15 @@ TEST(CliValidacion, LlistaElsErrorsSenseCanviarElFitxer) {
     EXPECT_EQ(
         r.out,
         "[Error] El camp \"declaració de les variacions de les altres ajudes\" no pot estar "
-        "buit.-Sol·licitud: Coop\n"
-        "[Error] El camp \"presenten un informe d'auditoria\" no pot estar buit.-Sol·licitud: "
+        "buit. - Sol·licitud: Coop\n"
+        "[Error] El camp \"presenten un informe d'auditoria\" no pot estar buit. - Sol·licitud: "
         "Coop\n"
-        "[Error] El camp \"municipi\" no pot estar buit.-Sol·licitud: Coop\n"
-        "[Error] El camp \"dia\" no pot estar buit.-Sol·licitud: Coop\n"
-        "[Error] El camp \"mes\" no pot estar buit.-Sol·licitud: Coop\n"
-        "[Error] El camp \"any\" no pot estar buit.-Sol·licitud: Coop\n"
+        "[Error] El camp \"municipi\" no pot estar buit. - Sol·licitud: Coop\n"
+        "[Error] El camp \"dia\" no pot estar buit. - Sol·licitud: Coop\n"
+        "[Error] El camp \"mes\" no pot estar buit. - Sol·licitud: Coop\n"
+        "[Error] El camp \"any\" no pot estar buit. - Sol·licitud: Coop\n"
         "[Error] El camp \"He llegit, entenc i accepto la següent Política de Privacitat "
-        "del Sol·licitant\" no pot estar buitC0001-Sol·licitud: Coop\n");
+        "del Sol·licitant\" per al participant C0001 no pot estar buit - Sol·licitud: Coop\n");
     EXPECT_EQ(test::LeerTodo(doc), abans);
 
     EXPECT_EQ(test::Cli({"--home", h, "validate", "No hi es"}).codigo, 1);

@@ -41,7 +41,7 @@ std::vector<Error> Portada(TJustificacion& j, const TEstadoVentana& v,
 }
 
 Error E(const std::string& nombre, const std::string& control) {
-    return {"[Error] El camp \"" + nombre + "\" no pot estar buit.-Sol·licitud: prova", control};
+    return {"[Error] El camp \"" + nombre + "\" no pot estar buit. - Sol·licitud: prova", control};
 }
 
 } // namespace
@@ -85,7 +85,7 @@ TEST(ComprobarObligatorios, ModeTelematicDemanaElRepresentantINoLaSignatura) {
                                                  E("DNI del sol·licitant", "soldni")}));
     // Spanish messages and document label.
     EXPECT_EQ(Portada(j, v, "es").front().texto,
-              "[Error] El campo \"nom del sol·licitant\" no puede estar vacío.-Sol·licitud: "
+              "[Error] El campo \"nom del sol·licitant\" no puede estar vacío. - Sol·licitud: "
               "prova");
 }
 
@@ -146,18 +146,19 @@ TEST(ListaErrores, TextoYDocumento) {
     l.FijarIdioma("es");
     l.AnadirError("Doc 1", "Falta", 0, "", "pag");
     l.AnadirError("Doc <1>", "A & B", 0, "", "pag");
-    EXPECT_NE(HtmlErrores(l).find("[Error] A &amp; B-Solicitud: Doc &lt;1&gt;"), std::string::npos);
+    EXPECT_NE(HtmlErrores(l).find("[Error] A &amp; B - Solicitud: Doc &lt;1&gt;"),
+              std::string::npos);
     ASSERT_EQ(l.Entradas().size(), 3u);
-    EXPECT_EQ(l.Entradas()[0].texto, "[Error] Falta-Sol·licitud: Doc 1");
+    EXPECT_EQ(l.Entradas()[0].texto, "[Error] Falta - Sol·licitud: Doc 1");
     EXPECT_EQ(l.Entradas()[0].fila, "2");
     EXPECT_EQ(l.Entradas()[0].contenedor, "FrameDespesa0_tab");
-    EXPECT_EQ(l.Entradas()[1].texto, "[Error] Falta-Solicitud: Doc 1");
+    EXPECT_EQ(l.Entradas()[1].texto, "[Error] Falta - Solicitud: Doc 1");
     EXPECT_EQ(l.Entradas()[1].fila, "");
     EXPECT_EQ(DocumentoDeError(l.Entradas()[0].texto, "cat"), "Doc 1");
     EXPECT_EQ(DocumentoDeError(l.Entradas()[1].texto, "es"), "Doc 1");
     EXPECT_FALSE(l.Vacia());
     const std::string html = HtmlErrores(l);
-    EXPECT_NE(html.find("<tr><td>[Error] Falta-Sol·licitud: Doc 1</td></tr>"), std::string::npos);
+    EXPECT_NE(html.find("<tr><td>[Error] Falta - Sol·licitud: Doc 1</td></tr>"), std::string::npos);
     EXPECT_EQ(PistaErrores("cat"), "Faci doble click per anar a l'error.");
     l.LimpiarErrores();
     EXPECT_TRUE(l.Vacia());

@@ -56,7 +56,7 @@ Validacion Validar(TJustificacion& j, const std::filesystem::path& carpeta = "/n
 }
 
 std::string T(const std::string& m) {
-    return "[Error] " + m + "-Sol·licitud: prova";
+    return "[Error] " + m + " - Sol·licitud: prova";
 }
 
 // Lines are kept in the normalised project's order: found by their concept.
@@ -95,7 +95,7 @@ TEST(ValidacionJustificacion, NovaSenseRespostesDonaElsErrorsDeLaPortadaIElDelSo
             {T("El camp \"mes\" no pot estar buit."), "BitBtnMes", "", ""},
             {T("El camp \"any\" no pot estar buit."), "BitBtnAnyo", "", ""},
             {T("El camp \"He llegit, entenc i accepto la següent Política de Privacitat "
-               "del Sol·licitant\" no pot estar buitC0001"),
+               "del Sol·licitant\" per al participant C0001 no pot estar buit"),
              "lopd", "", "1"},
         }));
     EXPECT_EQ(Estat(j, 1), "NO VALIDADA");
@@ -202,7 +202,7 @@ TEST(ValidacionJustificacion, ParticipantAmbIncrementUnitatsIDeclaracions) {
                      "moment de la sol·licitud\" per al participant C0002"),
                    "a_sol1", "", "2"},
                   {T("El camp \"He llegit, entenc i accepto la següent Política de Privacitat "
-                     "del Participant\" no pot estar buitC0002"),
+                     "del Participant\" per al participant C0002 no pot estar buit"),
                    "flopd", "", "2"},
               }));
     EXPECT_TRUE(v.aviso); // the applicant justified nothing

@@ -217,13 +217,15 @@ TEST(ObtenerCodigo, GuardaElCodigoConNuevoSelloYSoloEnExito) {
     Guion g;
     const std::string antes = test::LeerTodo(e.documento);
     const struct {
-        const char* cuerpo;
+        std::string cuerpo;
         std::string error;
     } errores[] = {
         {"version", kVersion},
         {"acceso\r\nmés", "Vosté no està autoritzat per a usar aquest servei."},
         {"ok\r\n1234567890", "S'ha produït el següent error:.ok\r\n1234567890"},
-        {"", "S'ha produït el següent error:. El servidor no ha enviat cap resposta."},
+        {"", "S'ha produït el següent error: El servidor no ha enviat cap resposta."},
+        // A huge answer is quoted by its beginning only.
+        {std::string(100000, 'x'), "S'ha produït el següent error:." + std::string(400, 'x') + "…"},
     };
     for (const auto& c : errores) {
         g.respuesta = c.cuerpo;
@@ -233,7 +235,7 @@ TEST(ObtenerCodigo, GuardaElCodigoConNuevoSelloYSoloEnExito) {
     g.respuesta.reset(); // unreachable server: the specified text, then why
     g.motivo = MotivoFallo::SinConexion;
     EXPECT_FALSE(ObtenerCodigo(e.espacio, e.documento, "1234567L", g.Ejecutor()));
-    EXPECT_EQ(UltimoError(), "S'ha produït el següent error:. No s'ha pogut connectar amb el "
+    EXPECT_EQ(UltimoError(), "S'ha produït el següent error: No s'ha pogut connectar amb el "
                              "servidor: la connexió ha estat refusada.");
     g.motivo = MotivoFallo::Ninguno;
     EXPECT_EQ(test::LeerTodo(e.documento), antes);

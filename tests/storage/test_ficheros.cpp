@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "Soporte.h"
 #include "storage/Utilidades/Errores.h"
@@ -69,12 +70,23 @@ TEST(Ficheros, LeerFichero) {
     test::EscribirTodo(t / "vacio", "");
     EXPECT_EQ(LeerFichero(t / "vacio"), "");
 
-    for (const auto& ruta : {t / "no-existe", t.ruta()}) {
+    test::EscribirTodo(t / "tancat", "x");
+    std::filesystem::permissions(t / "tancat", std::filesystem::perms::none);
+    const bool root = ::geteuid() == 0; // root reads it anyway
+    const std::pair<std::filesystem::path, const char*> casos[] = {
+        {t / "no-existe", "no existeix"},
+        {t.ruta(), "és una carpeta"},
+        {t / "tancat", "no hi ha permís per llegir-lo"},
+    };
+    for (const auto& [ruta, causa] : casos) {
+        if (root && ruta == t / "tancat")
+            continue;
         try {
             LeerFichero(ruta);
             ADD_FAILURE() << ruta;
         } catch (const ErrorVintara& e) {
-            EXPECT_EQ(std::string(e.what()), "Error leyendo archivo: " + ruta.string());
+            EXPECT_EQ(std::string(e.what()),
+                      "No es pot llegir el fitxer " + ruta.string() + ": " + causa + ".");
         }
     }
 }

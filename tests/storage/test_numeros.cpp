@@ -38,6 +38,28 @@ TEST(TextoANumero, RechazaConElCodigo1001) {
     }
 }
 
+// A "." that cannot group thousands is the decimal comma; one that would be neither is
+// refused rather than dropped, which would multiply the amount.
+TEST(ImporteTecleadoANumero, ElPuntoNuncaMultiplica) {
+    const std::pair<const char*, double> leidos[] = {
+        {"1000.50", 1000.5},   {"0.5", 0.5},           {".5", 0.5},
+        {"-12.3", -12.3},      {"1.234", 1234},        {"1.234.567", 1234567},
+        {"1.234,56", 1234.56}, {"12.345,6", 12345.6},  {"1000,50", 1000.5},
+        {"1000", 1000},        {"1234.567", 1234.567}, {"", 0},
+    };
+    for (const auto& [texto, valor] : leidos)
+        EXPECT_DOUBLE_EQ(ImporteTecleadoANumero(texto), valor) << texto;
+    for (const char* texto :
+         {"1.2.3", "1.23,4", "12.34,5", "1.000.5", "1.5,2", "1,5.2", "..5", "1.234.56", "12a"}) {
+        try {
+            ImporteTecleadoANumero(texto);
+            ADD_FAILURE() << "sin error: " << texto;
+        } catch (const ErrorVintara& e) {
+            EXPECT_STREQ(e.what(), "1001") << texto;
+        }
+    }
+}
+
 TEST(TextoANumero, NoDependeDelLocaleGlobal) {
     // A locale whose decimal point is "," must not change the reading nor be changed.
     const std::string antes = std::setlocale(LC_ALL, nullptr);

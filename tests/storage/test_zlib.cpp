@@ -49,7 +49,7 @@ TEST(Zlib, ComprimirFichero) {
     EXPECT_EQ(DescomprimirBase64(ComprimirFicheroBase64(t / "f.pdf")),
               std::string("%PDF\0\xFF", 6));
     EXPECT_EQ(Mensaje([&] { ComprimirFicheroBase64(t / "no"); }),
-              "Error leyendo archivo: " + (t / "no").string());
+              "No es pot llegir el fitxer " + (t / "no").string() + ": no existeix.");
 }
 
 TEST(Zlib, ErroresConElMensajeDeZlib) {

@@ -86,8 +86,12 @@ TFFactura::TFFactura(TLineaGasto& linea, int fila, std::filesystem::path raiz, Q
                 it->widget()->hide();
     }
 
-    if (fila > 0)
+    if (fila > 0) {
         CargarFila();
+        // The type is not a column of the list: the stored document tells it.
+        std::string nif = Texto("nifproveidor"), cif = nif, codigo;
+        tipo->setCurrentIndex(vNIF(nif, codigo) ? 0 : vCIF(cif, codigo) ? 1 : 2);
+    }
     resize(480, 560);
 }
 

@@ -246,8 +246,17 @@ TFImportacion::TFImportacion(const TLineaGasto& linea, std::filesystem::path rai
     setPage(PaginaVista, p3);
 
     if (tabla_) {
+        // Pasted cells are rows, not titles, unless the user says so on the first page, which
+        // stays reachable with "< Enrere" to change it.
         pegada_ = true;
-        setStartId(PaginaColumnas);
+        p1->setTitle(QStringLiteral("Files enganxades"));
+        p1->setSubTitle(QStringLiteral("Indiqueu si la primera fila enganxada conté els noms de "
+                                       "columna."));
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{ruta_, examinar, hoja_, codificacion_, delimitador_})
+            w->setEnabled(false);
+        cabecera_->setValue(0);
+        MostrarMuestra();
     }
     PrepararAsistente(this);
 }
@@ -489,6 +498,8 @@ bool TFImportacion::validateCurrentPage() {
     try {
         switch (currentId()) {
         case PaginaFichero:
+            if (pegada_)
+                return tabla_.has_value();
             if (ruta_->text().isEmpty()) {
                 Avisos::Actual().Informar(this, "Trieu el fitxer que voleu importar.");
                 return false;

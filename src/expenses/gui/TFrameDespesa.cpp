@@ -597,9 +597,15 @@ void TFrameDespesa::Importar(std::optional<ListaGasto> lista,
                                                             : QStringLiteral("nòmines");
         // The whole import is one step.
         RegistrarLista(c.lista, antes, QStringLiteral("Importar %1 %2").arg(r.valor()).arg(que));
+        const bool una = r.valor() == 1;
+        const char* unaCosa = c.lista == ListaGasto::Facturas ? "factura" : "nòmina";
         std::string texto =
-            "S'han importat " + std::to_string(r.valor()) + " " + que.toStdString() + ".";
-        if (const int omeses = c.Rechazadas(); omeses > 0)
+            (una ? "S'ha importat 1 " + std::string(unaCosa)
+                 : "S'han importat " + std::to_string(r.valor()) + " " + que.toStdString()) +
+            ".";
+        if (const int omeses = c.Rechazadas(); omeses == 1)
+            texto += " S'ha omès 1 fila amb errors.";
+        else if (omeses > 1)
             texto += " S'han omès " + std::to_string(omeses) + " files amb errors.";
         Avisos::Actual().Informar(this, texto);
     });

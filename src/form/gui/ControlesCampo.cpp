@@ -143,6 +143,14 @@ void TPBEditEx::keyPressEvent(QKeyEvent* e) {
         e->ignore(); // the dialog keeps its meaning for them
         return;
     }
+    // The keypad's decimal key is the decimal comma, whatever the keyboard layout gives it.
+    if (teclasImporte && (e->modifiers() & Qt::KeypadModifier) &&
+        (k == Qt::Key_Period || k == Qt::Key_Comma) && e->text() != QStringLiteral(",")) {
+        QKeyEvent coma(e->type(), Qt::Key_Comma, e->modifiers(), QStringLiteral(","),
+                       e->isAutoRepeat(), e->count());
+        keyPressEvent(&coma);
+        return;
+    }
     const QString t = e->text();
     if (!t.isEmpty() && t.at(0).isPrint()) {
         if (t.contains(QChar(0x20AC)) || !CabeEnCp1252(t.toStdString())) {
@@ -175,6 +183,9 @@ bool TPBEditEx::TeclaImporteAdmitida(QChar c) const {
     if (c == QLatin1Char('-'))
         return conSigno && cursorPosition() == 0 && !actual.contains(QLatin1Char('-'));
     if (c == QLatin1Char(','))
+        return !actual.contains(QLatin1Char(','));
+    // Kept as typed: leaving the field decides whether it groups thousands or marks decimals.
+    if (c == QLatin1Char('.'))
         return !actual.contains(QLatin1Char(','));
     if (!c.isDigit())
         return false;

@@ -137,7 +137,7 @@ void TFErrores::Imprimir() {
         QTextDocument documento;
         documento.setHtml(QString::fromUtf8(html.data(), static_cast<qsizetype>(html.size())));
         QPrinter impresora(QPrinter::HighResolution);
-        impresora.setDocName(QStringLiteral("errores"));
+        impresora.setDocName(QStringLiteral("errors")); // what print-to-file offers: errors.pdf
         QPrintPreviewDialog vista(&impresora, this);
         vista.setObjectName(QStringLiteral("VistaErrores"));
         vista.setWindowTitle(QStringLiteral("Imprimir Errors"));

@@ -26,12 +26,26 @@ void Avisos::Instalar(Avisos* avisos) {
     instalado = avisos;
 }
 
+namespace {
+
+// Several texts break their lines with a lone CR, which a message box does not show as a
+// break: "Formulari No Generat" and its cause would read as one word.
+QString TextoAviso(std::string_view texto) {
+    QString t = QTexto(texto);
+    for (qsizetype i = 0; i < t.size(); ++i)
+        if (t[i] == QLatin1Char('\r') && (i + 1 == t.size() || t[i + 1] != QLatin1Char('\n')))
+            t[i] = QLatin1Char('\n');
+    return t;
+}
+
+} // namespace
+
 void Avisos::Informar(QWidget* padre, std::string_view texto, IconoAviso icono) {
-    Mensaje(padre, QTexto(texto), icono, BotonesAviso::Ok);
+    Mensaje(padre, TextoAviso(texto), icono, BotonesAviso::Ok);
 }
 
 bool Avisos::Preguntar(QWidget* padre, std::string_view texto, IconoAviso icono) {
-    return Mensaje(padre, QTexto(texto), icono, BotonesAviso::SiNo) == RespuestaAviso::Si;
+    return Mensaje(padre, TextoAviso(texto), icono, BotonesAviso::SiNo) == RespuestaAviso::Si;
 }
 
 RespuestaAviso AvisosPantalla::Mensaje(QWidget* padre, const QString& texto, IconoAviso icono,

@@ -101,11 +101,12 @@ TLecturaFichero::TLecturaFichero(const std::filesystem::path& ruta, std::uintmax
     // file reads the same either way, and anything else is refused before a byte is read.
     fd_ = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd_ < 0)
-        FallarLectura();
+        FallarLectura(errno);
     struct stat st {};
     if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const int error = S_ISDIR(st.st_mode) ? EISDIR : errno;
         ::close(fd_);
-        FallarLectura();
+        FallarLectura(error);
     }
     ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
     tamano_ = static_cast<std::uintmax_t>(st.st_size);
@@ -121,8 +122,12 @@ TLecturaFichero::~TLecturaFichero() {
     ::close(fd_);
 }
 
-void TLecturaFichero::FallarLectura() const {
-    throw ErrorVintara("Error leyendo archivo: " + ruta_.string());
+void TLecturaFichero::FallarLectura(int error) const {
+    const char* causa = error == ENOENT   ? "no existeix"
+                        : error == EACCES ? "no hi ha permís per llegir-lo"
+                        : error == EISDIR ? "és una carpeta"
+                                          : "no s'ha pogut llegir";
+    throw ErrorVintara("No es pot llegir el fitxer " + ruta_.string() + ": " + causa + ".");
 }
 
 std::size_t TLecturaFichero::Leer(char* destino, std::size_t n) {
@@ -134,7 +139,7 @@ std::size_t TLecturaFichero::Leer(char* destino, std::size_t n) {
         if (r < 0) {
             if (errno == EINTR)
                 continue;
-            FallarLectura();
+            FallarLectura(errno);
         }
         hecho += static_cast<std::size_t>(r);
     }

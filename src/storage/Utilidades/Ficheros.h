@@ -44,7 +44,7 @@ public:
     std::size_t Leer(char* destino, std::size_t n);
 
 private:
-    [[noreturn]] void FallarLectura() const;
+    [[noreturn]] void FallarLectura(int error) const; // errno; EISDIR for a folder
 
     std::filesystem::path ruta_;
     std::uintmax_t limite_;
@@ -53,7 +53,8 @@ private:
     std::uintmax_t tamano_ = 0, leidos_ = 0;
 };
 
-// Whole content of the file. Throws ErrorVintara("Error leyendo archivo: " + path).
+// Whole content of the file. Throws ErrorVintara("No es pot llegir el fitxer " + path + ": " +
+// cause + ".") naming what stops it (missing, no permission, a folder).
 std::string LeerFichero(const std::filesystem::path& ruta);
 // The same, refusing before reading a file bigger than `limite` bytes
 // (ErrorVintara(textoExcesivo)), and giving the stamp of the version read.

@@ -116,7 +116,41 @@ bool EsDigito(char c) {
     return c >= '0' && c <= '9';
 }
 
+// "1.234", "-12.345.678,9": the dots of the integer part group it in threes.
+bool PuntosDeMillares(std::string_view s) {
+    std::size_t i = s.find_first_not_of(' ');
+    if (i == std::string_view::npos)
+        return false;
+    if (s[i] == '+' || s[i] == '-')
+        ++i;
+    int grupo = 0;
+    bool primero = true;
+    for (; i < s.size() && (EsDigito(s[i]) || s[i] == '.'); ++i) {
+        if (s[i] != '.') {
+            ++grupo;
+            continue;
+        }
+        if (grupo == 0 || grupo > 3 || (!primero && grupo != 3))
+            return false;
+        primero = false;
+        grupo = 0;
+    }
+    return !primero && grupo == 3 && s.find('.', i) == std::string_view::npos;
+}
+
 } // namespace
+
+double ImporteTecleadoANumero(std::string_view texto) {
+    const auto punto = texto.find('.');
+    if (punto == std::string_view::npos || PuntosDeMillares(texto))
+        return TextoANumero(texto);
+    if (texto.find(',') != std::string_view::npos ||
+        texto.find('.', punto + 1) != std::string_view::npos)
+        throw ErrorVintara("1001");
+    std::string s(texto);
+    s[punto] = ',';
+    return TextoANumero(s);
+}
 
 double TextoANumero(std::string_view texto) {
     if (texto.empty())

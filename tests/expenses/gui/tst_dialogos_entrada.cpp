@@ -16,6 +16,7 @@
 #include "form/TablasJustificacion.h"
 #include "form/gui/ControlesCampo.h"
 #include "form/gui/TFmem2_5.h"
+#include "model/Mensajes.h"
 #include "shell/gui/AvisosGuion.h"
 #include "storage/EspacioTrabajo.h"
 #include "storage/IdentidadAplicacion.h"
@@ -157,6 +158,54 @@ private slots:
         d.Campo("salaribrut")->PonerTexto(QString());
         Teclear(d.Campo("salaribrut"), QStringLiteral("123456789012"));
         QCOMPARE(d.Campo("salaribrut")->text(), QStringLiteral("1234567890"));
+    }
+
+    // What an amount typed with ".", ",", grouping or the keypad's decimal key becomes on
+    // leaving the field, in each kind of entry dialog: never a figure 100 times larger.
+    void importesTecleadosConPuntoOComa() {
+        struct Caso {
+            QString teclas;    // "K" stands for the keypad's decimal key
+            const char* queda; // "" when refused with one message
+        };
+        const Caso casos[] = {
+            {QStringLiteral("1000.50"), "1.000,50"}, {QStringLiteral("1000,5"), "1.000,50"},
+            {QStringLiteral("1.234"), "1.234,00"},   {QStringLiteral("1.234,5"), "1.234,50"},
+            {QStringLiteral("0.5"), "0,50"},         {QStringLiteral("1.234K5"), "1.234,50"},
+            {QStringLiteral("12,3."), "12,30"},      {QStringLiteral("1.23,4"), ""},
+            {QStringLiteral("1.2.3"), ""},
+        };
+        TLineaGasto linea;
+        TFFactura factura(linea, 0, espacio->Raiz(), nullptr);
+        TFNomina nomina(linea, 0, espacio->Raiz(), nullptr);
+        const std::pair<TDialogoEntrada*, const char*> dialogos[] = {{&factura, "importbase"},
+                                                                     {&nomina, "salaribrut"}};
+        for (auto [d, nombre] : dialogos) {
+            AvisosGuion avisos;
+            Mostrar(*d);
+            TPBEditEx* campo = d->Campo(nombre);
+            for (const Caso& c : casos) {
+                avisos.mensajes.clear();
+                campo->PonerTexto(QString());
+                campo->setFocus(Qt::OtherFocusReason);
+                QApplication::processEvents();
+                for (QChar ch : c.teclas) {
+                    if (ch == QLatin1Char('K'))
+                        QTest::keyClick(campo, Qt::Key_Period, Qt::KeypadModifier);
+                    else
+                        QTest::keyClicks(campo, QString(ch));
+                }
+                d->Campo("observacions")->setFocus(Qt::TabFocusReason);
+                QApplication::processEvents();
+                const QString queda = QString::fromLatin1(c.queda);
+                QCOMPARE(campo->text(), queda);
+                if (queda.isEmpty())
+                    QCOMPARE(avisos.Textos(), QStringList{QString::fromStdString(
+                                                  ObtenerMensaje("2013", "cat", espacio->Raiz()))});
+                else
+                    QCOMPARE(avisos.Textos(), QStringList{});
+            }
+            d->hide();
+        }
     }
 
     void enterPasaAlCampoSiguienteSinEscribir() {
@@ -302,35 +351,46 @@ private slots:
     void editarUnaFilaLaMuestraYLaGuarda() {
         AvisosGuion avisos;
         TLineaGasto linea;
-        {
-            TFFactura f(linea, 0, espacio->Raiz(), nullptr);
-            Mostrar(f);
-            TeclearFactura(f);
-            Teclear(f.Campo("datapagament"), QStringLiteral("20/05/2012"));
-            Teclear(f.Campo("nifproveidor"), QStringLiteral("B12345674"));
-            f.Desplegable("pagat")->setCurrentIndex(1);
-            f.Desplegable("tipusdoc")->setCurrentIndex(1);
-            f.Aceptar();
+        // An invoice's document type is derived from its document: accepted unchanged.
+        for (auto [nif, tipo] :
+             {std::pair{"12345678Z", 0}, {"B12345674", 1}, {"B99999990", 2}, {"FR-1", 2}}) {
+            linea.facturas.Vaciar();
+            {
+                TFFactura f(linea, 0, espacio->Raiz(), nullptr);
+                Mostrar(f);
+                TeclearFactura(f);
+                Teclear(f.Campo("datapagament"), QStringLiteral("20/05/2012"));
+                f.Desplegable("pagat")->setCurrentIndex(1);
+                f.Desplegable("tipusdoc")->setCurrentIndex(tipo);
+                Teclear(f.Campo("nifproveidor"), QString::fromLatin1(nif));
+                f.Aceptar();
+            }
+            QCOMPARE(avisos.Textos(), QStringList{});
+            std::vector<std::string> fila = linea.facturas.Fila(1);
+            QCOMPARE(fila[2], std::string(nif));
+            {
+                TFFactura f(linea, 1, espacio->Raiz(), nullptr);
+                Mostrar(f);
+                QCOMPARE(f.BotonAceptar()->text(), QStringLiteral("Accepta"));
+                QCOMPARE(f.Desplegable("tipusdoc")->currentIndex(), tipo);
+                f.Aceptar();
+                QCOMPARE(avisos.Textos(), QStringList{});
+                QCOMPARE(f.result(), static_cast<int>(QDialog::Accepted));
+            }
+            QCOMPARE(linea.facturas.Fila(1), fila);
         }
-        QCOMPARE(avisos.Textos(), QStringList{});
-        std::vector<std::string> fila = linea.facturas.Fila(1);
-        QCOMPARE(fila[1], std::string("F-1"));
         {
             TFFactura f(linea, 1, espacio->Raiz(), nullptr);
             Mostrar(f);
-            QCOMPARE(f.BotonAceptar()->text(), QStringLiteral("Accepta"));
             QCOMPARE(f.Campo("numfac")->text(), QStringLiteral("F-1"));
-            QCOMPARE(f.Campo("nifproveidor")->text(), QStringLiteral("B12345674"));
             QCOMPARE(f.Campo("importpres")->text(), QStringLiteral("121,00"));
             QCOMPARE(f.Desplegable("pagat")->currentText(), QStringLiteral("NO"));
             Teclear(f.Campo("proveidor"), QStringLiteral("Q"));
-            // The supplier's document type is not a column of the list: it is chosen again.
-            f.Desplegable("tipusdoc")->setCurrentIndex(1);
             f.Aceptar();
             QCOMPARE(f.result(), static_cast<int>(QDialog::Accepted));
         }
-        fila[3] = "Q";
-        QCOMPARE(linea.facturas.Fila(1), fila);
+        std::vector<std::string> fila = linea.facturas.Fila(1);
+        QCOMPARE(fila[3], std::string("Q"));
         QCOMPARE(linea.facturas.NumFilas(), 2);
 
         // A payroll's document type is the one its document passes.

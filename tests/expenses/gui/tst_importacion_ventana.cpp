@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTest>
 #include <QUndoStack>
@@ -111,10 +112,10 @@ private slots:
         QVERIFY2(tooltip.contains(QStringLiteral("import base")), qPrintable(tooltip));
         QVERIFY(rechazo);
         QCOMPARE(avisos.Textos().last(),
-                 QStringLiteral("S'han importat 2 factures. S'han omès 1 files amb errors."));
+                 QStringLiteral("S'han importat 2 factures. S'ha omès 1 fila amb errors."));
         QTableView* t = f->Tabla(ListaGasto::Facturas);
         QCOMPARE(Columna(t, cfNumero), (QStringList{"F-001", "F-002"}));
-        QCOMPARE(Columna(t, cfNifProveedor)[0], QStringLiteral("B17000003"));
+        QCOMPARE(Columna(t, cfNifProveedor)[0], QStringLiteral("B17000001"));
         const QString total = f->Campo("t_importpres")->text();
         QVERIFY(total != QStringLiteral("0,00"));
         // One import, one step, which undoes and redoes as a whole.
@@ -137,7 +138,7 @@ private slots:
         // Windows-1252, commas, decimal points, US dates, the accounting system's own names.
         const std::string csv = "Factura,Data,CIF,Nom,Concepte,Base,Imputat,IVA,IVA imp,"
                                 "Pagament,Pagat,Ajuts\r\n"
-                                "A-1,03/15/2012,B17000003,Prove\xEF"
+                                "A-1,03/15/2012,B17000001,Prove\xEF"
                                 "dor,Torn,\"1,200.50\","
                                 "1000.00,252.11,210.00,04/02/2012,SI,0\r\n";
         const std::filesystem::path fichero = tmp->ruta() / "compres.csv";
@@ -193,30 +194,59 @@ private slots:
         QCOMPARE(decimal, QStringLiteral("1,234.56 (punt decimal)"));
     }
 
-    void enganxarAbreLasColumnas() {
+    // Pasted cells are rows by default, in the list's order; their first row is taken as
+    // the titles only when the user says so on the first page, reachable again with Back.
+    void enganxarSenseCapcaleraIEnrere() {
         AvisosGuion avisos;
         TFPIC* v = test::AbrirVentanaPrueba(*principal, "Prova");
         TFrameDespesa* f = Maquinaria(*v);
-        QApplication::clipboard()->setText(
-            QStringLiteral("Num. factura\tData factura\tNIF Proveïdor\tProveïdor\tDetall "
-                           "factura\tImport base\tImport imputat\tImport IVA\tImport imputat "
-                           "IVA\tData pagament\tPagat\t% altres ajuts\n"
-                           "P-1\t10/05/2012\tB17000003\tFerros\tEines\t100,00\t100,00\t21,00\t"
-                           "21,00\t20/05/2012\tSI\t0\n"));
-        int inicio = -1;
+        QTableView* t = f->Tabla(ListaGasto::Facturas);
+        // In the list's order: country, number, NIF, supplier, date, detail, four amounts...
+        const QString fila = QStringLiteral(
+            "\tP-%1\tB17000001\tFerros\t10/05/2012\tEines\t100,00\t100,00\t21,00\t21,00\t\t"
+            "20/05/2012\tSI\t\t0\n");
+        QApplication::clipboard()->setText(fila.arg(1) + fila.arg(2));
+        int inicio = -1, capcalera = -1;
         avisos.dialogos.push_back([&](QDialog& d) {
             auto& w = dynamic_cast<TFImportacion&>(d);
             w.restart();
             inicio = w.currentId();
-            if (!Avanzar(w))
-                return int(QDialog::Rejected);
+            capcalera = w.findChild<QSpinBox*>(QStringLiteral("capcalera"))->value();
+            for (int i = 0; i < 2; ++i)
+                if (!Avanzar(w))
+                    return int(QDialog::Rejected);
             return w.validateCurrentPage() ? int(QDialog::Accepted) : int(QDialog::Rejected);
         });
-        QTableView* t = f->Tabla(ListaGasto::Facturas);
         QTest::keyClick(t, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(inicio, int(TFImportacion::PaginaColumnas));
-        QCOMPARE(Columna(t, cfNumero), QStringList{QStringLiteral("P-1")});
-        QCOMPARE(f->Campo("t_importpres")->text(), QStringLiteral("121,00"));
+        QCOMPARE(inicio, int(TFImportacion::PaginaFichero));
+        QCOMPARE(capcalera, 0);
+        QCOMPARE(Columna(t, cfNumero), (QStringList{QStringLiteral("P-1"), QStringLiteral("P-2")}));
+        QCOMPARE(f->Campo("t_importpres")->text(), QStringLiteral("242,00"));
+
+        // A titles row pasted too: chosen on the first page after going back from the next.
+        QApplication::clipboard()->setText(
+            QStringLiteral("Num. factura\tData factura\tNIF Proveïdor\tProveïdor\tDetall "
+                           "factura\tImport base\tImport imputat\tImport IVA\tImport imputat "
+                           "IVA\tData pagament\tPagat\t% altres ajuts\n"
+                           "P-3\t10/05/2012\tB17000001\tFerros\tEines\t100,00\t100,00\t21,00\t"
+                           "21,00\t20/05/2012\tSI\t0\n"));
+        avisos.dialogos.push_back([&](QDialog& d) {
+            auto& w = dynamic_cast<TFImportacion&>(d);
+            w.restart();
+            if (!Avanzar(w))
+                return int(QDialog::Rejected);
+            w.back();
+            if (w.currentId() != TFImportacion::PaginaFichero)
+                return int(QDialog::Rejected);
+            w.findChild<QSpinBox*>(QStringLiteral("capcalera"))->setValue(1);
+            for (int i = 0; i < 2; ++i)
+                if (!Avanzar(w))
+                    return int(QDialog::Rejected);
+            return w.validateCurrentPage() ? int(QDialog::Accepted) : int(QDialog::Rejected);
+        });
+        QTest::keyClick(t, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(Columna(t, cfNumero), (QStringList{QStringLiteral("P-1"), QStringLiteral("P-2"),
+                                                    QStringLiteral("P-3")}));
     }
 
     void presentadaNoImportaPeroExporta() {

@@ -552,6 +552,9 @@ private slots:
         const auto pdf = tmp->ruta() / "errors.pdf";
         avisos.dialogos.push_back([&](QDialog& d) {
             auto& vista = dynamic_cast<QPrintPreviewDialog&>(d);
+            // The name print-to-file offers is Catalan.
+            if (vista.printer()->docName() != QStringLiteral("errors"))
+                return static_cast<int>(QDialog::Rejected);
             vista.printer()->setOutputFormat(QPrinter::PdfFormat);
             vista.printer()->setOutputFileName(QString::fromStdString(pdf.string()));
             emit vista.paintRequested(vista.printer());

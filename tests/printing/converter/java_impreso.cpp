@@ -2,6 +2,9 @@
 // draft PDFs read back with poppler's tools, and the T-FORMS text of the same document.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <regex>
+
 #include "Soporte.h"
 
 using namespace vintara;
@@ -77,4 +80,57 @@ TEST_F(Impreso, SortidaQueNoEsPotCrear) {
               std::string::npos)
         << s.err;
     EXPECT_EQ(test::ListarCarpeta(home_ / "java" / "temporals"), "");
+}
+
+// The cover's totals and each sheet's presented cost are printed from the data: read back
+// from the PDF, they are the sums of the imported invoices (an investment line and another).
+TEST(ImpresoTotales, PortadaIFullesAmbElCostPresentat) {
+    test::CarpetaTemporal tmp;
+    const fs::path home = tmp.ruta() / "espai";
+    const auto cli = [&](std::vector<std::string> a) {
+        a.insert(a.begin(), {"--home", home.string()});
+        return test::Cli(a);
+    };
+    ASSERT_EQ(cli({"new", "Prova", "--from-file",
+                   (test::Fixtures() / "proyectos" / "IND12-0001.xml").string()})
+                  .codigo,
+              0);
+    const std::string cabecera = "Num. factura;NIF Proveïdor;Proveïdor;Data factura;Detall "
+                                 "factura;Import base;Import imputat;Import IVA;Import imputat "
+                                 "IVA;Data pagament;Pagat;% altres ajuts\n";
+    const std::pair<const char*, const char*> importaciones[] = {
+        {"Compra de maquinària", "F1;B17000001;Ferros;15/03/2012;Torn;1000;1000;210;210;"
+                                 "02/04/2012;SI;0\nF2;00000000T;Joan;15/03/2012;Eines;500,5;"
+                                 "500,5;0;0;10/04/2012;NO;0\n"},
+        {"Formació del personal", "F3;B17000001;Ferros;15/03/2012;Curs;300;300;63;63;"
+                                  "02/04/2012;SI;0\n"},
+    };
+    for (const auto& [linea, filas] : importaciones) {
+        const fs::path f = tmp.ruta() / "f.csv";
+        test::EscribirTodo(f, cabecera + filas);
+        const auto r = cli({"import", "Prova", "P0001", linea, f.string()});
+        ASSERT_EQ(r.codigo, 0) << r.err << r.out;
+    }
+    const fs::path pdf = tmp.ruta() / "p.pdf";
+    const auto r = cli({"print", "--paper", "Prova", "--draft", "--out", pdf.string()});
+    ASSERT_EQ(r.codigo, 0) << r.err;
+    const std::string text =
+        test::Ejecutar({"/usr/bin/pdftotext", "-layout", pdf.string(), "-"}).out;
+    const auto valores = [&](const std::string& etiqueta) {
+        std::vector<std::string> v;
+        const std::regex re(etiqueta + R"( \(€\)\s+([-0-9.,]+))");
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), re);
+             it != std::sregex_iterator(); ++it)
+            v.push_back((*it)[1]);
+        return v;
+    };
+    // 1.710,50 of machinery (1.210 + 500,50) and 363,00 of training; the investment is the
+    // machinery alone.
+    EXPECT_EQ(valores("Import total presentat"), std::vector<std::string>{"2.073,50"}) << text;
+    EXPECT_EQ(valores("Inversió presentada"), std::vector<std::string>{"1.710,50"});
+    const std::vector<std::string> fulles = valores("Cost presentat");
+    EXPECT_NE(std::find(fulles.begin(), fulles.end(), "1.710,50"), fulles.end()) << text;
+    EXPECT_NE(std::find(fulles.begin(), fulles.end(), "363,00"), fulles.end());
+    // The cover's total agrees with the participants' total printed above it.
+    EXPECT_TRUE(std::regex_search(text, std::regex(R"(Total cost presentat\s+2\.073,50)")));
 }

@@ -193,7 +193,8 @@ private slots:
         const double hasta = FechaHoraActual();
         QCOMPARE(caption, QStringLiteral("Avís: Error a l'obtenir el codi "));
         QVERIFY(aviso.startsWith(Q(TextosServidor::PresentarError)));
-        QVERIFY2(aviso.contains(Q(TextosServidor::ErrorObtener) + QStringLiteral(" ") +
+        // The cause follows the colon, without the full stop that announces a server answer.
+        QVERIFY2(aviso.contains(QStringLiteral("S'ha produït el següent error: ") +
                                 Q(TextosServidor::MotivoRefusada)),
                  qPrintable(aviso));
         QVERIFY(aviso.contains(Q(TextosServidor::PresentarTitulo)));
@@ -216,7 +217,10 @@ private slots:
         QCOMPARE(v->CodigoTOLVI(), "VNT " + codigo);
         QCOMPARE(avisosMostrados, (QStringList{QStringLiteral("Privacidad"),
                                                QStringLiteral("InformacionImportante")}));
-        QVERIFY2(avisos.Textos().contains(Q(TextosServidor::CodigoLocalObtenido)),
+        // Told as a code made here, never as one the server gave.
+        QVERIFY2(avisos.Textos().contains(
+                     QStringLiteral("S'ha generat un codi local en aquest equip, sense el "
+                                    "servidor; ara pot imprimir la sol·licitud.")),
                  qPrintable(avisos.Textos().join(QLatin1Char('|'))));
 
         const fs::path pdf = espacio->Raiz() / "PDF" / "SenseCodi_Prova.pdf";

@@ -54,6 +54,19 @@ private slots:
         espacio->Preparar();
     }
 
+    // A lone CR in a message is a line break on the screen, never two words glued together;
+    // a CR LF stays as it is.
+    void avisoConRetornDeCarro() {
+        AvisosGuion avisos;
+        Avisos::Actual().Informar(nullptr,
+                                  "Formulari No Generat\rS'ha produït el següent error: x");
+        Avisos::Actual().Informar(nullptr, "a\r\nb\r");
+        QCOMPARE(
+            avisos.Textos(),
+            (QStringList{QStringLiteral("Formulari No Generat\nS'ha produït el següent error: x"),
+                         QStringLiteral("a\r\nb\n")}));
+    }
+
     void arranqueOrdenadoYTextos() {
         AvisosGuion avisos;
         TArranque arranque;

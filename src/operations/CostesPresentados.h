@@ -1,0 +1,33 @@
+#pragma once
+// The presented costs a print shows besides its rows, read from the participants' presented
+// data: each line's cost on its detail sheet and the justification's totals on the cover.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/ParticipanteLeido.h"
+
+namespace vintara {
+
+// The presented cost of a line's entries (one per country on a line detailed by country):
+// the sum of their "costpresentat" (the figure the line was saved with, entered or summed
+// over its rows), "costpresentat2" standing in where an entry lacks it. Nothing when a
+// figure cannot be read: a box left empty rather than a wrong sum.
+std::optional<double> CostePresentadoEntradas(const std::vector<NodoLeido>& entradas);
+
+// The cover's totals, added participant by participant.
+class TTotalesPortada {
+public:
+    // Every entry of one participant's presented phase JF (null: none presented).
+    void Anadir(NodoLeido JF);
+    // Sum of every line of every participant, as "1.234,56"; "" when a figure was unreadable.
+    std::string Total() const;
+    // The same over the lines whose category is an investment ("Inversions", "Inversió"...).
+    std::string Inversion() const;
+
+private:
+    double total_ = 0, inversion_ = 0;
+    bool legible_ = true;
+};
+
+} // namespace vintara
