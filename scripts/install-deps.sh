@@ -13,6 +13,7 @@ PACKAGES=(
   default-jdk-headless libcore-renderer-java libitext-java libpdfbox2-java
   fonts-liberation2 xvfb xauth poppler-utils zbar-tools ca-certificates xdg-utils
   qt6-translations-l10n locales file desktop-file-utils appstream shared-mime-info help2man
+  lintian dpkg-dev
 )
 
 missing=()
