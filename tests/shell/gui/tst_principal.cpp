@@ -106,9 +106,10 @@ private slots:
         QIcon::setThemeSearchPaths(camins);
         QIcon::setThemeName(tema);
         QCOMPARE(copia.pixelColor(8, 8), QColor(Qt::red));
-        QCOMPARE(
-            desa,
-            QImage(QStringLiteral(":/iconos/16/desa.png")).convertToFormat(QImage::Format_ARGB32));
+        QCOMPARE(desa, QIcon(QStringLiteral(":/iconos/16/desa.png"))
+                           .pixmap(16, 16)
+                           .toImage()
+                           .convertToFormat(QImage::Format_ARGB32));
     }
 
     void unSoloPanelAlActivar() {
