@@ -10,6 +10,9 @@
 #include <system_error>
 #include <unistd.h>
 
+#include "storage/ClaveCifrado.h"
+#include "storage/TCrypto.h"
+
 namespace vintara::fuzz {
 
 struct CarpetaFuzz {
@@ -34,6 +37,16 @@ inline std::string_view Texto(const std::uint8_t* datos, std::size_t largo) {
 inline void Escribir(const std::filesystem::path& p, std::string_view bytes) {
     std::ofstream(p, std::ios::binary | std::ios::trunc)
         .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// A side file of the workspace from the input: the first byte chooses whether the rest goes
+// through the container's cipher (what the program writes) or lies as it is (damage).
+inline void EscribirCifradoOPlano(const std::filesystem::path& p, std::string_view entrada) {
+    const std::string_view resto = entrada.substr(1);
+    if (entrada[0] & 1)
+        TCrypto(ClaveCifrado()).GuardarCifrado(p, resto);
+    else
+        Escribir(p, resto);
 }
 
 } // namespace vintara::fuzz

@@ -8,8 +8,6 @@
 
 #include "CarpetaFuzz.h"
 #include "server/DiarioPresentacion.h"
-#include "storage/ClaveCifrado.h"
-#include "storage/TCrypto.h"
 #include "storage/Utilidades/Errores.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t largo) {
@@ -18,11 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t lar
         return 0;
     const auto documento = carpeta.raiz / "Prova.zef";
     const auto diario = vintara::FicheroDiario(documento);
-    const auto bytes = vintara::fuzz::Texto(datos + 1, largo - 1);
-    if (datos[0] & 1)
-        vintara::TCrypto(vintara::ClaveCifrado()).GuardarCifrado(diario, bytes);
-    else
-        vintara::fuzz::Escribir(diario, bytes);
+    vintara::fuzz::EscribirCifradoOPlano(diario, vintara::fuzz::Texto(datos, largo));
     try {
         if (const auto p = vintara::LeerDiario(documento))
             (void)vintara::ExplicacionPendiente("Prova", *p);

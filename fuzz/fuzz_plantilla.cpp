@@ -7,20 +7,15 @@
 #include "CarpetaFuzz.h"
 #include "printing/PlantillasImpreso.h"
 #include "storage/ClaveCifrado.h"
-#include "storage/TCrypto.h"
 #include "storage/Utilidades/Errores.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t largo) {
     static vintara::fuzz::CarpetaFuzz carpeta;
     if (largo == 0)
         return 0;
-    const auto bytes = vintara::fuzz::Texto(datos + 1, largo - 1);
-    (void)vintara::TextoPlantilla(bytes);
+    (void)vintara::TextoPlantilla(vintara::fuzz::Texto(datos + 1, largo - 1));
     const auto fichero = carpeta.raiz / "VNTA12_formulari_pag1.bd";
-    if (datos[0] & 1)
-        vintara::TCrypto(vintara::ClaveCifrado()).GuardarCifrado(fichero, bytes);
-    else
-        vintara::fuzz::Escribir(fichero, bytes);
+    vintara::fuzz::EscribirCifradoOPlano(fichero, vintara::fuzz::Texto(datos, largo));
     try {
         (void)vintara::LectorPlantillasCifradas(carpeta.raiz,
                                                 vintara::ClaveCifrado())("VNTA12_formulari_pag1");

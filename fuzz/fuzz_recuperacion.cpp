@@ -6,10 +6,8 @@
 #include <cstdlib>
 
 #include "CarpetaFuzz.h"
-#include "storage/ClaveCifrado.h"
 #include "storage/CopiaRecuperacion.h"
 #include "storage/Documento.h"
-#include "storage/TCrypto.h"
 #include "storage/Utilidades/Errores.h"
 #include "storage/Utilidades/Ficheros.h"
 
@@ -24,11 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t lar
     if (largo == 0)
         return 0;
     const auto copia = vintara::FicheroRecuperacion(documento);
-    const auto bytes = vintara::fuzz::Texto(datos + 1, largo - 1);
-    if (datos[0] & 1)
-        vintara::TCrypto(vintara::ClaveCifrado()).GuardarCifrado(copia, bytes);
-    else
-        vintara::fuzz::Escribir(copia, bytes);
+    vintara::fuzz::EscribirCifradoOPlano(copia, vintara::fuzz::Texto(datos, largo));
     try {
         if (const auto c = vintara::LeerRecuperacion(documento))
             (void)vintara::DiferenciasRecuperacion(documento, *c);
