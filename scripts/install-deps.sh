@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build pkg-config git clang clang-format libclang-rt-14-dev
-  libxml2-dev libssl-dev openssl zlib1g-dev libjpeg-dev libpng-dev libcurl4-openssl-dev
+  libxml2-dev libssl-dev openssl zlib1g-dev libjpeg-dev libcurl4-openssl-dev
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libcpp-httplib-dev
