@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build pkg-config git clang clang-format libclang-rt-14-dev
-  libxml2-dev libssl-dev openssl zlib1g-dev libjpeg-dev libpng-dev libcurl4-openssl-dev
+  libxml2-dev libssl-dev openssl zlib1g-dev libjpeg-dev libcurl4-openssl-dev
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev qt6-pdf-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libcpp-httplib-dev
@@ -13,6 +13,7 @@ PACKAGES=(
   default-jdk-headless libcore-renderer-java libitext-java libpdfbox2-java
   fonts-liberation2 xvfb xauth poppler-utils qpdf zbar-tools ca-certificates xdg-utils
   qt6-translations-l10n locales file desktop-file-utils appstream shared-mime-info help2man
+  lintian dpkg-dev
 )
 
 missing=()

@@ -9,7 +9,6 @@
 #include "expenses/ColumnasGasto.h"
 #include "expenses/TextosImportacion.h"
 #include "storage/EscrituraAtomica.h"
-#include "storage/Utilidades/BibliotecaDinamica.h"
 #include "storage/Utilidades/Fechas.h"
 #include "storage/Utilidades/Numeros.h"
 
@@ -18,33 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 namespace tx = textos_importacion;
-
-// libxlsxwriter, loaded at the first export to a workbook.
-struct FuncionesXlsx {
-    decltype(&workbook_new) book_new;
-    decltype(&workbook_add_worksheet) add_worksheet;
-    decltype(&workbook_add_format) add_format;
-    decltype(&workbook_close) book_close;
-    decltype(&worksheet_write_string) write_string;
-    decltype(&worksheet_write_number) write_number;
-    decltype(&worksheet_set_column) set_column;
-    decltype(&format_set_bold) set_bold;
-    decltype(&format_set_num_format) set_num_format;
-    decltype(&lxw_strerror) strerror;
-};
-
-constexpr TBibliotecaSistema kXlsxwriter{"libxlsxwriter.so.4", "libxlsxwriter4"};
-
-Estado CargarXlsx(FuncionesXlsx& f) {
-    return AbrirBiblioteca(
-        kXlsxwriter,
-        {Simbolo("workbook_new", f.book_new), Simbolo("workbook_add_worksheet", f.add_worksheet),
-         Simbolo("workbook_add_format", f.add_format), Simbolo("workbook_close", f.book_close),
-         Simbolo("worksheet_write_string", f.write_string),
-         Simbolo("worksheet_write_number", f.write_number),
-         Simbolo("worksheet_set_column", f.set_column), Simbolo("format_set_bold", f.set_bold),
-         Simbolo("format_set_num_format", f.set_num_format), Simbolo("lxw_strerror", f.strerror)});
-}
 
 bool NumericaFactura(int c) {
     return (c >= cfBase && c <= cfPresentado) || c == cfAltresAjuts;
@@ -100,10 +72,6 @@ Resultado<std::vector<fs::path>> Fallo(const fs::path& p, std::string_view motiv
 }
 
 Estado EscribirXlsx(const std::vector<THojaExportada>& hojas, const fs::path& destino) {
-    const auto biblioteca = BibliotecaCargada<FuncionesXlsx, kXlsxwriter, CargarXlsx>();
-    if (!biblioteca)
-        return Estado::Error(tx::XlsxNoDisponible(biblioteca.error()));
-    const FuncionesXlsx& x = *biblioteca.valor();
     // The library writes to a path: a temporary name beside the destination, renamed over
     // it once complete, so a failure never leaves a half-written workbook.
     std::string plantilla = (destino.parent_path() / ".vintara-export-XXXXXX").string();
@@ -112,23 +80,23 @@ Estado EscribirXlsx(const std::vector<THojaExportada>& hojas, const fs::path& de
         return Estado::Error(tx::NoEsPotEscriure(destino.string(), "no es pot crear"));
     ::close(fd);
     const fs::path temporal = plantilla;
-    lxw_workbook* wb = x.book_new(temporal.c_str());
+    lxw_workbook* wb = workbook_new(temporal.c_str());
     if (!wb) {
         fs::remove(temporal);
         return Estado::Error(tx::NoEsPotEscriure(destino.string(), "no es pot crear"));
     }
-    lxw_format* negreta = x.add_format(wb);
-    x.set_bold(negreta);
-    lxw_format* importe = x.add_format(wb);
-    x.set_num_format(importe, "#,##0.00");
-    lxw_format* fecha = x.add_format(wb);
-    x.set_num_format(fecha, "dd/mm/yyyy");
+    lxw_format* negreta = workbook_add_format(wb);
+    format_set_bold(negreta);
+    lxw_format* importe = workbook_add_format(wb);
+    format_set_num_format(importe, "#,##0.00");
+    lxw_format* fecha = workbook_add_format(wb);
+    format_set_num_format(fecha, "dd/mm/yyyy");
     for (const THojaExportada& h : hojas) {
-        lxw_worksheet* ws = x.add_worksheet(wb, h.nombre.c_str());
+        lxw_worksheet* ws = workbook_add_worksheet(wb, h.nombre.c_str());
         for (std::size_t c = 0; c < h.titulos.size(); ++c) {
-            x.write_string(ws, 0, static_cast<lxw_col_t>(c), h.titulos[c].c_str(), negreta);
-            x.set_column(ws, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c),
-                         h.numerica[c] ? 14 : 18, nullptr);
+            worksheet_write_string(ws, 0, static_cast<lxw_col_t>(c), h.titulos[c].c_str(), negreta);
+            worksheet_set_column(ws, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c),
+                                 h.numerica[c] ? 14 : 18, nullptr);
         }
         for (std::size_t f = 0; f < h.filas.size(); ++f) {
             const auto fila = static_cast<lxw_row_t>(f + 1);
@@ -150,20 +118,21 @@ Estado EscribirXlsx(const std::vector<THojaExportada>& hojas, const fs::path& de
                 const auto dia = h.titulos[c].starts_with("Data ") ? LeerPartesFecha(v)
                                                                    : std::optional<TFecha>();
                 if (numero)
-                    x.write_number(ws, fila, col, d, importe);
+                    worksheet_write_number(ws, fila, col, d, importe);
                 else if (dia && EsFechaValida(dia->dia, dia->mes, dia->anyo) &&
                          *dia >= TFecha{1900, 3, 1})
-                    x.write_number(ws, fila, col, static_cast<double>(SerialFecha(*dia)), fecha);
+                    worksheet_write_number(ws, fila, col, static_cast<double>(SerialFecha(*dia)),
+                                           fecha);
                 else
-                    x.write_string(ws, fila, col, v.c_str(), nullptr);
+                    worksheet_write_string(ws, fila, col, v.c_str(), nullptr);
             }
         }
     }
-    const lxw_error e = x.book_close(wb);
+    const lxw_error e = workbook_close(wb);
     std::error_code ec;
     if (e != LXW_NO_ERROR) {
         fs::remove(temporal, ec);
-        return Estado::Error(tx::NoEsPotEscriure(destino.string(), x.strerror(e)));
+        return Estado::Error(tx::NoEsPotEscriure(destino.string(), lxw_strerror(e)));
     }
     fs::rename(temporal, destino, ec);
     if (ec) {

@@ -560,8 +560,8 @@ std::string TextoNumeroHoja(double v) {
 FormatoImportado DetectarFormato(std::string_view bytes, std::string_view nombre) {
     if (bytes.starts_with("PK\x03\x04")) {
         auto z = TLibroZip::Abrir(bytes);
-        if (!z) // without the zip reader a workbook cannot be told apart: its reader says why
-            return TLibroZip::Disponible() ? FormatoImportado::Desconocido : FormatoImportado::Xlsx;
+        if (!z)
+            return FormatoImportado::Desconocido;
         if (z.valor()->Contiene("xl/workbook.xml"))
             return FormatoImportado::Xlsx;
         if (z.valor()->Contiene("content.xml"))

@@ -13,10 +13,8 @@ namespace vintara {
 
 class TLibroZip {
 public:
-    // Refused when the bytes are not a zip container, or when minizip cannot be loaded.
+    // Refused when the bytes are not a zip container.
     static Resultado<std::shared_ptr<TLibroZip>> Abrir(std::string_view bytes);
-    // Whether minizip can be loaded (see Abrir's message when it cannot).
-    static bool Disponible();
     ~TLibroZip();
     TLibroZip(const TLibroZip&) = delete;
     TLibroZip& operator=(const TLibroZip&) = delete;
@@ -32,11 +30,8 @@ public:
         std::size_t pos = 0;
     };
 
-    struct Funciones;
-
 private:
     TLibroZip() = default;
-    const Funciones* f_ = nullptr;
     Memoria memoria_;
     void* zip_ = nullptr;
 };

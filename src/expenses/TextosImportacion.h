@@ -58,14 +58,6 @@ inline std::string ValorNoAdmes(std::string_view camp, std::string_view admesos)
 inline std::string PaisDesconegut(std::string_view pais) {
     return "El país \"" + std::string(pais) + "\" no és cap dels països de la línia.";
 }
-inline std::string LlibresNoDisponibles(std::string_view motiu) {
-    return "No es poden llegir fulls de càlcul XLSX ni ODS: " + std::string(motiu) +
-           ". Deseu el full en CSV i importeu-lo així.";
-}
-inline std::string XlsxNoDisponible(std::string_view motiu) {
-    return "No es pot exportar en format XLSX: " + std::string(motiu) +
-           ". Podeu exportar les despeses en CSV.";
-}
 inline std::string NoEsPotEscriure(std::string_view fitxer, std::string_view motiu) {
     return "No s'ha pogut escriure el fitxer " + std::string(fitxer) + ": " + std::string(motiu);
 }

@@ -1,14 +1,18 @@
 #include "server/BibliotecaCurl.h"
 
 #include <string>
+#include <string_view>
 
 #include "storage/Utilidades/BibliotecaDinamica.h"
 
 namespace vintara {
 namespace {
 
-// The soname the program was built against: the same ABI the header describes.
-constexpr TBibliotecaSistema kLibcurl{"libcurl.so.4", "libcurl4"};
+// The soname of the library the headers came with (read from it by the build): the ABI they
+// describe. The package that installs it follows the soname.
+static_assert(std::string_view(VINTARA_SONAME_CURL) == "libcurl.so.4",
+              "the headers belong to another libcurl ABI: name its package here");
+constexpr TBibliotecaSistema kLibcurl{VINTARA_SONAME_CURL, "libcurl4"};
 
 Estado Cargar(TBibliotecaCurl& f) {
     decltype(&curl_global_init) global_init = nullptr;

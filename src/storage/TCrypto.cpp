@@ -11,7 +11,6 @@
 #include <optional>
 
 #include "storage/EscrituraAtomica.h"
-#include "storage/Utilidades/BibliotecaDinamica.h"
 #include "storage/Utilidades/Codificacion.h"
 #include "storage/Utilidades/Errores.h"
 #include "storage/Utilidades/Ficheros.h"
@@ -20,59 +19,11 @@
 namespace vintara {
 namespace {
 
-// libcrypto, opened at the first encryption, decryption or digest rather than at start-up: its
-// tables make it one of the heaviest libraries to relocate, and its first use is on the
-// workspace's preparation thread, beside the building of the main window.
-struct FuncionesCrypto {
-    decltype(&SHA256) sha256;
-    decltype(&RAND_bytes) rand_bytes;
-    decltype(&EVP_CIPHER_CTX_new) cipher_ctx_new;
-    decltype(&EVP_CIPHER_CTX_free) cipher_ctx_free;
-    decltype(&EVP_CIPHER_CTX_set_padding) cipher_ctx_set_padding;
-    decltype(&EVP_CipherInit_ex) cipher_init_ex;
-    decltype(&EVP_CipherUpdate) cipher_update;
-    decltype(&EVP_aes_256_cbc) aes_256_cbc;
-    decltype(&EVP_aes_256_ecb) aes_256_ecb;
-    decltype(&EVP_MD_CTX_new) md_ctx_new;
-    decltype(&EVP_MD_CTX_free) md_ctx_free;
-    decltype(&EVP_DigestInit_ex) digest_init_ex;
-    decltype(&EVP_DigestUpdate) digest_update;
-    decltype(&EVP_DigestFinal_ex) digest_final_ex;
-    decltype(&EVP_Digest) digest;
-    decltype(&EVP_sha256) sha256_md;
-    decltype(&EVP_md5) md5;
-};
-
-constexpr TBibliotecaSistema kLibcrypto{"libcrypto.so.3", "libssl3"};
-
-Estado CargarCrypto(FuncionesCrypto& f) {
-    return AbrirBiblioteca(
-        kLibcrypto,
-        {Simbolo("SHA256", f.sha256), Simbolo("RAND_bytes", f.rand_bytes),
-         Simbolo("EVP_CIPHER_CTX_new", f.cipher_ctx_new),
-         Simbolo("EVP_CIPHER_CTX_free", f.cipher_ctx_free),
-         Simbolo("EVP_CIPHER_CTX_set_padding", f.cipher_ctx_set_padding),
-         Simbolo("EVP_CipherInit_ex", f.cipher_init_ex),
-         Simbolo("EVP_CipherUpdate", f.cipher_update), Simbolo("EVP_aes_256_cbc", f.aes_256_cbc),
-         Simbolo("EVP_aes_256_ecb", f.aes_256_ecb), Simbolo("EVP_MD_CTX_new", f.md_ctx_new),
-         Simbolo("EVP_MD_CTX_free", f.md_ctx_free), Simbolo("EVP_DigestInit_ex", f.digest_init_ex),
-         Simbolo("EVP_DigestUpdate", f.digest_update),
-         Simbolo("EVP_DigestFinal_ex", f.digest_final_ex), Simbolo("EVP_Digest", f.digest),
-         Simbolo("EVP_sha256", f.sha256_md), Simbolo("EVP_md5", f.md5)});
-}
-
-const FuncionesCrypto& Crypto() {
-    const auto f = BibliotecaCargada<FuncionesCrypto, kLibcrypto, CargarCrypto>();
-    if (!f)
-        throw ErrorVintara("No es poden xifrar ni desxifrar fitxers: " + f.error() + ".");
-    return *f.valor();
-}
-
 void LiberarContexto(EVP_CIPHER_CTX* c) {
-    Crypto().cipher_ctx_free(c);
+    EVP_CIPHER_CTX_free(c);
 }
 void LiberarContextoMD(EVP_MD_CTX* c) {
-    Crypto().md_ctx_free(c);
+    EVP_MD_CTX_free(c);
 }
 
 constexpr size_t kSal = 8;
@@ -91,18 +42,16 @@ Clave DerivarClave(const unsigned char* sal, const std::string& clave) {
     Clave k{};
     std::string material(reinterpret_cast<const char*>(sal), kSal);
     material += clave;
-    Crypto().sha256(reinterpret_cast<const unsigned char*>(material.data()), material.size(),
-                    k.data());
+    SHA256(reinterpret_cast<const unsigned char*>(material.data()), material.size(), k.data());
     return k;
 }
 
 Contexto NuevoContexto(const EVP_CIPHER* cifra, const unsigned char* clave, const unsigned char* iv,
                        bool cifrar) {
-    const FuncionesCrypto& c = Crypto();
-    Contexto ctx(c.cipher_ctx_new(), &LiberarContexto);
-    if (!ctx || c.cipher_init_ex(ctx.get(), cifra, nullptr, clave, iv, cifrar ? 1 : 0) != 1)
+    Contexto ctx(EVP_CIPHER_CTX_new(), &LiberarContexto);
+    if (!ctx || EVP_CipherInit_ex(ctx.get(), cifra, nullptr, clave, iv, cifrar ? 1 : 0) != 1)
         throw ErrorVintara("Error inicialitzant el xifratge.");
-    c.cipher_ctx_set_padding(ctx.get(), 0);
+    EVP_CIPHER_CTX_set_padding(ctx.get(), 0);
     return ctx;
 }
 
@@ -113,7 +62,7 @@ class Transformacion {
 public:
     Transformacion(const unsigned char* cabecera, const std::string& clave, bool cifrar)
         : clave_(DerivarClave(cabecera, clave)),
-          ctx_(NuevoContexto(Crypto().aes_256_cbc(), clave_.data(), cabecera + kSal, cifrar)),
+          ctx_(NuevoContexto(EVP_aes_256_cbc(), clave_.data(), cabecera + kSal, cifrar)),
           cifrar_(cifrar) {
         std::memcpy(ultimo_, cabecera + kSal, kBloque);
     }
@@ -126,7 +75,7 @@ public:
         if (!cifrar_) // decrypting in place overwrites it
             std::memcpy(ultimoCifrado, in + n - kBloque, kBloque);
         int escrito = 0;
-        if (Crypto().cipher_update(ctx_.get(), out, &escrito, in, static_cast<int>(n)) != 1 ||
+        if (EVP_CipherUpdate(ctx_.get(), out, &escrito, in, static_cast<int>(n)) != 1 ||
             static_cast<size_t>(escrito) != n)
             throw ErrorVintara("Error en el xifratge.");
         std::memcpy(ultimo_, cifrar_ ? out + n - kBloque : ultimoCifrado, kBloque);
@@ -136,10 +85,10 @@ public:
     void Cola(const unsigned char* in, unsigned char* out, size_t r) {
         if (r == 0)
             return;
-        auto ctx = NuevoContexto(Crypto().aes_256_ecb(), clave_.data(), nullptr, true);
+        auto ctx = NuevoContexto(EVP_aes_256_ecb(), clave_.data(), nullptr, true);
         unsigned char s[kBloque];
         int escrito = 0;
-        if (Crypto().cipher_update(ctx.get(), s, &escrito, ultimo_, kBloque) != 1)
+        if (EVP_CipherUpdate(ctx.get(), s, &escrito, ultimo_, kBloque) != 1)
             throw ErrorVintara("Error en el xifratge.");
         for (size_t i = 0; i < r; ++i)
             out[i] = in[i] ^ s[i];
@@ -395,7 +344,7 @@ std::size_t TLecturaDescifrada::Leer(char* destino, std::size_t n) {
 }
 
 struct THuellaSHA256::Estado {
-    std::unique_ptr<EVP_MD_CTX, decltype(&LiberarContextoMD)> ctx{Crypto().md_ctx_new(),
+    std::unique_ptr<EVP_MD_CTX, decltype(&LiberarContextoMD)> ctx{EVP_MD_CTX_new(),
                                                                   &LiberarContextoMD};
 };
 
@@ -406,7 +355,7 @@ namespace {
 } // namespace
 
 THuellaSHA256::THuellaSHA256() : e_(std::make_unique<Estado>()) {
-    if (!e_->ctx || Crypto().digest_init_ex(e_->ctx.get(), Crypto().sha256_md(), nullptr) != 1)
+    if (!e_->ctx || EVP_DigestInit_ex(e_->ctx.get(), EVP_sha256(), nullptr) != 1)
         FallarSHA256();
 }
 
@@ -415,9 +364,8 @@ THuellaSHA256::~THuellaSHA256() = default;
 void THuellaSHA256::Anadir(std::string_view textoUtf8) {
     // Digested run by run: ASCII is the same in both encodings and goes in as it is, only
     // the short runs between convert. A document of tens of megabytes is never copied.
-    const FuncionesCrypto& c = Crypto(); // once: a text holds thousands of runs
     const auto anadir = [&](std::string_view b) {
-        if (!b.empty() && c.digest_update(e_->ctx.get(), b.data(), b.size()) != 1)
+        if (!b.empty() && EVP_DigestUpdate(e_->ctx.get(), b.data(), b.size()) != 1)
             FallarSHA256();
     };
     // A UTF-8 sequence holds no ASCII byte, so cutting at ASCII never splits one.
@@ -437,7 +385,7 @@ void THuellaSHA256::Anadir(std::string_view textoUtf8) {
 std::string THuellaSHA256::Final() {
     unsigned char d[EVP_MAX_MD_SIZE];
     unsigned int n = 0;
-    if (Crypto().digest_final_ex(e_->ctx.get(), d, &n) != 1)
+    if (EVP_DigestFinal_ex(e_->ctx.get(), d, &n) != 1)
         FallarSHA256();
     return Hex(d, n);
 }
@@ -451,8 +399,7 @@ std::string TCrypto::HuellaSHA256(std::string_view textoUtf8) {
 std::string TCrypto::HuellaMD5(std::string_view bytes) {
     unsigned char d[EVP_MAX_MD_SIZE];
     unsigned int n = 0;
-    const FuncionesCrypto& c = Crypto();
-    if (c.digest(bytes.data(), bytes.size(), d, &n, c.md5(), nullptr) != 1)
+    if (EVP_Digest(bytes.data(), bytes.size(), d, &n, EVP_md5(), nullptr) != 1)
         throw ErrorVintara("Error calculant la suma MD5.");
     std::string h = Hex(d, n);
     h.erase(0, h.find_first_not_of('0') == std::string::npos ? h.size() : h.find_first_not_of('0'));
@@ -460,7 +407,7 @@ std::string TCrypto::HuellaMD5(std::string_view bytes) {
 }
 
 void BytesAleatorios(unsigned char* destino, std::size_t n) {
-    if (Crypto().rand_bytes(destino, static_cast<int>(n)) != 1)
+    if (RAND_bytes(destino, static_cast<int>(n)) != 1)
         throw ErrorVintara("No s'han pogut generar bytes aleatoris.");
 }
 

@@ -213,3 +213,32 @@ TEST_F(CheckConfig, JavaYVisorEnCastellano) {
               std::string::npos)
         << r.out;
 }
+
+TEST(CheckConfigOrdres, AjudaVersioIUsIncorrecte) {
+    struct Cas {
+        std::vector<std::string> args;
+        int codigo;
+        std::string out; // expected at the start of standard output
+        std::string err; // expected within standard error
+    };
+    const Cas casos[] = {
+        {{"--help"}, 0, "Ús: vintara-checkconfig [--text] [--html FITXER] [PETICIO]\n", ""},
+        {{"-h"}, 0, "Ús: vintara-checkconfig", ""},
+        {{"--version"}, 0, "vintara-checkconfig 2.3\n", ""},
+        {{"-V"}, 0, "vintara-checkconfig 2.3\n", ""},
+        {{"--xyz"},
+         2,
+         "",
+         "vintara-checkconfig: l'opció «--xyz» no existeix\nÚs: vintara-checkconfig"},
+        {{"--html"}, 2, "", "falta el valor FITXER de l'opció «--html»"},
+        {{"a.xml", "b.xml"}, 2, "", "sobra l'argument «b.xml»"},
+    };
+    for (const Cas& c : casos) {
+        std::vector<std::string> argv{Herramienta().string()};
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        const auto r = test::Ejecutar(argv);
+        EXPECT_EQ(r.codigo, c.codigo) << c.args[0] << ": " << r.err;
+        EXPECT_TRUE(r.out.starts_with(c.out)) << c.args[0] << ": " << r.out;
+        EXPECT_NE(r.err.find(c.err), std::string::npos) << c.args[0] << ": " << r.err;
+    }
+}

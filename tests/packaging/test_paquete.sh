@@ -20,15 +20,25 @@ cpack --config "$BUILD/CPackConfig.cmake" -B "$TMP/paquet" >"$TMP/cpack.log" 2>&
   { cat "$TMP/cpack.log"; exit 1; }
 DEB=$(ls "$TMP"/paquet/vintara_*.deb)
 
-# Dependencies: the shared libraries found by dpkg-shlibdeps and what is run or loaded.
+# Debian's checker, as a reviewer runs it: no error or warning that the package's overrides
+# (each with its reason) do not name, and none of the hardening tags, informational though
+# they are.
+lintian --pedantic -I -E --fail-on error,warning --tag-display-limit 0 "$DEB" >"$TMP/lintian" 2>&1 ||
+  falla "lintian: $(cat "$TMP/lintian")"
+! grep -E '^[EWIP]: .* hardening-' "$TMP/lintian" || falla "lintian: enduriment"
+
+# Dependencies: the shared libraries found (and versioned) by dpkg-shlibdeps and what is run
+# or loaded; what is only welcome, recommended.
 depends=$(dpkg-deb -f "$DEB" Depends)
-for d in libqt6widgets6 libxml2 libcurl4 libminizip1 libxlsxwriter4 libssl3 qt6-qpa-plugins default-jre-headless \
-  libcore-renderer-java libitext-java libpdfbox2-java libcommons-logging-java fonts-liberation2 \
-  xdg-utils qt6-translations-l10n; do
+for d in "libqt6widgets6 (>=" "libxml2 (>=" "libcurl4 (>=" "libminizip1 (>=" "libxlsxwriter4 (>=" \
+  "libssl3 (>=" qt6-qpa-plugins default-jre-headless libcore-renderer-java libitext-java \
+  libpdfbox2-java libcommons-logging-java fonts-liberation2 xdg-utils; do
   conte "$depends" "$d" "Depends"
 done
-conte "$(dpkg-deb -f "$DEB" Package Section)" "Section: office" "control"
-
+grep -q qt6-translations-l10n <<<"$depends" && falla "Depends: qt6-translations-l10n"
+conte "$(dpkg-deb -f "$DEB" Recommends)" "qt6-translations-l10n, evince | okular | mupdf | pdf-viewer" \
+  "Recommends"
+conte "$(dpkg-deb -f "$DEB" Package Section)" "Section: misc" "control"
 contingut=$(dpkg-deb -c "$DEB")
 for f in ./usr/bin/vintara ./usr/bin/vintara-cli ./usr/bin/vintara-checkconfig \
   ./usr/share/vintara/Zuldor_ca.msg ./usr/share/vintara/conf-defecto.xml \
@@ -39,7 +49,9 @@ for f in ./usr/bin/vintara ./usr/bin/vintara-cli ./usr/bin/vintara-checkconfig \
   ./usr/share/mime/packages/org.vintara.Vintara.xml \
   ./usr/share/icons/hicolor/scalable/apps/org.vintara.Vintara.svg \
   ./usr/share/icons/hicolor/48x48/apps/org.vintara.Vintara.png \
-  ./usr/share/man/man1/vintara.1.gz ./usr/share/man/man1/vintara-cli.1.gz; do
+  ./usr/share/man/man1/vintara.1.gz ./usr/share/man/man1/vintara-cli.1.gz \
+  ./usr/share/man/man1/vintara-checkconfig.1.gz ./usr/share/doc/vintara/copyright \
+  ./usr/share/doc/vintara/changelog.gz; do
   conte "$contingut" " $f" "contingut del paquet"
 done
 
@@ -63,8 +75,7 @@ conte "$(cat "$TMP/out")" "no pot estar buit" "validate"
 conte "$(pdfinfo "$TMP/prova.pdf" 2>&1)" "PDF version" "pdfinfo"
 conte "$(pdftotext "$TMP/prova.pdf" - 2>&1)" "Components Girona, S.A." "text del PDF"
 
-# Workbooks: libxlsxwriter and minizip, which the programs open only when they write or read
-# one, come with the package's dependencies.
+# Workbooks: libxlsxwriter and minizip come with the package's dependencies.
 "$CLI" --home "$WS" export Prova 1 "$TMP/despeses.xlsx" >"$TMP/out" 2>&1 ||
   falla "export: $(cat "$TMP/out")"
 [ "$(head -c 2 "$TMP/despeses.xlsx" 2>/dev/null)" = PK ] || falla "export: no és un llibre XLSX"
@@ -78,6 +89,14 @@ conte "$(cat "$TMP/out")" "No hi ha cap fila vàlida per importar." "import d'un
 conte "$("$RAIZ/usr/bin/vintara" --version 2>&1)" "vintara 2.3" "vintara --version"
 conte "$(zcat "$RAIZ/usr/share/man/man1/vintara.1.gz")" "VINTARA_RECURSOS" "manual de vintara"
 conte "$("$CLI" --version 2>&1)" "vintara-cli 2.3" "vintara-cli --version"
+# The configuration check answers its help and version on standard output, with success.
+for opcio in --help --version; do
+  "$RAIZ/usr/bin/vintara-checkconfig" $opcio >"$TMP/out" 2>"$TMP/err" ||
+    falla "vintara-checkconfig $opcio: codi $?: $(cat "$TMP/err")"
+done
+conte "$("$RAIZ/usr/bin/vintara-checkconfig" --help 2>&1)" "Ús: vintara-checkconfig" "vintara-checkconfig --help"
+conte "$("$RAIZ/usr/bin/vintara-checkconfig" --version 2>&1)" "vintara-checkconfig 2.3" "vintara-checkconfig --version"
+conte "$(zcat "$RAIZ/usr/share/man/man1/vintara-checkconfig.1.gz")" "\-\-html" "manual de vintara-checkconfig"
 # The manual of vintara-cli holds every command's own help.
 conte "$(zcat "$RAIZ/usr/share/man/man1/vintara-cli.1.gz")" "ORDRE OBTAIN-CODE" "manual de vintara-cli"
 QT_QPA_PLATFORM=offscreen timeout 120 "$RAIZ/usr/bin/vintara" --home "$TMP/espai-gui" \

@@ -11,6 +11,6 @@ endif()
 add_test(NAME escritorio_desktop_file
          COMMAND desktop-file-validate ${PROJECT_SOURCE_DIR}/packaging/org.vintara.Vintara.desktop)
 add_test(NAME escritorio_metainfo
-         COMMAND appstreamcli validate --no-net
+         COMMAND appstreamcli validate --pedantic --no-net
                  ${PROJECT_SOURCE_DIR}/packaging/org.vintara.Vintara.metainfo.xml)
 set_tests_properties(escritorio_desktop_file escritorio_metainfo PROPERTIES LABELS package)

@@ -6,7 +6,6 @@
 
 #include "Soporte.h"
 #include "server/BibliotecaCurl.h"
-#include "storage/TCrypto.h"
 #include "storage/Utilidades/BibliotecaDinamica.h"
 
 using namespace vintara;
@@ -83,26 +82,4 @@ TEST(BibliotecaDinamica, LaVariableLaHaceAusenteAunqueYaEsteCargada) {
         EXPECT_TRUE(zlib()) << otras;
     }
     EXPECT_NE(Curl(&motivo), nullptr);
-}
-
-TEST(BibliotecaDinamica, SinLibcryptoNoSeAbreNiSeGuardaNada) {
-    test::CarpetaTemporal dir;
-    const TCrypto crypto("clau");
-    crypto.GuardarCifrado(dir / "a.bd", std::string_view("contingut"));
-    const std::string antes = test::LeerTodo(dir / "a.bd");
-    test::BibliotecasAusentes a("libcrypto.so.3");
-    const std::string mensaje = "No es poden xifrar ni desxifrar fitxers: falta la biblioteca del "
-                                "sistema libcrypto.so.3 (paquet libssl3).";
-    for (const auto& accion : std::initializer_list<std::function<void()>>{
-             [&] { crypto.DescifrarFicheroAMemoria(dir / "a.bd"); },
-             [&] { crypto.GuardarCifrado(dir / "a.bd", std::string_view("altre")); },
-             [&] { TCrypto::HuellaSHA256("text"); }}) {
-        try {
-            accion();
-            ADD_FAILURE() << "no ha fallat";
-        } catch (const ErrorVintara& e) {
-            EXPECT_EQ(e.what(), mensaje);
-        }
-    }
-    EXPECT_EQ(test::LeerTodo(dir / "a.bd"), antes);
 }

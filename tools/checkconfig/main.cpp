@@ -4,21 +4,43 @@
 // one failed, 2 when the request could not be read.
 #include <QApplication>
 #include <QMessageBox>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
 #include "VentanaInforme.h"
+#include "app/cli/UsoCli.h"
 #include "config/InformeComprobacion.h"
+#include "storage/IdentidadAplicacion.h"
 #include "storage/Utilidades/SistemaLocal.h"
 
 using namespace vintara;
 
 namespace {
 
-constexpr const char* kUso = "Ús: vintara-checkconfig [--text] [--html FITXER] [check.xml]\n";
+const cli::UsoCli kUso{
+    .nombre = "vintara-checkconfig",
+    .sinopsis = {"[--text] [--html FITXER] [PETICIO]"},
+    .descripcion =
+        "Fa les proves de configuració que demana la petició (check.xml de la carpeta actual "
+        "si no se'n diu cap) i en mostra l'informe en una finestra.\n"
+        "Codis de sortida: 0 si totes les proves han anat bé, 1 si n'ha fallat alguna, 2 si "
+        "no s'ha pogut llegir la petició o la línia d'ordres.",
+    .argumentos = {{"PETICIO", "Petició de comprovació (per defecte, check.xml)."}},
+    .opciones = {{"--text", "", "Escriu l'informe per la sortida estàndard, sense finestra."},
+                 {"--html", "FITXER", "Desa l'informe en HTML a FITXER, sense finestra."},
+                 {"-h, --help", "", "Mostra aquesta ajuda i surt."},
+                 {"-V, --version", "", "Mostra la versió i surt."}},
+    .maximo = 1,
+    .programa = "vintara-checkconfig",
+};
+
+int ErrorUso(const std::string& mensaje) {
+    std::cerr << "vintara-checkconfig: " << mensaje << "\n"
+              << cli::TextoUso(kUso) << "Més informació: vintara-checkconfig --help\n";
+    return 2;
+}
 
 bool TodoCorrecto(const std::vector<TLineaInforme>& l) {
     for (const auto& linea : l)
@@ -30,20 +52,23 @@ bool TodoCorrecto(const std::vector<TLineaInforme>& l) {
 } // namespace
 
 int main(int argc, char** argv) {
-    bool texto = false;
-    std::string html, fichero = "check.xml";
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--text") == 0) {
-            texto = true;
-        } else if (std::strcmp(argv[i], "--html") == 0 && i + 1 < argc) {
-            html = argv[++i];
-        } else if (argv[i][0] == '-') {
-            std::cerr << kUso;
-            return 2;
-        } else {
-            fichero = argv[i];
+    std::vector<std::string> args(argv + 1, argv + argc);
+    for (auto& a : args)
+        if (a == "-V" || a == "--version") {
+            std::cout << "vintara-checkconfig " << IdentidadAplicacion::VersionPrograma << "\n";
+            return 0;
         }
+    const auto leidos = cli::LeerArgumentos(kUso, args);
+    if (!leidos)
+        return ErrorUso(leidos.error());
+    if (leidos.valor().ayuda) {
+        std::cout << cli::TextoAyuda(kUso);
+        return 0;
     }
+    const bool texto = leidos.valor().Tiene("--text");
+    const std::string html = leidos.valor().Valor("--html").value_or("");
+    const std::string fichero =
+        leidos.valor().posicionales.empty() ? "check.xml" : leidos.valor().posicionales[0];
 
     const TSistemaLocal sistema;
     TEntornoComprobacion entorno;

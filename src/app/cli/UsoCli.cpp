@@ -152,7 +152,7 @@ std::string TextoUso(const UsoCli& uso) {
     std::ostringstream o;
     bool primera = true;
     for (const auto forma : uso.sinopsis) {
-        o << (primera ? "Ús: " : "  o: ") << "vintara-cli " << forma << "\n";
+        o << (primera ? "Ús: " : "  o: ") << uso.programa << " " << forma << "\n";
         primera = false;
     }
     return o.str();

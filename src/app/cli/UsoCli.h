@@ -37,6 +37,7 @@ struct UsoCli {
     std::vector<OpcionCli> opciones = {};
     std::size_t minimo = 0; // positional arguments
     std::size_t maximo = 0;
+    std::string_view programa = "vintara-cli"; // the program the synopsis lines start with
 };
 
 // What a command line held, once checked against its UsoCli.
@@ -53,7 +54,7 @@ struct ArgumentosCli {
 // failure says what is wrong, without the usage (the caller adds it).
 Resultado<ArgumentosCli> LeerArgumentos(const UsoCli& uso, const std::vector<std::string>& args);
 
-// "Ús: vintara-cli FORM" lines of a command.
+// "Ús: PROGRAM FORM" lines of a command.
 std::string TextoUso(const UsoCli& uso);
 // The whole help of one command: usage, description, arguments, options.
 std::string TextoAyuda(const UsoCli& uso);

@@ -29,13 +29,13 @@
 
 namespace {
 
-// The bundled picture, the same the installation puts in the icon theme: looking the theme up
-// would only cost start-up time.
+// The installed icon through the theme, the bundled picture where there is none (a build
+// run from its tree).
 QIcon IconoAplicacion() {
-    QStringList ficheros;
-    for (int mida : {16, 32, 48, 64, 128, 256})
-        ficheros << QStringLiteral(":/icons/%1/org.vintara.Vintara.png").arg(mida);
-    return vintara::IconoDiferido(ficheros);
+    return QIcon::fromTheme(
+        QStringLiteral("org.vintara.Vintara"),
+        vintara::IconoDeTamanos(QStringLiteral(":/icons/%1/org.vintara.Vintara.png"),
+                                {16, 32, 48, 64, 128, 256}));
 }
 
 void Identificar() {

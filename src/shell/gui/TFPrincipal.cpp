@@ -102,15 +102,16 @@ TFPrincipal::TFPrincipal(EspacioTrabajo espacio, QWidget* padre)
 }
 
 TFPrincipal::~TFPrincipal() {
-    // The document windows die with the area; their clean-up must not reach back here.
+    // The document windows die with the area; their clean-up must not reach back here, where
+    // the area is already half destroyed when their `destroyed` arrives.
     disconnect(area_, nullptr, this, nullptr);
     disconnect(historiales_, nullptr, nullptr, nullptr);
+    for (QMdiSubWindow* s : ventanas_.keys())
+        disconnect(s, nullptr, this, nullptr);
     // The document windows go while this window is whole: a field losing the focus as they
     // close still runs its exit check against the workspace.
     delete area_;
     area_ = nullptr;
-    for (QMdiSubWindow* s : ventanas_.keys())
-        disconnect(s, nullptr, this, nullptr);
 }
 
 std::filesystem::path TFPrincipal::FicheroAyuda() const {
@@ -169,9 +170,12 @@ void TFPrincipal::CrearMenus() {
             Comando(this, [v] { v->Rehacer(); });
     });
     mod->addSeparator();
-    Crear("Cortar", "&Retallar", mod, QKeySequence(Qt::CTRL | Qt::Key_X));
-    Crear("Copiar", "C&opiar", mod, QKeySequence(Qt::CTRL | Qt::Key_C));
-    Crear("Pegar", "&Enganxar", mod, QKeySequence(Qt::CTRL | Qt::Key_V));
+    Crear("Cortar", "&Retallar", mod, QKeySequence(Qt::CTRL | Qt::Key_X))
+        ->setIcon(IconoPropio("retalla"));
+    Crear("Copiar", "C&opiar", mod, QKeySequence(Qt::CTRL | Qt::Key_C))
+        ->setIcon(IconoPropio("copia"));
+    Crear("Pegar", "&Enganxar", mod, QKeySequence(Qt::CTRL | Qt::Key_V))
+        ->setIcon(IconoPropio("enganxa"));
     for (const char* n : {"Cortar", "Copiar", "Pegar"})
         Accion(n)->setShortcutContext(Qt::WidgetWithChildrenShortcut);
 
@@ -214,7 +218,7 @@ void TFPrincipal::CrearMenus() {
         return t;
     };
     barra("BarraFitxer", {"Salir", "Nueva", "Panel", "Guardar"});
-    barra("BarraEdicio", {"Pegar", "Copiar", "Cortar"})->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    barra("BarraEdicio", {"Pegar", "Copiar", "Cortar"});
     barra("BarraValidacio", {"Validar", "Borrador"});
     barra("BarraImpressio", {"Action2", "Imprimir", "Action1", "Editar"});
     barra("BarraConfiguracio", {"ConfigCentral"});

@@ -1,9 +1,8 @@
 #pragma once
-// System libraries that the first window does not need (the cipher, the HTTP client, the
-// spreadsheet reader and writer) are opened the first time they are used instead of when the
-// program starts: the dynamic loader then maps, relocates and initialises fewer libraries before
-// the first window.
-// The headers still describe the types and prototypes; each user keeps a table of function
+// A system library opened the first time it is used instead of linked (the HTTP client, whose
+// set-up is the heaviest and which most runs never need): the dynamic loader then maps,
+// relocates and initialises one library fewer before the first window.
+// The headers still describe the types and prototypes; the user keeps a table of function
 // pointers filled from the library.
 //
 // VINTARA_BIBLIOTECA_AUSENTE (sonames separated by ':') makes those libraries count as missing,

@@ -1,11 +1,14 @@
 // Main window: start-up order, first activation, command guards and the exit sequence.
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QDockWidget>
+#include <QFile>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "Soporte.h"
@@ -18,20 +21,6 @@
 
 using namespace vintara;
 namespace tx = TextosPrincipal;
-
-// The largest difference of any channel between two pictures of the same size.
-int DiferenciaMaxima(const QImage& a, const QImage& b) {
-    int diferencia = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            diferencia =
-                std::max({diferencia, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                          std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
-        }
-    return diferencia;
-}
 
 class TstPrincipal : public QObject {
     Q_OBJECT
@@ -107,45 +96,33 @@ private slots:
         QVERIFY(arranque.Ejecutadas().empty());
     }
 
-    void iconosPropiosComoLosLeeQt() {
-        // Decoded without Qt's reader: the pixels it would give (but for rounding), in the
-        // sizes drawn; a swapped channel or a lost alpha differs by far more.
-        for (const char* nombre : {"desa", "mes", "imprimeix"})
-            for (int mida : {16, 32}) {
-                const QImage a = IconoPropio(nombre)
-                                     .pixmap(mida, mida)
-                                     .toImage()
-                                     .convertToFormat(QImage::Format_ARGB32);
-                const QImage b =
-                    QImage(
-                        QStringLiteral(":/iconos/%1/%2.png").arg(mida).arg(QLatin1String(nombre)))
-                        .convertToFormat(QImage::Format_ARGB32);
-                QVERIFY(!b.isNull());
-                QCOMPARE(a.size(), b.size());
-                QVERIFY2(DiferenciaMaxima(a, b) <= 2, nombre);
-            }
-    }
-
-    void iconoPorTamanosEscogeComoQt() {
-        // Each size drawn comes from the picture Qt would choose among all of them (24 from
-        // the 32 one, scaled; 64 from the largest; by area, as Qt compares them), with the sizes
-        // known before any decoding.
-        const QStringList ficheros = {QStringLiteral(":/iconos/16/desa.png"),
-                                      QStringLiteral(":/iconos/32/desa.png")};
-        QCOMPARE(IconoDiferido(ficheros).availableSizes(), (QList<QSize>{{16, 16}, {32, 32}}));
-        QIcon qt;
-        for (const QString& f : ficheros)
-            qt.addPixmap(QPixmap::fromImage(QImage(f)));
-        for (const QSize mida : {QSize(12, 12), QSize(16, 16), QSize(24, 24), QSize(32, 32),
-                                 QSize(64, 64), QSize(10, 20), QSize(24, 12)}) {
-            const QIcon nuestro = IconoDiferido(ficheros); // nothing decoded yet
-            QCOMPARE(nuestro.actualSize(mida), qt.actualSize(mida));
-            const QImage a = nuestro.pixmap(mida).toImage().convertToFormat(QImage::Format_ARGB32);
-            const QImage b = qt.pixmap(mida).toImage().convertToFormat(QImage::Format_ARGB32);
-            QCOMPARE(a.size(), b.size());
-            QVERIFY2(DiferenciaMaxima(a, b) <= 2,
-                     qPrintable(QStringLiteral("%1x%2").arg(mida.width()).arg(mida.height())));
-        }
+    void iconosDelTemaYLosPropiosOnFalten() {
+        // A theme holding only edit-copy: the copy command draws the theme's picture, the save
+        // command (the theme has none) the bundled one.
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("prova/16x16/actions")));
+        QFile index(dir.filePath(QStringLiteral("prova/index.theme")));
+        QVERIFY(index.open(QIODevice::WriteOnly));
+        index.write("[Icon Theme]\nName=prova\nDirectories=16x16/actions\n\n"
+                    "[16x16/actions]\nSize=16\nType=Fixed\n");
+        index.close();
+        QImage vermell(16, 16, QImage::Format_ARGB32);
+        vermell.fill(Qt::red);
+        QVERIFY(vermell.save(dir.filePath(QStringLiteral("prova/16x16/actions/edit-copy.png"))));
+        const QStringList camins = QIcon::themeSearchPaths();
+        const QString tema = QIcon::themeName();
+        QIcon::setThemeSearchPaths({dir.path()});
+        QIcon::setThemeName(QStringLiteral("prova"));
+        const QImage copia = IconoPropio("copia").pixmap(16, 16).toImage();
+        const QImage desa =
+            IconoPropio("desa").pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+        QIcon::setThemeSearchPaths(camins);
+        QIcon::setThemeName(tema);
+        QCOMPARE(copia.pixelColor(8, 8), QColor(Qt::red));
+        QCOMPARE(desa, QIcon(QStringLiteral(":/iconos/16/desa.png"))
+                           .pixmap(16, 16)
+                           .toImage()
+                           .convertToFormat(QImage::Format_ARGB32));
     }
 
     void unSoloPanelAlActivar() {
