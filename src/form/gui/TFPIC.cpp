@@ -1226,7 +1226,8 @@ bool TFPIC::AbrirSolicitud(const std::string& nombre) {
                     return std::nullopt;
                 return j_->XmlActual();
             },
-            MinutosRecuperacionEspacio(principal_.Espacio()));
+            MinutosRecuperacionEspacio(principal_.Espacio()),
+            [this] { return j_ ? j_->VersionCambios() : 0; });
     ReconstruirDetalle();
     Volcar();
     if (TFErrores* lista = ListaErrores()) {

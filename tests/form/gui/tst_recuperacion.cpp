@@ -122,6 +122,45 @@ private slots:
         }
     }
 
+    // No copy asked for: a few seconds after the edit it is there, and a window killed then
+    // (kill -9, nothing of its own runs) has its change offered at the next opening.
+    void copiaPocsSegonsDespresDelCanvi() {
+        const fs::path doc = Crear("Prova");
+        const std::string sortida = (tmp->ruta() / "sortida").string();
+        std::vector<std::string> argv{(test::BinDir() / "tests" / "ventana_abandonada").string(),
+                                      tmp->ruta().string(),
+                                      "Prova",
+                                      "solmunif",
+                                      "TERRASSA",
+                                      "senal"};
+        std::vector<char*> a;
+        for (auto& s : argv)
+            a.push_back(s.data());
+        a.push_back(nullptr);
+        posix_spawn_file_actions_t acc;
+        posix_spawn_file_actions_init(&acc);
+        posix_spawn_file_actions_addopen(&acc, 1, sortida.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0600);
+        pid_t pid = 0;
+        QCOMPARE(posix_spawn(&pid, a[0], &acc, nullptr, a.data(), environ), 0);
+        posix_spawn_file_actions_destroy(&acc);
+        QTRY_VERIFY_WITH_TIMEOUT(test::LeerTodo(sortida).find("llest") != std::string::npos, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(fs::exists(FicheroRecuperacion(doc)), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(LeerRecuperacion(doc).has_value(), 5000); // written whole
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+
+        AvisosGuion avisos;
+        avisos.respuestas = {RespuestaAviso::Si, RespuestaAviso::Si};
+        TFPIC* v = Abrir("Prova");
+        QVERIFY(v);
+        QVERIFY(avisos.mensajes.size() >= 2);
+        QVERIFY(
+            avisos.mensajes[1].texto.contains(QStringLiteral("camp solmunif: «» → «TERRASSA»")));
+        QCOMPARE(v->Modelo()->Campo("solmunif"), std::string("TERRASSA"));
+        QCOMPARE(avisos.imprevistos, 0);
+    }
+
     void intervalDeLaConfiguracio() {
         const fs::path conf = espacio->Fichero("conf.bd");
         const struct {
