@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "ProcesoCli.h"
 #include "PruebaVentanas.h"
 #include "Soporte.h"
 #include "VentanaPrueba.h"
@@ -126,29 +127,14 @@ private slots:
     // (kill -9, nothing of its own runs) has its change offered at the next opening.
     void copiaPocsSegonsDespresDelCanvi() {
         const fs::path doc = Crear("Prova");
-        const std::string sortida = (tmp->ruta() / "sortida").string();
-        std::vector<std::string> argv{(test::BinDir() / "tests" / "ventana_abandonada").string(),
-                                      tmp->ruta().string(),
-                                      "Prova",
-                                      "solmunif",
-                                      "TERRASSA",
-                                      "senal"};
-        std::vector<char*> a;
-        for (auto& s : argv)
-            a.push_back(s.data());
-        a.push_back(nullptr);
-        posix_spawn_file_actions_t acc;
-        posix_spawn_file_actions_init(&acc);
-        posix_spawn_file_actions_addopen(&acc, 1, sortida.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0600);
-        pid_t pid = 0;
-        QCOMPARE(posix_spawn(&pid, a[0], &acc, nullptr, a.data(), environ), 0);
-        posix_spawn_file_actions_destroy(&acc);
-        QTRY_VERIFY_WITH_TIMEOUT(test::LeerTodo(sortida).find("llest") != std::string::npos, 30000);
+        test::ProcesoCli ventana(test::BinDir() / "tests" / "ventana_abandonada",
+                                 {tmp->ruta().string(), "Prova", "solmunif", "TERRASSA", "senal"});
+        QTRY_VERIFY_WITH_TIMEOUT(ventana.SalidaHastaAhora().find("llest") != std::string::npos,
+                                 30000);
         QTRY_VERIFY_WITH_TIMEOUT(fs::exists(FicheroRecuperacion(doc)), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(LeerRecuperacion(doc).has_value(), 5000); // written whole
-        ::kill(pid, SIGKILL);
-        ::waitpid(pid, nullptr, 0);
+        ventana.Senal(SIGKILL);
+        (void)ventana.Esperar();
 
         AvisosGuion avisos;
         avisos.respuestas = {RespuestaAviso::Si, RespuestaAviso::Si};
