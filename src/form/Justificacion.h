@@ -110,6 +110,8 @@ public:
     TDatosEnvio DatosEnvio(bool conTextos = true) const;
     TSolicitud& Documento() { return doc_; }
     const std::string& Nombre() const { return nombre_; }
+    // After a rename of the open document: prints and messages take the new name.
+    void CambiarNombre(std::string nombre) { nombre_ = std::move(nombre); }
     bool Telematico() const { return telematico_; }
 
 private:

@@ -1134,6 +1134,8 @@ void TFPIC::GuardarParticipantActual() {
 
 void TFPIC::CambiarNombre(const std::string& nuevo) {
     nombre_ = nuevo;
+    if (j_)
+        j_->CambiarNombre(nuevo);
     setWindowTitle(QTexto("Sol·licitud: " + nuevo));
 }
 
