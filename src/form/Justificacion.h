@@ -97,12 +97,21 @@ public:
     void ActualizarTotalesAjuts() { RecalcularTotalesAjuts(); }
     // The user changed something since the last save (the window's modified mark).
     bool Modificada() const { return modificada_; }
+    // Grows with every change the window makes (fields, grids, document, the modified mark):
+    // what the recovery copy watches, without writing the document to find out.
+    std::uint64_t VersionCambios() const {
+        const TEstadoDocumento e = EstadoDocumento();
+        return (((e.campos * 31 + e.participantes) * 31 + e.ajuts) * 31 + e.documento) * 2 +
+               (modificada_ ? 1 : 0);
+    }
     void MarcarModificada(bool m = true) { modificada_ = m; }
 
     // conTextos false: the cover page's values only (for a TEscritorEnvio).
     TDatosEnvio DatosEnvio(bool conTextos = true) const;
     TSolicitud& Documento() { return doc_; }
     const std::string& Nombre() const { return nombre_; }
+    // After a rename of the open document: prints and messages take the new name.
+    void CambiarNombre(std::string nombre) { nombre_ = std::move(nombre); }
     bool Telematico() const { return telematico_; }
 
 private:

@@ -42,6 +42,8 @@ TOrdenesDocumento::TOrdenesDocumento(QWidget* ventana, TSolicitudVentana& solici
 
 void TOrdenesDocumento::CambiarNombre(const std::string& nuevo) {
     s_.nombre = nuevo;
+    if (s_.j)
+        s_.j->CambiarNombre(nuevo);
     ventana_->setWindowTitle(QTexto("Sol·licitud: " + nuevo));
 }
 
@@ -126,7 +128,8 @@ bool TOrdenesDocumento::Abrir(const std::string& nombre) {
                     return std::nullopt;
                 return s_.j->XmlActual();
             },
-            MinutosRecuperacionEspacio(s_.principal.Espacio()));
+            MinutosRecuperacionEspacio(s_.principal.Espacio()),
+            [this] { return s_.j ? s_.j->VersionCambios() : 0; });
     detalle_.Reconstruir();
     s_.volcar();
     if (TFErrores* lista = s_.ListaErrores()) {

@@ -611,6 +611,17 @@ private slots:
         QCOMPARE(avisos.imprevistos, 0);
     }
 
+    // Renamed from the panel while open: the caption and what prints take the new name.
+    void cambiarNombreLlegaAlModelo() {
+        Crear("Prova");
+        AvisosGuion avisos;
+        TFPIC* v = Abrir("Prova");
+        v->CambiarNombre("Nou");
+        QCOMPARE(v->windowTitle(), QStringLiteral("Sol·licitud: Nou"));
+        QCOMPARE(v->Modelo()->Nombre(), std::string("Nou"));
+        QCOMPARE(avisos.imprevistos, 0);
+    }
+
     void obtenerCodigoCanceladoNoCambiaNada() {
         Crear("Prova");
         const std::string antes = test::LeerTodo(espacio->Documento("Prova"));

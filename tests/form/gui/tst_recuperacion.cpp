@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "ProcesoCli.h"
 #include "PruebaVentanas.h"
 #include "Soporte.h"
 #include "VentanaPrueba.h"
@@ -120,6 +121,30 @@ private slots:
             QVERIFY(!fs::exists(FicheroRecuperacion(doc)));
             QCOMPARE(avisos.imprevistos, 0);
         }
+    }
+
+    // No copy asked for: a few seconds after the edit it is there, and a window killed then
+    // (kill -9, nothing of its own runs) has its change offered at the next opening.
+    void copiaPocsSegonsDespresDelCanvi() {
+        const fs::path doc = Crear("Prova");
+        test::ProcesoCli ventana(test::BinDir() / "tests" / "ventana_abandonada",
+                                 {tmp->ruta().string(), "Prova", "solmunif", "TERRASSA", "senal"});
+        QTRY_VERIFY_WITH_TIMEOUT(ventana.SalidaHastaAhora().find("llest") != std::string::npos,
+                                 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(fs::exists(FicheroRecuperacion(doc)), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(LeerRecuperacion(doc).has_value(), 5000); // written whole
+        ventana.Senal(SIGKILL);
+        (void)ventana.Esperar();
+
+        AvisosGuion avisos;
+        avisos.respuestas = {RespuestaAviso::Si, RespuestaAviso::Si};
+        TFPIC* v = Abrir("Prova");
+        QVERIFY(v);
+        QVERIFY(avisos.mensajes.size() >= 2);
+        QVERIFY(
+            avisos.mensajes[1].texto.contains(QStringLiteral("camp solmunif: «» → «TERRASSA»")));
+        QCOMPARE(v->Modelo()->Campo("solmunif"), std::string("TERRASSA"));
+        QCOMPARE(avisos.imprevistos, 0);
     }
 
     void intervalDeLaConfiguracio() {
