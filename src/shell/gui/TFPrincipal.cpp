@@ -154,6 +154,12 @@ void TFPrincipal::CrearMenus() {
         ->setIcon(IconoPropio("desfes"));
     Crear("Refer", "Re&fer", mod, QKeySequence(Qt::CTRL | Qt::Key_Y))
         ->setIcon(IconoPropio("refes"));
+    // The desktop's own redo keys (Ctrl+Shift+Z on Linux) as well.
+    QList<QKeySequence> refer{Accion("Refer")->shortcut()};
+    for (const QKeySequence& k : QKeySequence::keyBindings(QKeySequence::Redo))
+        if (!refer.contains(k))
+            refer << k;
+    Accion("Refer")->setShortcuts(refer);
     Accion("Desfer")->setEnabled(false);
     Accion("Refer")->setEnabled(false);
     connect(historiales_, &QUndoGroup::canUndoChanged, Accion("Desfer"), &QAction::setEnabled);
