@@ -20,6 +20,7 @@
 #include "shell/TextosPrincipal.h"
 #include "shell/gui/Avisos.h"
 #include "shell/gui/IconosEstandar.h"
+#include "shell/gui/MenuFinestra.h"
 #include "shell/gui/TUPanel.h"
 #include "shell/gui/TVentanaDocumento.h"
 #include "storage/Documento.h"
@@ -44,26 +45,6 @@ template <typename F> void Comando(QWidget* padre, F f) {
 void EditarFoco(const char* operacion) {
     if (QWidget* w = QApplication::focusWidget())
         QMetaObject::invokeMethod(w, operacion);
-}
-
-// Tiles the document windows as rows (horizontal) or columns (vertical).
-void Mosaico(QMdiArea* area, bool horizontal) {
-    QList<QMdiSubWindow*> visibles;
-    for (QMdiSubWindow* s : area->subWindowList())
-        if (!s->isMinimized() && s->isVisible())
-            visibles << s;
-    if (visibles.isEmpty())
-        return;
-    const QRect r = area->viewport()->rect();
-    const int n = static_cast<int>(visibles.size());
-    for (int i = 0; i < n; ++i) {
-        QMdiSubWindow* s = visibles[i];
-        s->showNormal();
-        if (horizontal)
-            s->setGeometry(0, r.height() * i / n, r.width(), r.height() / n);
-        else
-            s->setGeometry(r.width() * i / n, 0, r.width() / n, r.height());
-    }
 }
 
 } // namespace
@@ -206,6 +187,7 @@ void TFPrincipal::CrearMenus() {
     Crear("Cascada", "&Trencada", fin);
     Crear("MosaicoHorizontal", "&Mosaic horitzontal", fin);
     Crear("MosaicoVertical", "M&osaic vertical", fin);
+    CompletarMenuFinestra(*this, fin);
 
     Crear("ConfInt", "Conf. Internet", nullptr);
     Crear("Action3", "Configurar &Impressió", nullptr);

@@ -23,6 +23,7 @@
 #include "shell/gui/Accesibilidad.h"
 #include "shell/gui/Avisos.h"
 #include "shell/gui/IconosEstandar.h"
+#include "shell/gui/MenuFinestra.h"
 #include "shell/gui/PreguntasImportacionPanel.h"
 #include "shell/gui/TFPrincipal.h"
 #include "shell/gui/TFRenombre.h"
@@ -294,6 +295,8 @@ void TUPanel::Obrir() {
         }
         if (rechazo)
             return;
+        if (TVentanaDocumento* abierta = nombre.empty() ? nullptr : principal_.VentanaDe(nombre))
+            TraerAlFrente(principal_, *abierta);
         if (principal_.VentanasDocumento().empty())
             Mensaje(tx::SeleccionarAbrir);
         else
