@@ -131,6 +131,17 @@ std::string TSolicitud::CampoEnFichero(const std::filesystem::path& fichero,
     return r.rama ? ValorCampo(r.rama->Raiz(), nombre) : std::string();
 }
 
+std::string TSolicitud::CabeceraEnFichero(const std::filesystem::path& fichero,
+                                          std::string_view elemento) {
+    TLecturaDescifrada lectura = LecturaDocumento(fichero, nullptr);
+    static constexpr std::string_view kCamino[] = {"cabecera"};
+    const TRamaXml r = TXml::LeerRamaPropia(
+        [&](char* destino, std::size_t n) { return lectura.Leer(destino, n); }, kCamino);
+    if (r.raiz != "solicitud")
+        throw ErrorVintara(kNoEsSolicitud);
+    return r.rama ? TextoNodo(BuscarHijo(r.rama->Raiz(), elemento)) : std::string();
+}
+
 bool TSolicitud::CambiadoEnDisco() const {
     return version_ && SelloFichero(origen_) != version_;
 }

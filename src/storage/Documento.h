@@ -59,6 +59,9 @@ public:
     // document's attachment name, and documents run to tens of megabytes.
     static std::string CampoEnFichero(const std::filesystem::path& fichero,
                                       std::string_view nombre);
+    // A header value of a document file, reading no further than the header.
+    static std::string CabeceraEnFichero(const std::filesystem::path& fichero,
+                                         std::string_view elemento);
 
     // Recomputes the stamp and writes the file encrypted, atomically. Saving over the file
     // it was read from throws ErrorCambiadoEnDisco (writing nothing) when that file changed
