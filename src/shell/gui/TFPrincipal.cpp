@@ -21,6 +21,7 @@
 #include "shell/gui/Avisos.h"
 #include "shell/gui/IconosEstandar.h"
 #include "shell/gui/MenuFinestra.h"
+#include "shell/gui/SoltarDocumentos.h"
 #include "shell/gui/TUPanel.h"
 #include "shell/gui/TVentanaDocumento.h"
 #include "storage/Documento.h"
@@ -58,6 +59,7 @@ TFPrincipal::TFPrincipal(EspacioTrabajo espacio, QWidget* padre)
     area_->setObjectName(QStringLiteral("AreaDocumentos"));
     setCentralWidget(area_);
     CrearMenus();
+    new TSoltarDocumentos(*this);
 
     // The error list docks only at the bottom and never floats.
     setDockOptions(QMainWindow::AnimatedDocks);
