@@ -21,6 +21,7 @@
 #include "shell/gui/Avisos.h"
 #include "shell/gui/IconosEstandar.h"
 #include "shell/gui/MenuFinestra.h"
+#include "shell/gui/MenuRecientes.h"
 #include "shell/gui/SoltarDocumentos.h"
 #include "shell/gui/TUPanel.h"
 #include "shell/gui/TVentanaDocumento.h"
@@ -127,6 +128,7 @@ void TFPrincipal::CrearMenus() {
         ->setIcon(IconoEstandar(QStyle::SP_FileDialogDetailedView));
     Crear("Guardar", "&Desa", fitxer, QKeySequence(Qt::CTRL | Qt::Key_S))
         ->setIcon(IconoEstandar(QStyle::SP_DialogSaveButton));
+    CompletarMenuRecientes(*this, fitxer);
     Crear("Salir", "&Surt", fitxer, QKeySequence(Qt::CTRL | Qt::Key_Q))
         ->setIcon(IconoEstandar(QStyle::SP_DialogCloseButton));
 
@@ -292,6 +294,7 @@ void TFPrincipal::MostrarVentanaDocumento(TVentanaDocumento* ventana) {
     sub->show();
     area_->setActiveSubWindow(sub);
     ActualizarComandos();
+    AnotarReciente(*this, ventana->NombreDocumento());
 }
 
 std::vector<TVentanaDocumento*> TFPrincipal::VentanasDocumento() const {

@@ -4,6 +4,7 @@
 #include <QDialogButtonBox>
 #include <QDropEvent>
 #include <QLocale>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTest>
@@ -90,6 +91,34 @@ private slots:
         QVERIFY(arrossegar({url("Una"), url("Altra")}));
         QTRY_COMPARE(principal->VentanasDocumento().size(), std::size_t{2});
         QCOMPARE(creadas.at(1)->nombre, std::string("Altra"));
+        QVERIFY(avisos.mensajes.empty());
+    }
+
+    // The documents opened come back in the next session's "Fitxer" menu, newest first,
+    // those no longer in the folder left out; each opens as from the command line.
+    void documentsRecents() {
+        AvisosGuion avisos;
+        for (const char* n : {"Una", "Altra", "Esborrada"}) {
+            QVERIFY(Almacen().Crear(n, "ABC12-345").ok());
+            QVERIFY(AbrirDocumentoArgumento(*principal, Almacen().Fichero(n)));
+        }
+        fs::remove(Almacen().Fichero("Esborrada"));
+        principal = std::make_unique<TFPrincipal>(*espacio);
+        principal->PonerFabricaVentanas([this](TFPrincipal& p) {
+            auto* v = new test::VentanaFalsa(p);
+            creadas.push_back(v);
+            return v;
+        });
+        auto* menu = principal->findChild<QMenu*>(QStringLiteral("MenuRecents"));
+        QVERIFY(menu);
+        emit menu->aboutToShow();
+        QStringList textos;
+        for (QAction* a : menu->actions())
+            textos << a->text();
+        QCOMPARE(textos, (QStringList{"&1 Altra", "&2 Una"}));
+        menu->actions().at(1)->trigger();
+        QCOMPARE(principal->VentanasDocumento().size(), std::size_t{1});
+        QCOMPARE(creadas.back()->nombre, std::string("Una"));
         QVERIFY(avisos.mensajes.empty());
     }
 
