@@ -249,6 +249,10 @@ void TPaginasVentana::ConstruirCampo(const TDescripcionCampo& c, QGridLayout* re
             auto* boton = new QToolButton(caja);
             boton->setObjectName(QTexto(c.compoFoco));
             boton->setText(QStringLiteral("..."));
+            // Read by its purpose, not as "...".
+            QString que = QTexto(texto).remove(QLatin1Char('&')).remove(QLatin1Char(':'));
+            boton->setAccessibleName(QStringLiteral("Tria %1").arg(que.trimmed().toLower()));
+            boton->setToolTip(boton->accessibleName());
             h->addWidget(boton);
             h->addStretch(1);
             controles_[std::string(c.compoFoco)] = boton;
