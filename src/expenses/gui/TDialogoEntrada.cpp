@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -17,6 +18,7 @@
 #include "form/OtrasAyudas.h"
 #include "form/gui/ComandoSeguro.h"
 #include "form/gui/ControlesCampo.h"
+#include "help/gui/ConsejoAyuda.h"
 #include "help/gui/VentanasAyuda.h"
 #include "model/Mensajes.h"
 #include "model/Validadores.h"
@@ -26,6 +28,11 @@
 #include "storage/Utilidades/Numeros.h"
 
 namespace vintara {
+
+namespace {
+constexpr std::string_view PreguntaDescartarEntrada =
+    "Les dades introduïdes es perdran. Voleu tancar sense desar-les?";
+} // namespace
 
 TDialogoEntrada::TDialogoEntrada(const QString& titulo, const QString& grupo,
                                  std::vector<TCampoEntrada> campos, int fila,
@@ -166,8 +173,11 @@ bool TDialogoEntrada::eventFilter(QObject* o, QEvent* e) {
             QPointer<QComboBox> p = d;
             QTimer::singleShot(0, this, [this, p, a] {
                 if (p && p->hasFocus())
-                    ComandoSeguro(this, raiz_,
-                                  [&] { MostrarAyudaDialogo(a.fichero, a.alto, a.ancho); });
+                    ComandoSeguro(this, raiz_, [&] {
+                        MostrarConsejoAyuda(p,
+                                            raiz_ / std::string(IdentidadAplicacion::CarpetaAyuda),
+                                            a.alto, a.ancho, a.fichero);
+                    });
             });
         }
     }
@@ -175,6 +185,17 @@ bool TDialogoEntrada::eventFilter(QObject* o, QEvent* e) {
 }
 
 void TDialogoEntrada::keyPressEvent(QKeyEvent* e) {
+    if (e->matches(QKeySequence::HelpContents)) {
+        // The entered list's own help, else the dialog's: the modal window only when asked.
+        auto it = ayudasEntrada_.find(focusWidget());
+        if (it != ayudasEntrada_.end())
+            ComandoSeguro(this, raiz_, [&] {
+                MostrarAyudaDialogo(it->second.fichero, it->second.alto, it->second.ancho);
+            });
+        else if (auto* b = findChild<QPushButton*>(QStringLiteral("BtnAjuda")))
+            b->click();
+        return;
+    }
     const int k = e->key();
     if (k != Qt::Key_Return && k != Qt::Key_Enter) {
         QDialog::keyPressEvent(e);
@@ -396,7 +417,28 @@ void TDialogoEntrada::Aceptar() {
             return;
         }
         Vaciar();
+        Anotar();
     });
+}
+
+void TDialogoEntrada::Anotar() {
+    anotado_ = Valores();
+}
+
+void TDialogoEntrada::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (!e->spontaneous())
+        Anotar();
+}
+
+void TDialogoEntrada::reject() {
+    // Escape, Cancel·la and the window's close button all come here: typed work is never
+    // thrown away without a question.
+    bool tecleado = false;
+    ComandoSeguro(this, raiz_, [&] { tecleado = anotado_ && Valores() != *anotado_; });
+    if (tecleado && !Avisos::Actual().Preguntar(this, PreguntaDescartarEntrada))
+        return;
+    QDialog::reject();
 }
 
 void TDialogoEntrada::Vaciar() {

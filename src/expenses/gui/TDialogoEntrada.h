@@ -17,6 +17,7 @@ class QGridLayout;
 class QHBoxLayout;
 class QKeyEvent;
 class QPushButton;
+class QShowEvent;
 
 namespace vintara {
 
@@ -54,6 +55,8 @@ public:
     ~TDialogoEntrada() override;
     // Closing (Accept, Cancel, Escape) hides the focused field: its check must not run then.
     void done(int r) override;
+    // With typed data, only after the user agrees to lose it.
+    void reject() override;
 
     TPBEditEx* Campo(const std::string& nombre) const;
     QComboBox* Desplegable(const std::string& nombre) const;
@@ -70,6 +73,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     virtual TeclaEnter AlPulsarEnter(const std::string&) const { return TeclaEnter::Siguiente; }
     // Lays the fields out in this order (names of fields and drop-downs).
     void Disponer(const std::vector<std::string>& orden);
@@ -114,6 +118,8 @@ private:
     // The field's check on leaving; false when it refused the value.
     bool SalirCampo(TPBEditEx* campo);
     void Vaciar();
+    // The values a cancel may drop without asking: those shown first or after a write.
+    void Anotar();
     void ComprobarDocumento();
 
     std::vector<TCampoEntrada> campos_;
@@ -141,6 +147,7 @@ private:
         std::vector<ValidadorDocumento> validadores;
     };
     TDocumentoEntrada documento_;
+    std::optional<std::vector<std::string>> anotado_;
 };
 
 } // namespace vintara

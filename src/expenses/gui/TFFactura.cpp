@@ -72,6 +72,7 @@ TFFactura::TFFactura(TLineaGasto& linea, int fila, std::filesystem::path raiz, Q
     // The country button, beside its field, only on lines detailed by country.
     auto* boton = new QPushButton(QStringLiteral("V"), Campo("pais")->parentWidget());
     boton->setObjectName(QStringLiteral("BtnPais"));
+    boton->setAccessibleName(QStringLiteral("Tria el país"));
     boton->setMaximumWidth(30);
     if (auto* g = qobject_cast<QGridLayout*>(Campo("pais")->parentWidget()->layout()))
         g->addWidget(boton, 0, 2);

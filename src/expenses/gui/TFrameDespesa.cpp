@@ -25,6 +25,7 @@
 #include "form/gui/ControlesCampo.h"
 #include "model/Mensajes.h"
 #include "shell/gui/Avisos.h"
+#include "shell/gui/CampoFiltro.h"
 
 namespace vintara {
 namespace {
@@ -235,6 +236,11 @@ TFrameDespesa::TFrameDespesa(TLineaGasto& linea, const TEstadoVentana& estado,
         if (tipo != ListaGasto::Paises)
             connect(tabla, &TTablaGasto::Enganxar, this, [this, tipo] { Enganxar(tipo); });
         connect(tabla, &QAbstractItemView::doubleClicked, this, [this, tipo] { Editar(tipo); });
+        if (tipo != ListaGasto::Paises)
+            v->addWidget(tabla->CrearFiltro(tipo == ListaGasto::Nominas
+                                                ? QStringLiteral("nòmines")
+                                                : QStringLiteral("factures"),
+                                            caja));
         v->addWidget(tabla);
         auto* t = new QHBoxLayout;
         t->addWidget(new QLabel(QStringLiteral("Totals:"), caja));

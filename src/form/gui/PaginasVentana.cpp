@@ -222,13 +222,15 @@ void TPaginasVentana::ConstruirCampo(const TDescripcionCampo& c, QGridLayout* re
                           [&] { AlCambiarCampo(nombre, f->text().toStdString()); });
         });
         connect(e, &TPBEditEx::Salida, this, &TPaginasVentana::AlSalirCampo);
-        if (c.ayuda > 0)
+        if (c.ayuda > 0) {
+            e->setProperty("ayuda", c.ayuda);
             connect(e, &TPBEditEx::Entrada, this, [this, n = c.ayuda](TPBEditEx* f) {
-                // The focus coming back when a dialog (this help) closes is not an entry.
+                // The focus coming back when a dialog closes is not an entry.
                 if (f->text().isEmpty() && !s_.volcando &&
                     f->razonEntrada != Qt::ActiveWindowFocusReason)
-                    ComandoSeguro(ventana_, s_.Raiz(), [&] { ayuda_.Mostrar(n); });
+                    ComandoSeguro(ventana_, s_.Raiz(), [&] { ayuda_.Consejo(n, f); });
             });
+        }
         w = e;
         if (c.nombre == "ruta") {
             e->setObjectName(qnombre);
@@ -247,6 +249,10 @@ void TPaginasVentana::ConstruirCampo(const TDescripcionCampo& c, QGridLayout* re
             auto* boton = new QToolButton(caja);
             boton->setObjectName(QTexto(c.compoFoco));
             boton->setText(QStringLiteral("..."));
+            // Read by its purpose, not as "...".
+            QString que = QTexto(texto).remove(QLatin1Char('&')).remove(QLatin1Char(':'));
+            boton->setAccessibleName(QStringLiteral("Tria %1").arg(que.trimmed().toLower()));
+            boton->setToolTip(boton->accessibleName());
             h->addWidget(boton);
             h->addStretch(1);
             controles_[std::string(c.compoFoco)] = boton;
@@ -503,7 +509,8 @@ void TPaginasVentana::AlMarcar(const std::string& nombre, bool marcada) {
             if (efecto.ayuda > 0) {
                 s_.j->MarcarModificada();
                 s_.volcar();
-                ayuda_.Mostrar(efecto.ayuda);
+                if (b)
+                    ayuda_.Consejo(efecto.ayuda, b);
             }
         }
         s_.j->MarcarModificada();

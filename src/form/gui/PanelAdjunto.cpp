@@ -77,6 +77,7 @@ QWidget* TPanelAdjunto::Construir(TPBEditEx* ruta, QWidget* padre) {
         boton->setObjectName(QString::fromLatin1(b.nombre));
         boton->setText(QTexto(b.texto));
         boton->setToolTip(QTexto(b.pista));
+        boton->setAccessibleName(QTexto(b.pista)); // "..." and "X" say nothing when read
         fila->addWidget(boton);
         botones_.push_back(boton);
         connect(boton, &QToolButton::clicked, this, [this, accion = b.accion] {

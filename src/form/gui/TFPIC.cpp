@@ -69,11 +69,13 @@ bool TFPIC::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::ShortcutOverride) {
         auto* w = qobject_cast<QWidget*>(o);
         auto* k = static_cast<QKeyEvent*>(e);
-        // Ctrl+Z and Ctrl+Y step through the window's history: the field being typed in is
-        // committed first, so its edit is the step undone.
-        if (w && isAncestorOf(w) && k->modifiers() == Qt::ControlModifier &&
-            (k->key() == Qt::Key_A || k->key() == Qt::Key_D || k->key() == Qt::Key_Z ||
-             k->key() == Qt::Key_Y)) {
+        // Ctrl+Z, Ctrl+Y and the desktop's redo step through the window's history: the field
+        // being typed in is committed first, so its edit is the step undone.
+        if (w && isAncestorOf(w) &&
+            ((k->modifiers() == Qt::ControlModifier &&
+              (k->key() == Qt::Key_A || k->key() == Qt::Key_D || k->key() == Qt::Key_Z ||
+               k->key() == Qt::Key_Y)) ||
+             k->matches(QKeySequence::Redo))) {
             e->ignore();
             return true;
         }

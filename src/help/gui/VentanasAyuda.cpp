@@ -26,13 +26,6 @@ namespace tx = TextosAyuda;
 
 namespace {
 
-QString LeerTexto(const fs::path& p) {
-    QFile f(QString::fromStdString(p.string()));
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(f.readAll());
-}
-
 bool Telematica(TFPrincipal& p) {
     TVentanaDocumento* v = p.VentanaActiva();
     return v && v->Telematica();
@@ -43,6 +36,14 @@ TFTextoInformativo* Unica(TFPrincipal& p, const char* nombre) {
 }
 
 } // namespace
+
+QString LeerTextoAyuda(const fs::path& carpetaAyuda, const std::string& fichero) {
+    // Only a plain file name is looked for, inside the help folder.
+    QFile f(QString::fromStdString((carpetaAyuda / fs::path(fichero).filename()).string()));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(f.readAll());
+}
 
 TFTextoInformativo::TFTextoInformativo(const QString& titulo, QWidget* padre) : QDialog(padre) {
     setWindowTitle(titulo);
@@ -80,9 +81,7 @@ void MostrarAyudaTexto(QWidget* padre, const fs::path& carpetaAyuda, int alto, i
                        const std::string& fichero) {
     TFTextoInformativo v(QTexto(tx::CaptionAyuda), padre);
     v.setWindowFlag(Qt::WindowStaysOnTopHint);
-    // Only a plain file name is looked for, inside the help folder.
-    const std::string nombre = fs::path(fichero).filename().string();
-    v.Texto()->setHtml(LeerTexto(carpetaAyuda / nombre));
+    v.Texto()->setHtml(LeerTextoAyuda(carpetaAyuda, fichero));
     v.resize(ancho, alto);
     if (QScreen* s = QApplication::primaryScreen())
         v.move(s->availableGeometry().center() - v.rect().center());
@@ -147,7 +146,7 @@ void RegistrarVentanasAyuda(TArranque& arranque) {
             const auto fichero =
                 Telematica(*principal) ? tx::FicheroAyudaTelematica : tx::FicheroAyudaPapel;
             v.Texto()->setSearchPaths({QString::fromStdString(carpeta.string())});
-            v.Texto()->setHtml(LeerTexto(carpeta / fs::path(fichero)));
+            v.Texto()->setHtml(LeerTextoAyuda(carpeta, std::string(fichero)));
             v.resize(760, 620);
             Avisos::Actual().Ejecutar(v);
         });

@@ -27,6 +27,9 @@ private:
     QTextBrowser* texto_;
 };
 
+// The help folder's file of that plain name; a null text when it cannot be read.
+QString LeerTextoAyuda(const std::filesystem::path& carpetaAyuda, const std::string& fichero);
+
 // Rich-text help: the help folder's file, shown modally at the caller's size.
 void MostrarAyudaTexto(QWidget* padre, const std::filesystem::path& carpetaAyuda, int alto,
                        int ancho, const std::string& fichero);

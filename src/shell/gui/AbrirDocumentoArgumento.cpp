@@ -1,12 +1,11 @@
 #include "shell/gui/AbrirDocumentoArgumento.h"
 
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <system_error>
 
 #include "shell/AlmacenSolicitudes.h"
 #include "shell/TextosPanel.h"
 #include "shell/gui/Avisos.h"
+#include "shell/gui/MenuFinestra.h"
 #include "shell/gui/PreguntasImportacionPanel.h"
 #include "shell/gui/TFPrincipal.h"
 #include "shell/gui/TVentanaDocumento.h"
@@ -52,8 +51,7 @@ bool AbrirDocumentoArgumento(TFPrincipal& principal, const fs::path& fichero) {
             nombre = importados.valor().back();
         }
         if (TVentanaDocumento* abierta = principal.VentanaDe(nombre)) {
-            if (auto* sub = qobject_cast<QMdiSubWindow*>(abierta->Widget()->parentWidget()))
-                principal.Area()->setActiveSubWindow(sub);
+            TraerAlFrente(principal, *abierta);
             return true;
         }
         if (Estado e = almacen.Comprobar(nombre, false, tx::ErrorAbrir); !e) {

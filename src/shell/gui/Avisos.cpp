@@ -1,11 +1,13 @@
 #include "shell/gui/Avisos.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStandardPaths>
+
+#include "shell/gui/AbrirExterno.h"
 
 namespace vintara {
 
@@ -108,7 +110,11 @@ QString AvisosPantalla::ElegirCarpeta(QWidget* padre, const QString& titulo,
 }
 
 void AvisosPantalla::AbrirUrl(const QUrl& url) {
-    QDesktopServices::openUrl(url);
+    // xdg-open tells whether a program took the address; Qt's opener only whether it started.
+    AbrirConPrograma(url, QStandardPaths::findExecutable(QStringLiteral("xdg-open")), [url] {
+        Avisos::Actual().Mensaje(QApplication::activeWindow(), TextoSinPrograma(url),
+                                 IconoAviso::Advertencia, BotonesAviso::Ok);
+    });
 }
 
 } // namespace vintara

@@ -20,6 +20,9 @@
 #include "shell/TextosPrincipal.h"
 #include "shell/gui/Avisos.h"
 #include "shell/gui/IconosEstandar.h"
+#include "shell/gui/MenuFinestra.h"
+#include "shell/gui/MenuRecientes.h"
+#include "shell/gui/SoltarDocumentos.h"
 #include "shell/gui/TUPanel.h"
 #include "shell/gui/TVentanaDocumento.h"
 #include "storage/Documento.h"
@@ -46,26 +49,6 @@ void EditarFoco(const char* operacion) {
         QMetaObject::invokeMethod(w, operacion);
 }
 
-// Tiles the document windows as rows (horizontal) or columns (vertical).
-void Mosaico(QMdiArea* area, bool horizontal) {
-    QList<QMdiSubWindow*> visibles;
-    for (QMdiSubWindow* s : area->subWindowList())
-        if (!s->isMinimized() && s->isVisible())
-            visibles << s;
-    if (visibles.isEmpty())
-        return;
-    const QRect r = area->viewport()->rect();
-    const int n = static_cast<int>(visibles.size());
-    for (int i = 0; i < n; ++i) {
-        QMdiSubWindow* s = visibles[i];
-        s->showNormal();
-        if (horizontal)
-            s->setGeometry(0, r.height() * i / n, r.width(), r.height() / n);
-        else
-            s->setGeometry(r.width() * i / n, 0, r.width() / n, r.height());
-    }
-}
-
 } // namespace
 
 TFPrincipal::TFPrincipal(EspacioTrabajo espacio, QWidget* padre)
@@ -77,6 +60,7 @@ TFPrincipal::TFPrincipal(EspacioTrabajo espacio, QWidget* padre)
     area_->setObjectName(QStringLiteral("AreaDocumentos"));
     setCentralWidget(area_);
     CrearMenus();
+    new TSoltarDocumentos(*this);
 
     // The error list docks only at the bottom and never floats.
     setDockOptions(QMainWindow::AnimatedDocks);
@@ -145,6 +129,7 @@ void TFPrincipal::CrearMenus() {
         ->setIcon(IconoEstandar(QStyle::SP_FileDialogDetailedView));
     Crear("Guardar", "&Desa", fitxer, QKeySequence(Qt::CTRL | Qt::Key_S))
         ->setIcon(IconoEstandar(QStyle::SP_DialogSaveButton));
+    CompletarMenuRecientes(*this, fitxer);
     Crear("Salir", "&Surt", fitxer, QKeySequence(Qt::CTRL | Qt::Key_Q))
         ->setIcon(IconoEstandar(QStyle::SP_DialogCloseButton));
 
@@ -155,6 +140,12 @@ void TFPrincipal::CrearMenus() {
         ->setIcon(IconoPropio("desfes"));
     Crear("Refer", "Re&fer", mod, QKeySequence(Qt::CTRL | Qt::Key_Y))
         ->setIcon(IconoPropio("refes"));
+    // The desktop's own redo keys (Ctrl+Shift+Z on Linux) as well.
+    QList<QKeySequence> refer{Accion("Refer")->shortcut()};
+    for (const QKeySequence& k : QKeySequence::keyBindings(QKeySequence::Redo))
+        if (!refer.contains(k))
+            refer << k;
+    Accion("Refer")->setShortcuts(refer);
     Accion("Desfer")->setEnabled(false);
     Accion("Refer")->setEnabled(false);
     connect(historiales_, &QUndoGroup::canUndoChanged, Accion("Desfer"), &QAction::setEnabled);
@@ -204,6 +195,7 @@ void TFPrincipal::CrearMenus() {
     Crear("Cascada", "&Trencada", fin);
     Crear("MosaicoHorizontal", "&Mosaic horitzontal", fin);
     Crear("MosaicoVertical", "M&osaic vertical", fin);
+    CompletarMenuFinestra(*this, fin);
 
     Crear("ConfInt", "Conf. Internet", nullptr);
     Crear("Action3", "Configurar &Impressió", nullptr);
@@ -306,6 +298,7 @@ void TFPrincipal::MostrarVentanaDocumento(TVentanaDocumento* ventana) {
     sub->show();
     area_->setActiveSubWindow(sub);
     ActualizarComandos();
+    AnotarReciente(*this, ventana->NombreDocumento());
 }
 
 std::vector<TVentanaDocumento*> TFPrincipal::VentanasDocumento() const {

@@ -19,15 +19,19 @@
 #include <algorithm>
 #include <chrono>
 
+#include "model/OrdenCeldas.h"
 #include "shell/TextosPanel.h"
 #include "shell/gui/Accesibilidad.h"
 #include "shell/gui/Avisos.h"
+#include "shell/gui/CampoFiltro.h"
 #include "shell/gui/IconosEstandar.h"
+#include "shell/gui/MenuFinestra.h"
 #include "shell/gui/PreguntasImportacionPanel.h"
 #include "shell/gui/TFPrincipal.h"
 #include "shell/gui/TFRenombre.h"
 #include "shell/gui/TNsolicitud.h"
 #include "shell/gui/TVentanaDocumento.h"
+#include "storage/Documento.h"
 #include "storage/IdentidadAplicacion.h"
 
 namespace vintara {
@@ -115,6 +119,10 @@ TUPanel::TUPanel(TFPrincipal& principal, QWidget* padre)
     connect(cuadro_->header(), &QHeaderView::sectionClicked, this, &TUPanel::Ordenar);
     connect(cuadro_, &QTreeWidget::itemDoubleClicked, this, [this] { Obrir(); });
 
+    filtro_ =
+        new TCampoFiltro(QStringLiteral("sol·licituds per nom, codi de projecte o estat"), this);
+    connect(filtro_, &TCampoFiltro::Cambiado, this, [this] { Poblar(); });
+
     auto* cajaTotales = new QGroupBox(QStringLiteral("Nº Sol·licituds"), this);
     totales_ = new QLabel(QStringLiteral("0"), cajaTotales);
     totales_->setObjectName(QStringLiteral("Ltotales"));
@@ -140,8 +148,11 @@ TUPanel::TUPanel(TFPrincipal& principal, QWidget* padre)
     auto* lateral = new QVBoxLayout;
     lateral->addWidget(ayuda, 1);
     lateral->addWidget(cajaTotales);
+    auto* columna = new QVBoxLayout;
+    columna->addWidget(filtro_);
+    columna->addWidget(cuadro_, 1);
     auto* cuerpo = new QHBoxLayout;
-    cuerpo->addWidget(cuadro_, 1);
+    cuerpo->addLayout(columna, 1);
     cuerpo->addLayout(lateral);
     auto* l = new QVBoxLayout(this);
     l->setMenuBar(barra);
@@ -204,7 +215,10 @@ void TUPanel::Poblar() {
     cuadro_->clear();
     QList<QTreeWidgetItem*> filas;
     filas.reserve(static_cast<qsizetype>(entradas_.size()));
+    const std::string filtro = PlegarFiltro(filtro_->Texto().toStdString());
     for (const auto& e : entradas_) {
+        if (!filtro.empty() && !CoincideFiltro(e, filtro))
+            continue;
         auto* item = new QTreeWidgetItem;
         item->setText(0, QString::fromStdString(e.nombre));
         item->setText(1, TextoFecha(HoraLocal(e.modificacion)));
@@ -215,8 +229,28 @@ void TUPanel::Poblar() {
     cuadro_->setColumnWidth(0, entradas_.size() < 14 ? 265 : 247);
     cuadro_->setUpdatesEnabled(true);
     totales_->setText(QString::number(entradas_.size()));
+    filtro_->PonerCuenta(static_cast<int>(filas.size()), static_cast<int>(entradas_.size()));
     if (!seleccionado.empty())
         Seleccionar(seleccionado);
+}
+
+bool TUPanel::CoincideFiltro(const EntradaSolicitud& e, const std::string& filtro) {
+    if (CeldaContiene(e.nombre, filtro))
+        return true;
+    // The project code and state are read once per version of the file, and only while
+    // the user filters: the list itself never opens the documents.
+    auto& r = resumenes_[e.nombre];
+    if (!r.leido || r.modificacion != e.modificacion) {
+        r = {true, e.modificacion, {}, {}};
+        const auto fichero = almacen_.Fichero(e.nombre);
+        try {
+            r.codigo = TSolicitud::CampoEnFichero(fichero, "xmlCodiproj");
+            r.estado = TSolicitud::CabeceraEnFichero(fichero, "estado");
+        } catch (const std::exception&) {
+            // An unreadable document matches by its name only; opening it tells why.
+        }
+    }
+    return CeldaContiene(r.codigo, filtro) || CeldaContiene(r.estado, filtro);
 }
 
 std::vector<std::string> TUPanel::NombresMostrados() const {
@@ -294,6 +328,8 @@ void TUPanel::Obrir() {
         }
         if (rechazo)
             return;
+        if (TVentanaDocumento* abierta = nombre.empty() ? nullptr : principal_.VentanaDe(nombre))
+            TraerAlFrente(principal_, *abierta);
         if (principal_.VentanasDocumento().empty())
             Mensaje(tx::SeleccionarAbrir);
         else

@@ -2,6 +2,7 @@
 // The control panel ("Sol·licituds"): lists the documents of the workspace and runs the
 // commands on them. Created for one use; the main window shows it modally.
 #include <QDialog>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@ class QTreeWidgetItem;
 
 namespace vintara {
 
+class TCampoFiltro;
 class TFPrincipal;
 
 class TUPanel : public QDialog {
@@ -22,6 +24,7 @@ public:
 
     QTreeWidget* cuadro() const { return cuadro_; }
     QLabel* Ltotales() const { return totales_; }
+    TCampoFiltro* Filtro() const { return filtro_; }
     const TAlmacenSolicitudes& Almacen() const { return almacen_; }
     // Names in the order shown.
     std::vector<std::string> NombresMostrados() const;
@@ -48,12 +51,21 @@ protected:
 private:
     void Poblar();
     void Mensaje(std::string_view texto);
+    // Whether the document's name, project code or state holds the folded filter text.
+    bool CoincideFiltro(const EntradaSolicitud& e, const std::string& filtro);
 
     TFPrincipal& principal_;
     TAlmacenSolicitudes almacen_;
     std::vector<EntradaSolicitud> entradas_;
     QTreeWidget* cuadro_;
     QLabel* totales_;
+    TCampoFiltro* filtro_;
+    struct TResumen {
+        bool leido = false;
+        std::filesystem::file_time_type modificacion;
+        std::string codigo, estado;
+    };
+    std::map<std::string, TResumen> resumenes_;
     int columnaOrden_ = -1; // -1: by name, as listed, until the user sorts
     bool ascendente_ = true;
 };

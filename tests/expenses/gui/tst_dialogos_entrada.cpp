@@ -16,6 +16,7 @@
 #include "form/TablasJustificacion.h"
 #include "form/gui/ControlesCampo.h"
 #include "form/gui/TFmem2_5.h"
+#include "help/gui/ConsejoAyuda.h"
 #include "model/Mensajes.h"
 #include "shell/gui/AvisosGuion.h"
 #include "storage/EspacioTrabajo.h"
@@ -252,29 +253,79 @@ private slots:
         QCOMPARE(linea.nominas.Celda(1, 12), std::string("31/12/2012"));
     }
 
-    // Entering "Pagat" with nothing chosen shows its help once: the focus coming back when
-    // the help closes, or when its list folds, shows it no more.
-    void ayudaDePagatUnaSolaVegada() {
+    // Entering "Pagat" with nothing chosen shows its help beside it, never a window that
+    // takes the keys; the focus coming back (help, folded list) is no entering. F1 opens
+    // the help window.
+    void ayudaDePagatSinTomarTeclado() {
         AvisosGuion avisos;
         TLineaGasto linea;
         TFFactura d(linea, 0, espacio->Raiz(), nullptr);
         Mostrar(d);
-        auto ayudas = [&] {
-            QApplication::processEvents();
-            return std::count(avisos.dialogosMostrados.begin(), avisos.dialogosMostrados.end(),
-                              QStringLiteral("vintara::TFTextoInformativo"));
-        };
         QComboBox* pagat = d.Desplegable("pagat");
+        auto consejo = [&] {
+            QApplication::processEvents();
+            auto* c = d.findChild<TConsejoAyuda*>();
+            return c && c->isVisible() && c->Campo() == pagat;
+        };
         pagat->setFocus(Qt::TabFocusReason);
-        QTRY_COMPARE(ayudas(), 1);
+        QTRY_VERIFY(consejo());
+        QVERIFY(avisos.dialogosMostrados.empty());
         for (auto razon : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason}) {
             d.Campo("numfac")->setFocus(Qt::OtherFocusReason);
             pagat->setFocus(razon);
-            QCOMPARE(ayudas(), 1);
+            QVERIFY(!consejo());
         }
-        d.Campo("numfac")->setFocus(Qt::OtherFocusReason);
-        pagat->setFocus(Qt::MouseFocusReason);
-        QTRY_COMPARE(ayudas(), 2);
+        QTest::keyClick(pagat, Qt::Key_F1);
+        QCOMPARE(avisos.dialogosMostrados, std::vector<QString>{"vintara::TFTextoInformativo"});
+    }
+
+    // Escape, Cancel·la or closing never drops typed work without a question; untouched
+    // dialogs, and the add mode's form emptied by a write, close at once.
+    void cancelarConDatosPregunta_data() {
+        QTest::addColumn<QString>("tecleado");
+        QTest::addColumn<int>("tecla"); // 0: the Cancel·la button
+        QTest::addColumn<bool>("respuesta");
+        QTest::addColumn<bool>("pregunta");
+        QTest::newRow("buit, Escape") << QString() << int(Qt::Key_Escape) << false << false;
+        QTest::newRow("teclejat, Escape, No") << "F-1" << int(Qt::Key_Escape) << false << true;
+        QTest::newRow("teclejat, Escape, Sí") << "F-1" << int(Qt::Key_Escape) << true << true;
+        QTest::newRow("teclejat, Cancel·la, No") << "F-1" << 0 << false << true;
+    }
+    void cancelarConDatosPregunta() {
+        QFETCH(QString, tecleado);
+        QFETCH(int, tecla);
+        QFETCH(bool, respuesta);
+        QFETCH(bool, pregunta);
+        AvisosGuion avisos;
+        avisos.respuestas = {respuesta ? RespuestaAviso::Si : RespuestaAviso::No};
+        TLineaGasto linea;
+        TFFactura d(linea, 0, espacio->Raiz(), nullptr);
+        Mostrar(d);
+        if (!tecleado.isEmpty())
+            Teclear(d.Campo("numfac"), tecleado);
+        if (tecla)
+            QTest::keyClick(d.Campo("numfac"), Qt::Key(tecla));
+        else
+            d.findChild<QPushButton*>(QStringLiteral("BtnCancelar"))->click();
+        QCOMPARE(avisos.mensajes.size(), std::size_t(pregunta ? 1 : 0));
+        const bool cerrado = !pregunta || respuesta;
+        QCOMPARE(d.isVisible(), !cerrado);
+        QCOMPARE(d.Campo("numfac")->text(), tecleado);
+        if (cerrado)
+            return;
+        // After a row is added the emptied form closes without asking.
+        d.Campo("numfac")->clear();
+        TeclearFactura(d);
+        Teclear(d.Campo("datapagament"), QStringLiteral("20/05/2012"));
+        Teclear(d.Campo("nifproveidor"), QStringLiteral("B12345674"));
+        d.Desplegable("pagat")->setCurrentIndex(1);
+        d.Desplegable("tipusdoc")->setCurrentIndex(1);
+        d.Aceptar();
+        QCOMPARE(linea.facturas.Fila(1)[1], std::string("F-1"));
+        QCOMPARE(d.Campo("numfac")->text(), QString());
+        QTest::keyClick(d.Campo("numfac"), Qt::Key_Escape);
+        QVERIFY(!d.isVisible());
+        QCOMPARE(avisos.mensajes.size(), std::size_t(1));
     }
 
     // The first empty mandatory field is the first one created: "Pagat" comes before the

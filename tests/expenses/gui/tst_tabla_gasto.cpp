@@ -2,11 +2,14 @@
 // and fitted widths; the chosen row kept across refreshes; a copy of its own that outlives
 // the line's table; Ctrl+V handed to the frame.
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
 
+#include "expenses/gui/TModeloTabla.h"
 #include "expenses/gui/TTablaGasto.h"
+#include "shell/gui/CampoFiltro.h"
 #include "storage/Utilidades/Rejilla.h"
 
 using namespace vintara;
@@ -86,6 +89,55 @@ private slots:
         QCOMPARE(v.model()->rowCount(), 1);
         QCOMPARE(Celda(v, 0, 0), QStringLiteral("b0"));
         QCOMPARE(v.FilaActual(), -1);
+    }
+
+    // Filtering and sorting change what shows, not what is stored: the row chosen is still
+    // told by its stored position, and each row keeps its own height.
+    void filtreIOrdreNomesDeLaVista() {
+        TTabla t({"Número", "Data", "Import"}, {40, 40, 40});
+        for (auto [n, d, i] : {std::tuple{"F-1", "10/05/2012", "1.200,00"},
+                               {"ACME-2", "02/01/2013", "90,50"},
+                               {"F-3", "28/12/2011", "-10,00"},
+                               {"acmè-4", "", "12.000,00"}})
+            (void)AnadirFila(t, {n, d, i});
+        t.FijarAlturas({18, 18, 40, 18, 18});
+        const TTabla guardada = t;
+        TTablaGasto v;
+        auto* filtro = v.CrearFiltro(QStringLiteral("factures"), nullptr);
+        std::unique_ptr<QWidget> propietari(filtro);
+        v.Mostrar(t);
+        QCOMPARE(filtro->Cuenta(), QStringLiteral("4 de 4"));
+        filtro->Campo()->setText(QStringLiteral(" Acme "));
+        QCOMPARE(filtro->Cuenta(), QStringLiteral("2 de 4"));
+        QCOMPARE(Celda(v, 1, 0), QStringLiteral("acmè-4"));
+        v.selectRow(1);
+        QCOMPARE(v.FilaActual(), 3);
+        QCOMPARE(v.rowHeight(0), 40); // ACME-2's height went with it
+        filtro->Campo()->setText(QStringLiteral("1.2"));
+        QCOMPARE(filtro->Cuenta(), QStringLiteral("1 de 4"));
+        filtro->Campo()->clear();
+        QCOMPARE(v.FilaActual(), -1);
+
+        auto columna = [&](int c) {
+            QStringList s;
+            for (int r = 0; r < v.model()->rowCount(); ++r)
+                s << Celda(v, r, c);
+            return s;
+        };
+        v.sortByColumn(2, Qt::AscendingOrder);
+        QCOMPARE(columna(2), (QStringList{"-10,00", "90,50", "1.200,00", "12.000,00"}));
+        v.sortByColumn(1, Qt::AscendingOrder);
+        QCOMPARE(columna(0), (QStringList{"acmè-4", "F-3", "F-1", "ACME-2"}));
+        v.selectRow(3);
+        QCOMPARE(v.FilaActual(), 1);
+        QCOMPARE(v.rowHeight(3), 40);
+        // A refreshed list keeps the view's order; the stored one never changed.
+        v.Mostrar(t);
+        QCOMPARE(columna(0), (QStringList{"acmè-4", "F-3", "F-1", "ACME-2"}));
+        QCOMPARE(v.FilaActual(), 1);
+        QCOMPARE(v.Modelo().Tabla().Fila(1), guardada.Fila(1));
+        v.sortByColumn(-1, Qt::AscendingOrder);
+        QCOMPARE(columna(0), (QStringList{"F-1", "ACME-2", "F-3", "acmè-4"}));
     }
 
     void ctrlVEsPassaAlMarc() {

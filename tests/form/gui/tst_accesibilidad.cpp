@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
@@ -129,6 +130,17 @@ int Comprobar(QWidget* raiz, const QString& donde, QString ocupadas = {},
         }
         ocupadas += l;
         ++conLetra;
+    }
+    // A button read out as "..." or "X" tells nothing: its name needs a word.
+    for (QAbstractButton* b : raiz->findChildren<QAbstractButton*>()) {
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(b);
+        const QString n = i ? i->text(QAccessible::Name).trimmed() : QString();
+        if (!n.isEmpty() &&
+            (n.size() < 2 || !n.contains(QRegularExpression(QStringLiteral("\\w"))))) {
+            QTest::qFail(qPrintable(donde + ": " + Nombre(b) + " es llegeix com a " + n), __FILE__,
+                         __LINE__);
+            return -1;
+        }
     }
     for (QWidget* w : raiz->findChildren<QWidget*>()) {
         if (!EsEntradaPrueba(w) || Parte(w, raiz))

@@ -200,6 +200,25 @@ private slots:
         QCOMPARE(static_cast<int>(avisos.dialogosMostrados.size()), dialogos);
     }
 
+    // Typed in a field, undone with Ctrl+Z and redone with either desktop key.
+    void tecladoRefer_data() {
+        QTest::addColumn<QKeySequence>("refer");
+        QTest::newRow("Ctrl+Y") << QKeySequence(Qt::CTRL | Qt::Key_Y);
+        QTest::newRow("Redo del sistema") << QKeySequence(QKeySequence::Redo);
+    }
+    void tecladoRefer() {
+        QFETCH(QKeySequence, refer);
+        AvisosGuion avisos;
+        TFPIC* v = Abrir("IND12-0001.xml");
+        auto* e = v->findChild<TPBEditEx*>(QStringLiteral("solmunif"));
+        e->setFocus();
+        QTest::keyClicks(e, QStringLiteral("Reus"));
+        QTest::keySequence(e, QKeySequence(QKeySequence::Undo));
+        QCOMPARE(e->text(), QString());
+        QTest::keySequence(e, refer);
+        QCOMPARE(e->text(), QStringLiteral("Reus"));
+    }
+
     void historialDeLaVentana() {
         AvisosGuion avisos;
         TFPIC* v = Abrir("COOP12-0004.xml");

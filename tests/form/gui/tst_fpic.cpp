@@ -8,12 +8,14 @@
 #include <QDockWidget>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTest>
 #include <functional>
@@ -36,6 +38,7 @@
 #include "form/gui/TFPIC.h"
 #include "model/NormalizarProyecto.h"
 #include "shell/gui/AvisosGuion.h"
+#include "shell/gui/CampoFiltro.h"
 #include "shell/gui/TFPrincipal.h"
 #include "shell/gui/TUPanel.h"
 #include "storage/Utilidades/Ficheros.h"
@@ -303,6 +306,35 @@ private slots:
         f->Eliminar(ListaGasto::Facturas);
         QCOMPARE(test::TextoCelda(f->Tabla(ListaGasto::Facturas), 0, 1), QString());
         QCOMPARE(f->Campo("t_importpres")->text(), QStringLiteral("0,00"));
+    }
+
+    // Under a filter and a sorted column, removing the row chosen removes that invoice.
+    void filtreIOrdreEliminenLaFilaTriada() {
+        Crear("Prova", "COOP12-0004.xml");
+        AvisosGuion avisos;
+        TFPIC* v = Abrir("Prova");
+        TFrameDespesa* f = FrameFacturas(*v);
+        QVERIFY(f);
+        for (const char* n : {"F-1", "F-2", "F-3", "G-4"}) {
+            avisos.dialogos.push_back(
+                test::RespuestaFactura(QString::fromLatin1(n), "100,00", QStringLiteral("21,00")));
+            f->Afegir(ListaGasto::Facturas);
+        }
+        QTableView* t = f->Tabla(ListaGasto::Facturas);
+        auto* filtre = t->parentWidget()->findChild<TCampoFiltro*>();
+        QVERIFY(filtre);
+        QCOMPARE(filtre->Cuenta(), QStringLiteral("4 de 4"));
+        filtre->Campo()->setText(QStringLiteral("f-"));
+        t->sortByColumn(1, Qt::DescendingOrder);
+        QCOMPARE(filtre->Cuenta(), QStringLiteral("3 de 4"));
+        QCOMPARE(test::TextoCelda(t, 0, 1), QStringLiteral("F-3"));
+        t->selectRow(1); // F-2
+        f->Eliminar(ListaGasto::Facturas);
+        QCOMPARE(filtre->Cuenta(), QStringLiteral("2 de 3"));
+        QStringList guardades;
+        for (int r = 1; r < f->Linea().facturas.NumFilas(); ++r)
+            guardades << QString::fromStdString(f->Linea().facturas.Celda(r, 1));
+        QCOMPARE(guardades, (QStringList{"F-1", "F-3", "G-4"}));
     }
 
     void facturaIncoherenteSeRechaza() {

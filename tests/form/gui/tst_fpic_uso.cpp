@@ -28,6 +28,7 @@
 #include "form/gui/ControlesCampo.h"
 #include "form/gui/TFErrores.h"
 #include "form/gui/TFPIC.h"
+#include "help/gui/ConsejoAyuda.h"
 #include "model/NormalizarProyecto.h"
 #include "shell/gui/AvisosGuion.h"
 #include "shell/gui/TFPrincipal.h"
@@ -521,9 +522,9 @@ private slots:
         QVERIFY(vistos > 0);
     }
 
-    // Entering an empty field shows its help once; the focus coming back when the help
-    // closes does not show it again.
-    void ayudaAlEntrarUnaSolaVez() {
+    // Entering an empty field shows its help beside it without taking the keyboard: what
+    // is typed at once lands in the field. F1 opens the help window itself.
+    void ayudaAlEntrarSinTomarTeclado() {
         Crear("Prova", "INT12-0002.xml", false);
         AvisosGuion avisos;
         TFPIC* v = Abrir("Prova", false);
@@ -531,14 +532,19 @@ private slots:
         auto* municipi = v->findChild<TPBEditEx*>(QStringLiteral("solmunif"));
         QVERIFY(carrec && carrec->text().isEmpty());
         avisos.dialogosMostrados.clear(); // the control panel of the first activation
-        carrec->setFocus(Qt::TabFocusReason);
+        carrec->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(carrec, QStringLiteral("Gerent"));
         QApplication::processEvents();
-        QCOMPARE(avisos.dialogosMostrados, std::vector<QString>{"vintara::TFTextoInformativo"});
+        QCOMPARE(carrec->text(), QStringLiteral("Gerent"));
+        QCOMPARE(avisos.dialogosMostrados, std::vector<QString>{});
+        auto* tip = v->window()->findChild<TConsejoAyuda*>();
+        QVERIFY(tip && tip->isVisible() && tip->Campo() == carrec);
+        QVERIFY(!tip->Texto().isEmpty());
         municipi->setFocus(Qt::TabFocusReason);
         QApplication::processEvents();
-        carrec->setFocus(Qt::ActiveWindowFocusReason);
-        QApplication::processEvents();
-        QCOMPARE(avisos.dialogosMostrados.size(), std::size_t{2}); // municipi's own help
+        QCOMPARE(tip->Campo(), municipi); // the tip follows the focus
+        QTest::keyClick(municipi, Qt::Key_F1);
+        QCOMPARE(avisos.dialogosMostrados, std::vector<QString>{"vintara::TFTextoInformativo"});
     }
 
     void imprimirErroresConVistaPrevia() {

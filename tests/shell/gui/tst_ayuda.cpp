@@ -1,13 +1,18 @@
 // Help and information windows as the start-up installs them.
 #include <QApplication>
 #include <QHelpEvent>
+#include <QLineEdit>
+#include <QProcess>
 #include <QTest>
 #include <QTextBrowser>
+#include <QVBoxLayout>
 
 #include "Soporte.h"
 #include "VentanaFalsa.h"
+#include "help/gui/ConsejoAyuda.h"
 #include "help/gui/TVentanaPista.h"
 #include "help/gui/VentanasAyuda.h"
+#include "shell/gui/AbrirExterno.h"
 #include "shell/gui/AvisosGuion.h"
 #include "shell/gui/TArranque.h"
 
@@ -126,6 +131,55 @@ private slots:
         QVERIFY(!v->isActiveWindow());
         QTest::mouseClick(&w, Qt::LeftButton);
         QVERIFY(!v->isVisible());
+    }
+
+    // The help of an entered field shows beside it and keeps no key: what is typed at once
+    // lands in the field, and the tip goes when the focus moves on.
+    void consejoSinTeclado() {
+        const auto carpeta = tmp->ruta() / "Ajuda";
+        std::filesystem::create_directories(carpeta);
+        test::EscribirTodo(carpeta / "ajuda11.rvf", "<p>El càrrec del signant</p>");
+        QWidget w;
+        auto* carrec = new QLineEdit(&w);
+        auto* altre = new QLineEdit(&w);
+        auto* l = new QVBoxLayout(&w);
+        l->addWidget(carrec);
+        l->addWidget(altre);
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        carrec->setFocus(Qt::MouseFocusReason);
+        MostrarConsejoAyuda(carrec, carpeta, 205, 328, "../Ajuda/ajuda11.rvf");
+        auto* tip = w.findChild<TConsejoAyuda*>();
+        QVERIFY(tip && tip->isVisible());
+        QCOMPARE(tip->Texto(), QStringLiteral("El càrrec del signant"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Gerent"));
+        QCOMPARE(carrec->text(), QStringLiteral("Gerent"));
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QVERIFY(!tip->geometry().intersects(QRect(carrec->mapToGlobal(QPoint()), carrec->size())));
+        altre->setFocus(Qt::TabFocusReason);
+        QVERIFY(!tip->isVisible());
+        // A file that is not there shows nothing.
+        MostrarConsejoAyuda(altre, carpeta, 205, 328, "ajuda99.rvf");
+        QVERIFY(!tip->isVisible());
+    }
+
+    void abrirSinPrograma_data() {
+        QTest::addColumn<QString>("programa");
+        QTest::addColumn<bool>("falla");
+        QTest::newRow("obert") << QStringLiteral("/bin/true") << false;
+        QTest::newRow("cap programa l'obre") << QStringLiteral("/bin/false") << true;
+        QTest::newRow("sense obridor") << QStringLiteral("/no/hi/es/xdg-open") << true;
+    }
+    void abrirSinPrograma() {
+        QFETCH(QString, programa);
+        QFETCH(bool, falla);
+        int fallos = 0;
+        AbrirConPrograma(QUrl(QStringLiteral("https://example.org/")), programa, [&] { ++fallos; });
+        QTRY_VERIFY(qApp->findChildren<QProcess*>().isEmpty());
+        QCOMPARE(fallos, falla ? 1 : 0);
+        QVERIFY(TextoSinPrograma(QUrl::fromLocalFile(QStringLiteral("/tmp/a.pdf")))
+                    .contains(QStringLiteral("fitxer «/tmp/a.pdf»")));
     }
 
     void esperaReactivaLaVentana() {

@@ -2,7 +2,10 @@
 // elsewhere first, every failure a message and no window. And Qt's own texts in Catalan.
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDropEvent>
 #include <QLocale>
+#include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 
@@ -59,6 +62,63 @@ private slots:
         // Given again (a second double click): the open window, no second one.
         QVERIFY(AbrirDocumentoArgumento(*principal, f));
         QCOMPARE(principal->VentanasDocumento().size(), std::size_t{1});
+        QVERIFY(avisos.mensajes.empty());
+    }
+
+    // Dropped on the main window: a drag of .zef files only is taken, and each opens as
+    // from the command line; anything else in it refuses the whole drag.
+    void soltarDocumentos() {
+        AvisosGuion avisos;
+        for (const char* n : {"Una", "Altra"})
+            QVERIFY(Almacen().Crear(n, "ABC12-345").ok());
+        auto arrossegar = [&](const QList<QUrl>& urls) {
+            QMimeData dades;
+            dades.setUrls(urls);
+            QDragEnterEvent entra(QPoint(5, 5), Qt::CopyAction, &dades, Qt::LeftButton,
+                                  Qt::NoModifier);
+            QApplication::sendEvent(principal.get(), &entra);
+            if (!entra.isAccepted())
+                return false;
+            QDropEvent deixa(QPointF(5, 5), Qt::CopyAction, &dades, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(principal.get(), &deixa);
+            return deixa.isAccepted();
+        };
+        auto url = [&](const char* n) {
+            return QUrl::fromLocalFile(QString::fromStdString(Almacen().Fichero(n).string()));
+        };
+        QVERIFY(!arrossegar({url("Una"), QUrl::fromLocalFile(QStringLiteral("/tmp/a.csv"))}));
+        QVERIFY(!arrossegar({QUrl(QStringLiteral("https://example.org/a.zef"))}));
+        QVERIFY(arrossegar({url("Una"), url("Altra")}));
+        QTRY_COMPARE(principal->VentanasDocumento().size(), std::size_t{2});
+        QCOMPARE(creadas.at(1)->nombre, std::string("Altra"));
+        QVERIFY(avisos.mensajes.empty());
+    }
+
+    // The documents opened come back in the next session's "Fitxer" menu, newest first,
+    // those no longer in the folder left out; each opens as from the command line.
+    void documentsRecents() {
+        AvisosGuion avisos;
+        for (const char* n : {"Una", "Altra", "Esborrada"}) {
+            QVERIFY(Almacen().Crear(n, "ABC12-345").ok());
+            QVERIFY(AbrirDocumentoArgumento(*principal, Almacen().Fichero(n)));
+        }
+        fs::remove(Almacen().Fichero("Esborrada"));
+        principal = std::make_unique<TFPrincipal>(*espacio);
+        principal->PonerFabricaVentanas([this](TFPrincipal& p) {
+            auto* v = new test::VentanaFalsa(p);
+            creadas.push_back(v);
+            return v;
+        });
+        auto* menu = principal->findChild<QMenu*>(QStringLiteral("MenuRecents"));
+        QVERIFY(menu);
+        emit menu->aboutToShow();
+        QStringList textos;
+        for (QAction* a : menu->actions())
+            textos << a->text();
+        QCOMPARE(textos, (QStringList{"&1 Altra", "&2 Una"}));
+        menu->actions().at(1)->trigger();
+        QCOMPARE(principal->VentanasDocumento().size(), std::size_t{1});
+        QCOMPARE(creadas.back()->nombre, std::string("Una"));
         QVERIFY(avisos.mensajes.empty());
     }
 

@@ -11,11 +11,13 @@
 #include "server/DiarioPresentacion.h"
 #include "shell/TextosPanel.h"
 #include "shell/gui/AvisosGuion.h"
+#include "shell/gui/CampoFiltro.h"
 #include "shell/gui/TFRenombre.h"
 #include "shell/gui/TForm4.h"
 #include "shell/gui/TNsolicitud.h"
 #include "shell/gui/TUPanel.h"
 #include "storage/ClaveCifrado.h"
+#include "storage/Documento.h"
 #include "storage/TCrypto.h"
 
 using namespace vintara;
@@ -216,12 +218,50 @@ private slots:
         QCOMPARE(creadas[0]->llamadas, std::vector<std::string>{"Abrir A"});
         QVERIFY(principal->VentanaDe("A"));
         QCOMPARE(panel.result(), int(QDialog::Accepted));
-        // Already open: no second window, the panel closes.
+        // Already open: no second window, it comes forward and the panel closes.
+        Crear("B");
+        TUPanel segon(*principal);
+        segon.Seleccionar("B");
+        segon.Obrir();
+        QCOMPARE(principal->VentanaActiva(), creadas[1]);
         TUPanel otro(*principal);
         otro.Seleccionar("A");
         otro.Obrir();
-        QCOMPARE(creadas.size(), size_t(1));
+        QCOMPARE(creadas.size(), size_t(2));
+        QCOMPARE(principal->VentanaActiva(), creadas[0]);
         QCOMPARE(otro.result(), int(QDialog::Accepted));
+    }
+
+    // The filter narrows the list by name, project code or state, case and accents aside,
+    // and tells how many show; an unreadable document matches by its name only.
+    void filtre() {
+        AvisosGuion avisos;
+        for (auto [nom, codi, estat] : {std::tuple{"Alfa", "INT12-0002", ""},
+                                        {"Beta", "COOP12-0004", "Presentada"},
+                                        {"Gamma", "IND12-0001", ""}}) {
+            Crear(nom);
+            TSolicitud d = TSolicitud::Cargar(Almacen().Fichero(nom));
+            d.PonerCampo("xmlCodiproj", codi);
+            d.PonerCabecera("estado", estat);
+            d.Guardar(Almacen().Fichero(nom));
+        }
+        test::EscribirTodo(Almacen().Fichero("danyada"), "brossa");
+        TUPanel panel(*principal);
+        using N = std::vector<std::string>;
+        QCOMPARE(panel.Filtro()->Cuenta(), QStringLiteral("4 de 4"));
+        for (auto [filtre, noms] : {std::pair{"gam", N{"Gamma"}},
+                                    {"coop12", N{"Beta"}},
+                                    {"PRESENTADA", N{"Beta"}},
+                                    {"12-000", N{"Alfa", "Beta", "Gamma"}},
+                                    {"danyad", N{"danyada"}},
+                                    {"cap-ni-una", N{}}}) {
+            panel.Filtro()->Campo()->setText(QString::fromUtf8(filtre));
+            QVERIFY2(panel.NombresMostrados() == noms, filtre);
+            QCOMPARE(panel.Filtro()->Cuenta(), QStringLiteral("%1 de 4").arg(noms.size()));
+        }
+        panel.Filtro()->Campo()->clear();
+        QCOMPARE(panel.NombresMostrados().size(), std::size_t(4));
+        QVERIFY(avisos.Textos().isEmpty());
     }
 
     // Enter (and the keypad's Enter) in the list opens the selected document, as a double

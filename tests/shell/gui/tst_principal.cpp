@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -182,6 +183,58 @@ private slots:
         // The error list docks only at the bottom and never floats.
         QCOMPARE(p.DockErrores()->allowedAreas(), Qt::BottomDockWidgetArea);
         QVERIFY(!(p.DockErrores()->features() & QDockWidget::DockWidgetFloatable));
+    }
+
+    // The window menu lists every open document and cycles through all of them; tiling
+    // shows every window, minimised ones too, none over another.
+    void menuFinestraYMosaico() {
+        TFPrincipal p(*espacio);
+        p.resize(1000, 700);
+        p.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&p));
+        std::vector<test::VentanaFalsa*> v;
+        for (const char* n : {"A", "B", "C"})
+            v.push_back(Abrir(p, n));
+        QMenu* menu = nullptr;
+        for (QAction* a : p.menuBar()->actions())
+            if (a->text() == QStringLiteral("F&inestra"))
+                menu = a->menu();
+        QVERIFY(menu);
+        emit menu->aboutToShow();
+        QStringList llista;
+        for (QAction* a : menu->actions())
+            if (a->isCheckable())
+                llista << a->text() + (a->isChecked() ? "*" : "");
+        QCOMPARE(llista, (QStringList{"&1 A", "&2 B", "&3 C*"}));
+        for (QAction* a : menu->actions())
+            if (a->text() == QStringLiteral("&1 A"))
+                a->trigger();
+        QCOMPARE(p.VentanaActiva(), v[0]);
+        auto* seguent = p.findChild<QAction*>(QStringLiteral("FinestraSeguent"));
+        auto* anterior = p.findChild<QAction*>(QStringLiteral("FinestraAnterior"));
+        QCOMPARE(seguent->shortcut(), QKeySequence(QKeySequence::NextChild));
+        std::vector<std::string> visitades;
+        for (int i = 0; i < 3; ++i) {
+            seguent->trigger();
+            visitades.push_back(p.VentanaActiva()->NombreDocumento());
+        }
+        QCOMPARE(visitades, (std::vector<std::string>{"B", "C", "A"}));
+        anterior->trigger();
+        QCOMPARE(p.VentanaActiva(), v[2]);
+
+        // One minimised and one that cannot be short: tiled, all shown and apart.
+        v[1]->parentWidget()->showMinimized();
+        v[2]->setMinimumHeight(400);
+        for (const char* orden : {"MosaicoHorizontal", "MosaicoVertical"}) {
+            p.Accion(orden)->trigger();
+            for (std::size_t i = 0; i < v.size(); ++i) {
+                QWidget* marco = v[i]->parentWidget();
+                QVERIFY2(marco->isVisible() && !marco->isMinimized(), orden);
+                for (std::size_t j = i + 1; j < v.size(); ++j)
+                    QVERIFY2(!marco->geometry().intersects(v[j]->parentWidget()->geometry()),
+                             orden);
+            }
+        }
     }
 
     void comandosSinVentanaNoHacenNada() {
