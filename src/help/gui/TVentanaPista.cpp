@@ -88,8 +88,9 @@ bool TGestorPistas::eventFilter(QObject* o, QEvent* e) {
                 ventana_->hide();
             return true;
         }
+        // Owned by the window it was asked from, so that it goes with it.
         if (!ventana_)
-            ventana_ = new TVentanaPista;
+            ventana_ = new TVentanaPista(w->window());
         ventana_->Mostrar(texto, static_cast<QHelpEvent*>(e)->globalPos() + QPoint(0, 20));
         return true;
     }
