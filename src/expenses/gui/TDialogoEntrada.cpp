@@ -436,7 +436,8 @@ void TDialogoEntrada::reject() {
     // thrown away without a question.
     bool tecleado = false;
     ComandoSeguro(this, raiz_, [&] { tecleado = anotado_ && Valores() != *anotado_; });
-    if (tecleado && !Avisos::Actual().Preguntar(this, PreguntaDescartarEntrada))
+    if (tecleado &&
+        !Avisos::Actual().Preguntar(this, PreguntaDescartarEntrada, IconoAviso::Pregunta, true))
         return;
     QDialog::reject();
 }

@@ -46,8 +46,11 @@ void Avisos::Informar(QWidget* padre, std::string_view texto, IconoAviso icono) 
     Mensaje(padre, TextoAviso(texto), icono, BotonesAviso::Ok);
 }
 
-bool Avisos::Preguntar(QWidget* padre, std::string_view texto, IconoAviso icono) {
-    return Mensaje(padre, TextoAviso(texto), icono, BotonesAviso::SiNo) == RespuestaAviso::Si;
+bool Avisos::Preguntar(QWidget* padre, std::string_view texto, IconoAviso icono,
+                       bool noPorDefecto) {
+    return Mensaje(padre, TextoAviso(texto), icono,
+                   noPorDefecto ? BotonesAviso::SiNoPorDefectoNo : BotonesAviso::SiNo) ==
+           RespuestaAviso::Si;
 }
 
 RespuestaAviso AvisosPantalla::Mensaje(QWidget* padre, const QString& texto, IconoAviso icono,
@@ -74,9 +77,12 @@ RespuestaAviso AvisosPantalla::Mensaje(QWidget* padre, const QString& texto, Ico
         caja.addButton(QStringLiteral("D'acord"), QMessageBox::AcceptRole);
         caja.exec();
         return RespuestaAviso::Ok;
-    case BotonesAviso::SiNo: {
+    case BotonesAviso::SiNo:
+    case BotonesAviso::SiNoPorDefectoNo: {
         QAbstractButton* si = caja.addButton(QStringLiteral("&Sí"), QMessageBox::YesRole);
-        caja.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
+        QPushButton* no = caja.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
+        if (botones == BotonesAviso::SiNoPorDefectoNo)
+            caja.setDefaultButton(no);
         caja.exec();
         return caja.clickedButton() == si ? RespuestaAviso::Si : RespuestaAviso::No;
     }

@@ -12,7 +12,8 @@ class QWidget;
 namespace vintara {
 
 enum class IconoAviso { Informacion, Advertencia, Error, Pregunta };
-enum class BotonesAviso { Ok, SiNo, OkCancelar };
+// SiNoPorDefectoNo: Enter answers No, for questions whose Yes throws work away.
+enum class BotonesAviso { Ok, SiNo, SiNoPorDefectoNo, OkCancelar };
 enum class RespuestaAviso { Ok, Cancelar, Si, No };
 
 class Avisos {
@@ -39,8 +40,9 @@ public:
     // Information box with OK.
     void Informar(QWidget* padre, std::string_view texto,
                   IconoAviso icono = IconoAviso::Informacion);
-    // Yes/No question; true for Yes.
-    bool Preguntar(QWidget* padre, std::string_view texto, IconoAviso icono = IconoAviso::Pregunta);
+    // Yes/No question; true for Yes. noPorDefecto: Enter answers No.
+    bool Preguntar(QWidget* padre, std::string_view texto, IconoAviso icono = IconoAviso::Pregunta,
+                   bool noPorDefecto = false);
 };
 
 // Real dialogs on the screen.

@@ -11,7 +11,7 @@ RespuestaAviso AvisosGuion::Mensaje(QWidget*, const QString& texto, IconoAviso i
         return RespuestaAviso::Ok;
     if (respuestas.empty()) {
         ++imprevistos;
-        return botones == BotonesAviso::SiNo ? RespuestaAviso::No : RespuestaAviso::Cancelar;
+        return botones == BotonesAviso::OkCancelar ? RespuestaAviso::Cancelar : RespuestaAviso::No;
     }
     RespuestaAviso r = respuestas.front();
     respuestas.pop_front();

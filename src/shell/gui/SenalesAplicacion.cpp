@@ -44,6 +44,7 @@ public:
         case BotonesAviso::Ok:
             return RespuestaAviso::Ok;
         case BotonesAviso::SiNo:
+        case BotonesAviso::SiNoPorDefectoNo:
             return RespuestaAviso::No;
         case BotonesAviso::OkCancelar:
             break;

@@ -308,6 +308,9 @@ private slots:
         else
             d.findChild<QPushButton*>(QStringLiteral("BtnCancelar"))->click();
         QCOMPARE(avisos.mensajes.size(), std::size_t(pregunta ? 1 : 0));
+        // Enter on the question keeps the typed work.
+        if (pregunta)
+            QCOMPARE(avisos.mensajes[0].botones, BotonesAviso::SiNoPorDefectoNo);
         const bool cerrado = !pregunta || respuesta;
         QCOMPARE(d.isVisible(), !cerrado);
         QCOMPARE(d.Campo("numfac")->text(), tecleado);
