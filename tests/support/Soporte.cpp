@@ -9,6 +9,8 @@
 #include <sstream>
 #include <vector>
 
+#include "storage/Documento.h"
+
 namespace vintara::test {
 namespace fs = std::filesystem;
 
@@ -40,6 +42,14 @@ fs::path Recursos() {
 }
 fs::path BinDir() {
     return DesdeEntorno("VINTARA_BIN");
+}
+
+void MarcarPresentada(const fs::path& documento, const std::string& estado,
+                      const std::string& codigo) {
+    vintara::TSolicitud d = vintara::TSolicitud::Cargar(documento);
+    d.PonerCabecera("estado", estado);
+    d.PonerCabecera("codigoZEFOR", codigo);
+    d.Guardar(documento);
 }
 
 std::string LeerTodo(const fs::path& p) {

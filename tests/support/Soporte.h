@@ -23,6 +23,10 @@ std::filesystem::path Fixtures(); // tests/fixtures
 std::filesystem::path Recursos(); // resources/
 std::filesystem::path BinDir();   // build folder
 std::string LeerTodo(const std::filesystem::path& p);
+// Rewrites a stored document as one that obtained `codigo` in `estado` ("Presentada",
+// "PresentadaM"), as a submission leaves it.
+void MarcarPresentada(const std::filesystem::path& documento, const std::string& estado,
+                      const std::string& codigo);
 void EscribirTodo(const std::filesystem::path& p, const std::string& bytes);
 // Names of the entries of a folder, sorted (to check nothing was left behind).
 std::string ListarCarpeta(const std::filesystem::path& carpeta);

@@ -586,12 +586,7 @@ private slots:
 
     void bloqueoDeDocumentoPresentado() {
         Crear("Prova");
-        {
-            TSolicitud d = TSolicitud::Cargar(espacio->Documento("Prova"));
-            d.PonerCabecera("estado", "Presentada");
-            d.PonerCabecera("codigoZEFOR", "123456");
-            d.Guardar(espacio->Documento("Prova"));
-        }
+        test::MarcarPresentada(espacio->Documento("Prova"), "Presentada", "123456");
         AvisosGuion avisos;
         TFPIC* v = Abrir("Prova");
         QVERIFY(!Edit(v, "solmunif")->isEnabled());
@@ -621,12 +616,7 @@ private slots:
     // "Desa participant" (Ctrl+D) nor Ctrl+S rewrites it, and the page's button is off.
     void presentadaMNoEsReescriu() {
         Crear("Prova");
-        {
-            TSolicitud d = TSolicitud::Cargar(espacio->Documento("Prova"));
-            d.PonerCabecera("estado", "PresentadaM");
-            d.PonerCabecera("codigoZEFOR", "L123456");
-            d.Guardar(espacio->Documento("Prova"));
-        }
+        test::MarcarPresentada(espacio->Documento("Prova"), "PresentadaM", "L123456");
         const std::string antes = test::LeerTodo(espacio->Documento("Prova"));
         AvisosGuion avisos;
         TFPIC* v = Abrir("Prova");

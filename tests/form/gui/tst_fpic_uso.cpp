@@ -456,12 +456,7 @@ private slots:
             QVERIFY(dynamic_cast<TFErrores*>(principal->ListaErrores())->Entradas() > 0);
             Cerrar();
         }
-        {
-            TSolicitud d = TSolicitud::Cargar(espacio->Documento("Prova"));
-            d.PonerCabecera("estado", "Presentada");
-            d.PonerCabecera("codigoZEFOR", "123456");
-            d.Guardar(espacio->Documento("Prova"));
-        }
+        test::MarcarPresentada(espacio->Documento("Prova"), "Presentada", "123456");
         const std::string antes = test::LeerTodo(espacio->Documento("Prova"));
         AvisosGuion avisos;
         TFPIC* v = Abrir("Prova", false);
@@ -500,12 +495,7 @@ private slots:
     // empty documentation field that applies to the line can be typed in.
     void editarYFramesPosteriores() {
         Crear("Prova", "INT12-0002.xml", false);
-        {
-            TSolicitud d = TSolicitud::Cargar(espacio->Documento("Prova"));
-            d.PonerCabecera("estado", "Presentada");
-            d.PonerCabecera("codigoZEFOR", "123456");
-            d.Guardar(espacio->Documento("Prova"));
-        }
+        test::MarcarPresentada(espacio->Documento("Prova"), "Presentada", "123456");
         AvisosGuion avisos;
         avisos.respuestas = {RespuestaAviso::Si};
         TFPIC* v = Abrir("Prova", false);
