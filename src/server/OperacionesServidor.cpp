@@ -38,11 +38,6 @@ std::string Recortar(std::string_view s) {
     return std::string(s.substr(a, b - a));
 }
 
-// Answers are shown in messages: UTF-8 as it comes, or the server's single-byte text.
-std::string ATexto(std::string bytes) {
-    return EsUtf8Valido(bytes) ? bytes : Cp1252AUtf8(bytes);
-}
-
 // A server's answer quoted in a message: the beginning of it, a few hundred characters, so
 // that a huge answer neither floods the message nor the terminal.
 std::string TextoParaMensaje(std::string texto) {
@@ -155,7 +150,7 @@ void ErrorComun(const Respuesta& r, const TConfiguracion& conf, std::string_view
     else if (r.cuerpo.empty())
         PonerError(SinCausaVacia(otro) + r.motivo);
     else
-        PonerError(std::string(otro) + TextoParaMensaje(ATexto(r.cuerpo)));
+        PonerError(std::string(otro) + TextoParaMensaje(Utf8OCp1252(r.cuerpo)));
 }
 
 } // namespace
@@ -194,7 +189,7 @@ std::optional<TXml> RecuperarDatosProyecto(const EspacioTrabajo& espacio,
         std::string texto = r->cuerpo;
         for (auto p = texto.find("wserror:"); p != std::string::npos; p = texto.find("wserror:"))
             texto.erase(p, 8);
-        texto = TextoParaMensaje(ATexto(Recortar(texto)));
+        texto = TextoParaMensaje(Utf8OCp1252(Recortar(texto)));
         if (texto.find("EXPVNT-001") != std::string::npos)
             texto = tx::Expvnt001;
         else if (texto.find("EXPVNT-002") != std::string::npos)
@@ -250,7 +245,7 @@ std::optional<std::string> PedirCodigo(const EspacioTrabajo& espacio,
         ErrorComun(*r, *conf, tx::ErrorObtener);
         return std::nullopt;
     }
-    return ATexto(r->resto);
+    return Utf8OCp1252(r->resto);
 }
 
 std::optional<CodigoObtenido> ObtenerCodigo(const EspacioTrabajo& espacio,

@@ -147,6 +147,50 @@ TEST_F(CliImportacion, FilasConErroresSalida3YDocumentoIntacto) {
     EXPECT_EQ(t.Celda(2, cfForaTermini), "SI");
 }
 
+// The same invoices saved by LibreOffice as XLSX, ODS and CSV (";", UTF-8 and cells as shown,
+// so amounts with thousands points and the euro sign; or its defaults: ",", Windows-1252,
+// plain values) reach the line as the same typed rows.
+TEST_F(CliImportacion, FacturasDeLibreOffice) {
+    const std::vector<std::pair<ColumnaFactura, std::string>> primera = {
+        {cfNumero, "F-101"},
+        {cfFecha, "15/03/2012"},
+        {cfNifProveedor, "B17000001"},
+        {cfProveedor, "Ferros Girona, S.L."},
+        {cfBase, "12.000,50"},
+        {cfImputado, "10.000,00"},
+        {cfIva, "2.520,11"},
+        {cfImputadoIva, "2.100,00"},
+        {cfPresentado, "12.100,00"},
+        {cfFechaPago, "02/04/2012"},
+        {cfPagada, "SI"}};
+    std::vector<std::vector<std::string>> referencia;
+    for (const char* fichero : {"factures_libreoffice.xlsx", "factures_libreoffice.ods",
+                                "factures_libreoffice.csv", "factures_libreoffice_coma.csv"}) {
+        SCOPED_TRACE(fichero);
+        SetUp(); // a new document each time
+        const fs::path f = test::Fixtures() / "importacion" / fichero;
+        const auto r = Cli({"import", "doc", "P0001", kMaquinaria, f.string()});
+        ASSERT_EQ(r.codigo, 0) << r.err << r.out;
+        EXPECT_EQ(r.err, "S'han importat 3 files.\n");
+        TJustificacion j = Abrir();
+        const TTabla& t = Linea(j, kMaquinaria).facturas;
+        ASSERT_EQ(t.NumFilas(), 4);
+        for (const auto& [columna, valor] : primera)
+            EXPECT_EQ(t.Celda(1, columna), valor) << columna;
+        EXPECT_EQ(t.Celda(2, cfProveedor), "Joan Puig  i Fills");
+        EXPECT_EQ(t.Celda(2, cfDetalle), "Reparació; peces \"Allen\"");
+        EXPECT_EQ(t.Celda(2, cfPagada), "NO");
+        EXPECT_EQ(t.Celda(2, cfAltresAjuts), "12,50");
+        EXPECT_EQ(t.Celda(3, cfProveedor), "Àrids del Ter, S.A.");
+        EXPECT_EQ(t.Celda(3, cfFecha), "29/02/2012");
+        EXPECT_EQ(t.Celda(3, cfPresentado), "1.493,82");
+        EXPECT_EQ(Linea(j, kMaquinaria).t_importpres, "14.561,82");
+        if (referencia.empty())
+            referencia = Filas(t);
+        EXPECT_EQ(Filas(t), referencia);
+    }
+}
+
 TEST_F(CliImportacion, OdsConPerfilGuardado) {
     TPerfilImportacion p;
     p.nombre = "Nòmines del gestor";

@@ -106,6 +106,36 @@ TEST(LeerHojaCalculo, FechasDeOtrosProgramas) {
     }
 }
 
+// Invoices saved by LibreOffice from one sheet (generar_libreoffice.sh): dates under a code
+// with a locale prefix or as date cells, currency cells, a formula's value, a word in bold
+// and repeated spaces arrive as the cells show them, the same from XLSX and ODS.
+TEST(LeerHojaCalculo, FacturasDeLibreOffice) {
+    const std::vector<std::vector<std::string>> filas = {
+        {"Referència interna", "Num. factura", "Data factura", "NIF Proveïdor", "Proveïdor",
+         "Detall factura", "Import base", "Import imputat", "Import IVA", "Import imputat IVA",
+         "Data pagament", "Pagat", "% altres ajuts", "Observacions"},
+        {"R-1", "F-101", "15/03/2012", "b17000001", "Ferros Girona, S.L.", "Torn CNC", "12000,5",
+         "10000", "2520,11", "2100", "02/04/2012", "SI", "0"},
+        {"R-2", "F-102", "20/12/2011", "00000000T", "Joan Puig  i Fills",
+         "Reparació; peces \"Allen\"", "800", "800", "168", "168", "10/01/2012", "no", "12,5",
+         "Fora de termini"},
+        {"R-3", "F-103", "29/02/2012", "B17000001", "Àrids del Ter, S.A.", "Eines", "1234,56",
+         "1234,56", "259,26", "259,26", "01/03/2012", "SI", "0"},
+    };
+    const std::pair<const char*, FormatoImportado> ficheros[] = {
+        {"factures_libreoffice.xlsx", FormatoImportado::Xlsx},
+        {"factures_libreoffice.ods", FormatoImportado::Ods}};
+    for (const auto& [fichero, formato] : ficheros) {
+        const std::string b = Fixture(fichero);
+        EXPECT_EQ(DetectarFormato(b, "factures"), formato) << fichero;
+        EXPECT_EQ(HojasLibro(b).valor(), std::vector<std::string>{"Factures"}) << fichero;
+        const auto r = LeerHojaLibro(b);
+        ASSERT_TRUE(r) << fichero << r.error();
+        EXPECT_EQ(r.valor().filas, filas) << fichero;
+        EXPECT_EQ(r.valor().numeroFila, (std::vector<int>{1, 2, 3, 4})) << fichero;
+    }
+}
+
 TEST(LeerHojaCalculo, OdsDeOdfpyPorNombreDeHoja) {
     const std::string b = Fixture("nomines.ods");
     EXPECT_EQ(DetectarFormato(b, "x"), FormatoImportado::Ods);

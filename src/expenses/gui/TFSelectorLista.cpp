@@ -9,14 +9,10 @@
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <sstream>
 
 #include "form/gui/ControlesCampo.h"
 #include "shell/gui/Accesibilidad.h"
 #include "shell/gui/Avisos.h"
-#include "storage/ClaveCifrado.h"
-#include "storage/TCrypto.h"
-#include "storage/Utilidades/Codificacion.h"
 
 namespace vintara {
 namespace {
@@ -56,27 +52,6 @@ public:
 };
 
 } // namespace
-
-std::vector<TElementoLista> CargarListaCodigos(const std::filesystem::path& fichero) {
-    std::vector<TElementoLista> v;
-    try {
-        std::istringstream in(
-            Cp1252AUtf8(TCrypto(ClaveCifrado()).DescifrarFicheroAMemoria(fichero)));
-        std::string linea;
-        std::getline(in, linea); // header
-        while (std::getline(in, linea)) {
-            if (!linea.empty() && linea.back() == '\r')
-                linea.pop_back();
-            const auto tab = linea.find('\t');
-            if (tab == std::string::npos)
-                continue;
-            v.push_back({linea.substr(0, tab), linea.substr(tab + 1)});
-        }
-    } catch (const std::exception&) {
-        v.clear();
-    }
-    return v;
-}
 
 TFSelectorLista::TFSelectorLista(const QString& titulo, const QString& columna,
                                  const std::vector<TElementoLista>& elementos, bool ajustarFilas,

@@ -8,18 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "expenses/ListaCodigos.h"
+
 class QTableWidget;
 
 namespace vintara {
-
-struct TElementoLista {
-    std::string codigo;
-    std::string etiqueta;
-};
-
-// Lines after the header, each "code<TAB>label", in the lists' Windows-1252 converted to the
-// program's text. A missing or unreadable file gives none.
-std::vector<TElementoLista> CargarListaCodigos(const std::filesystem::path& fichero);
 
 class TFSelectorLista : public QDialog {
     Q_OBJECT

@@ -1,7 +1,6 @@
 #include "help/gui/VentanasAyuda.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -11,6 +10,7 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "help/LecturaAyuda.h"
 #include "help/TextosAyuda.h"
 #include "help/gui/TBarraMovil.h"
 #include "shell/gui/Accesibilidad.h"
@@ -38,11 +38,8 @@ TFTextoInformativo* Unica(TFPrincipal& p, const char* nombre) {
 } // namespace
 
 QString LeerTextoAyuda(const fs::path& carpetaAyuda, const std::string& fichero) {
-    // Only a plain file name is looked for, inside the help folder.
-    QFile f(QString::fromStdString((carpetaAyuda / fs::path(fichero).filename()).string()));
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(f.readAll());
+    const auto texto = LeerFicheroAyuda(carpetaAyuda, fichero);
+    return texto && !texto->empty() ? QTexto(*texto) : QString();
 }
 
 TFTextoInformativo::TFTextoInformativo(const QString& titulo, QWidget* padre) : QDialog(padre) {

@@ -27,7 +27,8 @@ private:
     QTextBrowser* texto_;
 };
 
-// The help folder's file of that plain name; a null text when it cannot be read.
+// The help folder's file of that name (LeerFicheroAyuda); a null text when it cannot be read
+// or is empty.
 QString LeerTextoAyuda(const std::filesystem::path& carpetaAyuda, const std::string& fichero);
 
 // Rich-text help: the help folder's file, shown modally at the caller's size.

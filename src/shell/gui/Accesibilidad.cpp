@@ -5,7 +5,6 @@
 #include <QAbstractSpinBox>
 #include <QBoxLayout>
 #include <QComboBox>
-#include <QFile>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -22,6 +21,8 @@
 #include <functional>
 #include <map>
 #include <vector>
+
+#include "help/LecturaAyuda.h"
 
 namespace vintara {
 namespace {
@@ -172,10 +173,11 @@ QString TextoAccesible(const QString& etiqueta) {
 }
 
 QString DescripcionDeAyuda(const std::filesystem::path& fichero) {
-    QFile f(QString::fromStdString(fichero.string()));
-    if (!f.open(QIODevice::ReadOnly))
+    const auto texto = LeerFicheroAyuda(fichero.parent_path(), fichero.filename().string());
+    if (!texto)
         return {};
-    QString html = QString::fromUtf8(f.read(64 * 1024));
+    // The beginning of a page is all a field's description needs.
+    QString html = QString::fromStdString(texto->substr(0, 64 * 1024));
     html.remove(QRegularExpression(QStringLiteral("<(title|h[1-6])[^>]*>.*</\\1>"),
                                    QRegularExpression::CaseInsensitiveOption |
                                        QRegularExpression::DotMatchesEverythingOption |

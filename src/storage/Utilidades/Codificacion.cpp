@@ -152,6 +152,10 @@ bool EsUtf8Valido(std::string_view bytes) {
     return true;
 }
 
+std::string Utf8OCp1252(std::string bytes) {
+    return EsUtf8Valido(bytes) ? bytes : Cp1252AUtf8(bytes);
+}
+
 bool CabeEnCp1252(std::string_view utf8) {
     size_t i = 0;
     char32_t cp = 0;

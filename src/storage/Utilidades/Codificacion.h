@@ -27,5 +27,7 @@ bool CabeEnCp1252(std::string_view utf8);
 std::size_t LargoAscii(std::string_view texto);
 // True when the bytes are well-formed UTF-8.
 bool EsUtf8Valido(std::string_view bytes);
+// Outside text of unknown encoding: UTF-8 as it comes, anything else taken as Windows-1252.
+std::string Utf8OCp1252(std::string bytes);
 
 } // namespace vintara

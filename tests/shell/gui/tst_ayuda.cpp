@@ -164,6 +164,32 @@ private slots:
         QVERIFY(!tip->isVisible());
     }
 
+    // The rich-text help window and a field's tip show a help file written in Windows-1252
+    // with its accents; an empty file gives no tip.
+    void textoDelFicheroDeAyuda() {
+        const auto carpeta = tmp->ruta() / "Ajuda";
+        std::filesystem::create_directories(carpeta);
+        test::EscribirTodo(carpeta / "ajuda13.rvf", "<p>C\xE0rrec \x80 \xB7</p>");
+        test::EscribirTodo(carpeta / "ajuda12.rvf", "");
+        AvisosGuion avisos;
+        QString mostrado;
+        avisos.dialogos.push_back([&](QDialog& d) {
+            mostrado = dynamic_cast<TFTextoInformativo&>(d).Texto()->toPlainText();
+            return static_cast<int>(QDialog::Accepted);
+        });
+        MostrarAyudaTexto(nullptr, carpeta, 205, 328, "ajuda13.rvf");
+        QCOMPARE(mostrado, QStringLiteral("Càrrec € ·"));
+        QWidget w;
+        auto* campo = new QLineEdit(&w);
+        w.show();
+        MostrarConsejoAyuda(campo, carpeta, 205, 328, "ajuda12.rvf");
+        QCOMPARE(w.findChild<TConsejoAyuda*>(), nullptr);
+        MostrarConsejoAyuda(campo, carpeta, 205, 328, "ajuda13.rvf");
+        auto* tip = w.findChild<TConsejoAyuda*>();
+        QVERIFY(tip && tip->isVisible());
+        QCOMPARE(tip->Texto(), QStringLiteral("Càrrec € ·"));
+    }
+
     void abrirSinPrograma_data() {
         QTest::addColumn<QString>("programa");
         QTest::addColumn<bool>("falla");
