@@ -18,6 +18,9 @@
 #include "PruebaVentanas.h"
 #include "VentanaPrueba.h"
 #include "expenses/LineaGasto.h"
+#include "expenses/gui/TFFactura.h"
+#include "expenses/gui/TFImportacion.h"
+#include "expenses/gui/TFNomina.h"
 #include "expenses/gui/TFrameDespesa.h"
 #include "expenses/gui/TTablaGasto.h"
 #include "form/gui/ControlesCampo.h"
@@ -264,6 +267,33 @@ private slots:
             }
         }
         QVERIFY(listas > 0);
+    }
+
+    // The entry dialogs and the import wizard open whole on a 1024 × 768 screen, with room
+    // left for the desktop's panel and the window's title.
+    void dialogosCabenEn1024x768() {
+        AvisosGuion avisos;
+        TFPIC* v = AbrirA1024();
+        QVERIFY(v);
+        TFrameDespesa* facturas = nullptr;
+        TFrameDespesa* nominas = nullptr;
+        for (TFrameDespesa* f : v->Frames()) {
+            if (f->Linea().facturasVisible)
+                facturas = f;
+            if (f->Linea().nominasVisible)
+                nominas = f;
+        }
+        QVERIFY(facturas && nominas);
+        const QSize pantalla(1024, 768 - 60);
+        TFFactura factura(facturas->Linea(), 0, espacio->Raiz(), v);
+        TFNomina nomina(nominas->Linea(), 0, espacio->Raiz(), v);
+        TFImportacion asistente(facturas->Linea(), espacio->Raiz(), ListaGasto::Facturas, {}, v);
+        for (QWidget* d : std::initializer_list<QWidget*>{&factura, &nomina, &asistente}) {
+            const QSize s = d->sizeHint().expandedTo(d->minimumSizeHint());
+            QVERIFY2(
+                s.width() <= pantalla.width() && s.height() <= pantalla.height(),
+                qPrintable(Nombre(d) + QStringLiteral(" %1x%2").arg(s.width()).arg(s.height())));
+        }
     }
 };
 
