@@ -1,6 +1,7 @@
 #include "expenses/gui/TFImportacion.h"
 
 #include <QAbstractTableModel>
+#include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -23,6 +24,7 @@
 #include "form/gui/ControlesCampo.h"
 #include "shell/gui/Accesibilidad.h"
 #include "shell/gui/Avisos.h"
+#include "shell/gui/ColoresPaleta.h"
 
 namespace vintara {
 
@@ -101,7 +103,8 @@ public:
                        ? QTexto(f.valores[static_cast<std::size_t>(col)])
                        : QString();
         case Qt::BackgroundRole:
-            return errores.isEmpty() ? QVariant() : QVariant(ColorError);
+            return errores.isEmpty() ? QVariant()
+                                     : QVariant(FondoSobre(ColorError, QApplication::palette()));
         case Qt::ToolTipRole:
             return errores.isEmpty() ? QVariant() : QVariant(errores.join(QLatin1Char('\n')));
         default:

@@ -13,6 +13,7 @@
 #include "form/gui/ControlesCampo.h"
 #include "shell/gui/Accesibilidad.h"
 #include "shell/gui/Avisos.h"
+#include "shell/gui/ColoresPaleta.h"
 
 namespace vintara {
 namespace {
@@ -37,14 +38,15 @@ public:
                const QModelIndex& indice) const override {
         const bool elegida = opcion.state & QStyle::State_Selected;
         p->save();
-        p->fillRect(opcion.rect, elegida                 ? QColorBGR(ColorEditPorDefecto)
-                                 : indice.row() % 2 == 0 ? kCrema
-                                                         : QColor(Qt::white));
+        const QPalette& paleta = opcion.palette;
+        p->fillRect(opcion.rect, elegida ? FondoSobre(QColorBGR(ColorEditPorDefecto), paleta)
+                                 : indice.row() % 2 == 0 ? FondoSobre(kCrema, paleta)
+                                                         : paleta.color(QPalette::Base));
         QString texto = indice.data().toString();
         if (texto.endsWith(QLatin1Char(' ')))
             texto.chop(1);
         p->setFont(FuenteLista(elegida));
-        p->setPen(Qt::black);
+        p->setPen(paleta.color(QPalette::Text));
         p->drawText(opcion.rect.adjusted(kMargen, 0, -2, 0),
                     Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap, texto);
         p->restore();

@@ -2,12 +2,12 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyleOptionFrame>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -26,6 +26,7 @@
 #include "model/Mensajes.h"
 #include "shell/gui/Avisos.h"
 #include "shell/gui/CampoFiltro.h"
+#include "shell/gui/FilasFluidas.h"
 
 namespace vintara {
 namespace {
@@ -133,6 +134,15 @@ QString NombreLista(ListaGasto lista) {
     }
 }
 
+// Widths of the frame's fields, in characters.
+constexpr int kCaracteresEntrada = 40; // the longest typed value shown whole
+constexpr int kCaracteresCodigo = 20;
+constexpr int kAltoPie = 28;         // the footer picture's height
+constexpr int kCaracteresTotal = 14; // "999.999.999,99"
+constexpr int kCaracteresCabecera = 10;
+// What a line edit keeps free on each side of its text.
+constexpr int kMargenTexto = 2;
+
 bool EsEntrada(std::string_view n) {
     return n == "xml2Incocupacio" || n == "xml2Unitatspresent" || n == "xmlCostPresentat" ||
            n == "documentacio";
@@ -147,17 +157,13 @@ TFrameDespesa::TFrameDespesa(TLineaGasto& linea, const TEstadoVentana& estado,
     auto* l = new QVBoxLayout(this);
 
     // Header: what was approved for the line.
+    // The header's fields are as wide as what they show and wrap into as many rows as the
+    // window needs, which leaves the height to the lists.
     auto* cab = new QGroupBox(QStringLiteral("Dades aprovades"), this);
     cab->setObjectName(QStringLiteral("Panel_cabecera"));
-    auto* g = new QGridLayout(cab);
-    int i = 0;
-    for (const auto& c : kCabecera) {
-        g->addWidget(new QLabel(QTexto(c.etiqueta), cab), i / 2, (i % 2) * 2);
-        g->addWidget(CrearCampo(c.nombre, cab), i / 2, (i % 2) * 2 + 1);
-        ++i;
-    }
-    g->setColumnStretch(1, 1);
-    g->setColumnStretch(3, 1);
+    auto* g = new TFilasFluidas(cab);
+    for (const auto& c : kCabecera)
+        g->addWidget(Par(cab, c.etiqueta, CrearCampo(c.nombre, cab)));
     l->addWidget(cab);
 
     // Inputs: what the company presents.
@@ -165,6 +171,7 @@ TFrameDespesa::TFrameDespesa(TLineaGasto& linea, const TEstadoVentana& estado,
     dades_ = dades;
     dades->setObjectName(QStringLiteral("Panel_dades"));
     auto* dl = new QVBoxLayout(dades);
+    dl->setContentsMargins(0, 0, 0, 0);
     panelIncremento_ = Fila(dades, "Panel_incocupacio",
                             {{"xmlIncocupacio", "Increment d'ocupació aprovat:"},
                              {"xmlIncocupjustif", "Increment d'ocupació justificat:"},
@@ -195,6 +202,10 @@ TFrameDespesa::TFrameDespesa(TLineaGasto& linea, const TEstadoVentana& estado,
         caja = new QGroupBox(QTexto(titulo), this);
         caja->setObjectName(QString::fromLatin1(nombrePanel));
         auto* v = new QVBoxLayout(caja);
+        tabla = CrearTabla(nombreTabla, caja);
+        if (tipo == ListaGasto::Paises)
+            tabla->PonerFilasMinimas(3);
+        // Commands, filter and export share one row: the height goes to the list.
         auto* botones = new QHBoxLayout;
         if (tipo != ListaGasto::Paises) {
             auto* afegir = new QPushButton(QStringLiteral("Afegir"), caja);
@@ -219,7 +230,14 @@ TFrameDespesa::TFrameDespesa(TLineaGasto& linea, const TEstadoVentana& estado,
         auto* editar = new QPushButton(QStringLiteral("Editar"), caja);
         editar->setObjectName(QString::fromLatin1(nombreTabla) + "_editar");
         botones->addWidget(editar);
-        botones->addStretch(1);
+        if (tipo != ListaGasto::Paises)
+            botones->addWidget(tabla->CrearFiltro(tipo == ListaGasto::Nominas
+                                                      ? QStringLiteral("nòmines")
+                                                      : QStringLiteral("factures"),
+                                                  caja),
+                               1);
+        else
+            botones->addStretch(1);
         connect(editar, &QPushButton::clicked, this, [this, tipo] { Editar(tipo); });
         if (tipo != ListaGasto::Paises) {
             auto* exportar =
@@ -232,26 +250,17 @@ TFrameDespesa::TFrameDespesa(TLineaGasto& linea, const TEstadoVentana& estado,
             connect(exportar, &QPushButton::clicked, this, &TFrameDespesa::Exportar);
         }
         v->addLayout(botones);
-        tabla = CrearTabla(nombreTabla, caja);
         if (tipo != ListaGasto::Paises)
             connect(tabla, &TTablaGasto::Enganxar, this, [this, tipo] { Enganxar(tipo); });
         connect(tabla, &QAbstractItemView::doubleClicked, this, [this, tipo] { Editar(tipo); });
-        if (tipo != ListaGasto::Paises)
-            v->addWidget(tabla->CrearFiltro(tipo == ListaGasto::Nominas
-                                                ? QStringLiteral("nòmines")
-                                                : QStringLiteral("factures"),
-                                            caja));
-        v->addWidget(tabla);
-        auto* t = new QHBoxLayout;
+        v->addWidget(tabla, 1);
+        auto* t = new TFilasFluidas;
         t->addWidget(new QLabel(QStringLiteral("Totals:"), caja));
         for (const auto& [nombre, etiqueta] : totales) {
-            t->addWidget(new QLabel(QTexto(etiqueta), caja));
             TPBEditEx* e = CrearCampo(nombre, caja);
             e->setAlignment(Qt::AlignRight);
-            e->setMaximumWidth(120);
-            t->addWidget(e);
+            t->addWidget(Par(caja, etiqueta, e));
         }
-        t->addStretch(1);
         v->addLayout(t);
         // The invoices and payrolls take the room left over: long lists show more rows.
         l->addWidget(caja, tipo == ListaGasto::Paises ? 0 : 10);
@@ -276,20 +285,17 @@ TFrameDespesa::TFrameDespesa(TLineaGasto& linea, const TEstadoVentana& estado,
            {"t_costhora", "Cost/hora"},
            {"t_costpresentat", "Cost presentat"}});
 
-    auto* peu = new QHBoxLayout;
+    auto* peu = new TFilasFluidas;
     logoFeder_ = new QLabel(QStringLiteral("FEDER"), this);
     logoFeder_->setObjectName(QStringLiteral("logo_federdes"));
+    // The mark as tall as the footer picture, so the footer takes one row where it fits.
     if (const QPixmap marca(QString::fromStdString((raiz_ / "PNG" / "feder.png").string()));
         !marca.isNull())
-        logoFeder_->setPixmap(marca);
+        logoFeder_->setPixmap(marca.scaledToHeight(kAltoPie, Qt::SmoothTransformation));
     pie_ = new QLabel(this);
     pie_->setObjectName(QStringLiteral("imagen_pie"));
-    peu->addWidget(new QLabel(QStringLiteral("Codi TOLVI:"), this));
     TPBEditEx* codigo = CrearCampo("codZEFOR_S_2", this);
-    codigo->setMinimumWidth(260);
-    codigo->setMaximumWidth(320);
-    peu->addWidget(codigo);
-    peu->addStretch(1);
+    peu->addWidget(Par(this, "Codi TOLVI:", codigo));
     auto* participante = new QPushButton(QStringLiteral("Exporta tot el participant…"), this);
     participante->setObjectName(QStringLiteral("exportar_participant"));
     connect(participante, &QPushButton::clicked, this, &TFrameDespesa::ExportarParticipante);
@@ -349,13 +355,42 @@ QWidget* TFrameDespesa::Fila(QWidget* padre, const char* nombrePanel,
                              std::initializer_list<std::pair<const char*, const char*>> campos) {
     auto* w = new QWidget(padre);
     w->setObjectName(QString::fromLatin1(nombrePanel));
+    auto* h = new TFilasFluidas(w);
+    for (const auto& [nombre, etiqueta] : campos)
+        h->addWidget(Par(w, etiqueta, CrearCampo(nombre, w)));
+    return w;
+}
+
+QWidget* TFrameDespesa::Par(QWidget* padre, const char* etiqueta, QWidget* campo) {
+    auto* w = new QWidget(padre);
     auto* h = new QHBoxLayout(w);
     h->setContentsMargins(0, 0, 0, 0);
-    for (const auto& [nombre, etiqueta] : campos) {
-        h->addWidget(new QLabel(QTexto(etiqueta), w));
-        h->addWidget(CrearCampo(nombre, w), 1);
-    }
+    h->addWidget(new QLabel(QTexto(etiqueta), w));
+    campo->setParent(w);
+    h->addWidget(campo, 1);
     return w;
+}
+
+void TFrameDespesa::AjustarAnchos() {
+    for (auto& [nombre, campo] : campos_) {
+        // A typed input is as wide as the longest value it takes; a shown one as its text
+        // (a long company name may still wrap its row), totals as a large amount.
+        int caracteres = std::min(campo->maxLength() + 1, kCaracteresEntrada);
+        if (nombre == "codZEFOR_S_2")
+            caracteres = kCaracteresCodigo;
+        else if (!EsEntrada(nombre))
+            caracteres = nombre.rfind('t', 0) == 0 ? kCaracteresTotal : kCaracteresCabecera;
+        const QFontMetrics fm = campo->fontMetrics();
+        const int texto = std::max(fm.horizontalAdvance(campo->text()),
+                                   fm.horizontalAdvance(QString(caracteres, u'0')));
+        QStyleOptionFrame o;
+        o.initFrom(campo);
+        o.lineWidth = campo->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, campo);
+        const QMargins m = campo->textMargins();
+        const QSize contenido(texto + 2 * kMargenTexto + m.left() + m.right(), fm.height());
+        campo->setMinimumWidth(
+            campo->style()->sizeFromContents(QStyle::CT_LineEdit, &o, contenido, campo).width());
+    }
 }
 
 TTablaGasto* TFrameDespesa::CrearTabla(const char* nombre, QWidget* padre) {
@@ -427,6 +462,7 @@ void TFrameDespesa::Refrescar() {
     pie_->setVisible(!imagen.isNull());
     if (!imagen.isNull())
         pie_->setPixmap(imagen);
+    AjustarAnchos();
     mostrando_ = false;
 }
 

@@ -80,6 +80,10 @@ private:
     TTablaGasto* CrearTabla(const char* nombre, QWidget* padre);
     QWidget* Fila(QWidget* padre, const char* nombrePanel,
                   std::initializer_list<std::pair<const char*, const char*>> campos);
+    // A label and its field, kept together when a row wraps.
+    QWidget* Par(QWidget* padre, const char* etiqueta, QWidget* campo);
+    // Each field wide enough for what it shows or takes.
+    void AjustarAnchos();
     int FilaSeleccionada(ListaGasto lista) const;
     // What changed in the list since `antes` becomes one step; `antes` then follows.
     void RegistrarLista(ListaGasto lista, TTabla& antes, const QString& texto);

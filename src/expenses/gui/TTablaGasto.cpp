@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <algorithm>
 #include <map>
 
@@ -22,7 +23,6 @@ TTablaGasto::TTablaGasto(QWidget* padre)
     verticalHeader()->setMinimumSectionSize(kAlturaMinima);
     verticalHeader()->setDefaultSectionSize(kAlturaMinima);
     setWordWrap(true);
-    setMinimumHeight(130);
     horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     // Unsorted until a title is clicked; a third click gives the stored order back.
     horizontalHeader()->setSortIndicatorClearable(true);
@@ -59,7 +59,10 @@ void TTablaGasto::PonerAlturas() {
             : std::max_element(alturas.begin(), alturas.end(), [](const auto& a, const auto& b) {
                   return a.second < b.second;
               })->first;
-    verticalHeader()->setDefaultSectionSize(comun);
+    if (comun != verticalHeader()->defaultSectionSize()) {
+        verticalHeader()->setDefaultSectionSize(comun);
+        updateGeometry(); // the rows kept in view take another height
+    }
     const bool directo = filtro_->rowCount() == modelo_->rowCount() && filtro_->sortColumn() < 0;
     for (int r = 1; r < tabla.NumFilas(); ++r) {
         const int h = std::max(tabla.Altura(r), kAlturaMinima);
@@ -73,6 +76,18 @@ void TTablaGasto::PonerAlturas() {
         if (vista >= 0 && verticalHeader()->sectionSize(vista) != h)
             verticalHeader()->resizeSection(vista, h);
     }
+}
+
+void TTablaGasto::PonerFilasMinimas(int filas) {
+    filasMinimas_ = filas;
+    updateGeometry();
+}
+
+QSize TTablaGasto::minimumSizeHint() const {
+    const int alto = horizontalHeader()->sizeHint().height() +
+                     filasMinimas_ * verticalHeader()->defaultSectionSize() +
+                     horizontalScrollBar()->sizeHint().height() + 2 * frameWidth();
+    return {QTableView::minimumSizeHint().width(), alto};
 }
 
 int TTablaGasto::FilaActual() const {

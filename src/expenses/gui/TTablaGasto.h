@@ -35,6 +35,10 @@ public:
     int FilasMostradas() const;
 
     static constexpr int kAlturaMinima = 22;
+    // However small the window, the list keeps room for this many rows of its usual height
+    // (the frame around it scrolls instead).
+    void PonerFilasMinimas(int filas);
+    QSize minimumSizeHint() const override;
 
 signals:
     void Enganxar();
@@ -54,6 +58,7 @@ private:
     TFiltroTabla* filtro_;
     QPointer<TCampoFiltro> campoFiltro_;
     bool ajustePendiente_ = false;
+    int filasMinimas_ = 5;
 };
 
 } // namespace vintara

@@ -2,6 +2,7 @@
 
 #include "expenses/LineaGasto.h"
 #include "shell/gui/Avisos.h"
+#include "shell/gui/ColoresPaleta.h"
 #include "storage/Utilidades/Codificacion.h"
 #include "storage/Utilidades/Numeros.h"
 #include <QApplication>
@@ -26,17 +27,22 @@ int FondoDe(const QWidget* w) {
 
 void PonerFondo(QWidget* w, int bgr) {
     w->setProperty(kFondo, bgr);
+    // The colours come from what the widget would inherit, not from its own palette, which
+    // already holds the previous background.
+    const QPalette heredada =
+        w->parentWidget() ? w->parentWidget()->palette() : QApplication::palette(w);
     QPalette p = w->palette();
-    const QColor c = QColorBGR(bgr);
+    const QColor c = FondoSobre(QColorBGR(bgr), heredada);
     for (auto g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         p.setColor(g, QPalette::Base, c);
         if (qobject_cast<QCheckBox*>(w))
             p.setColor(g, QPalette::Window, c);
     }
-    // A disabled field stays readable: black text on its own background.
-    p.setColor(QPalette::Disabled, QPalette::Text, Qt::black);
-    p.setColor(QPalette::Disabled, QPalette::WindowText, Qt::black);
-    p.setColor(QPalette::Disabled, QPalette::ButtonText, Qt::black);
+    // A disabled field stays readable: the palette's own text on its own background.
+    const QColor texto = heredada.color(QPalette::Active, QPalette::Text);
+    p.setColor(QPalette::Disabled, QPalette::Text, texto);
+    p.setColor(QPalette::Disabled, QPalette::WindowText, texto);
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, texto);
     w->setPalette(p);
     if (qobject_cast<QCheckBox*>(w))
         w->setAutoFillBackground(true);
@@ -44,6 +50,17 @@ void PonerFondo(QWidget* w, int bgr) {
 
 template <class Base> TColorFoco<Base>::TColorFoco(QWidget* padre) : Base(padre) {
     PonerFondo(this, ColorEditable);
+}
+
+template <class Base> void TColorFoco<Base>::changeEvent(QEvent* e) {
+    Base::changeEvent(e);
+    // The desktop changed its colours: the background follows. Setting it raises the event
+    // again, which must not loop.
+    if (e->type() == QEvent::PaletteChange && !poniendoFondo_) {
+        poniendoFondo_ = true;
+        PonerFondo(this, FondoDe(this));
+        poniendoFondo_ = false;
+    }
 }
 
 template <class Base> void TColorFoco<Base>::focusInEvent(QFocusEvent* e) {
@@ -200,7 +217,7 @@ bool TPBEditEx::TeclaImporteAdmitida(QChar c) const {
 }
 
 void TPBEditEx::changeEvent(QEvent* e) {
-    QLineEdit::changeEvent(e);
+    TColorFoco::changeEvent(e);
     // A disabled field shows the beginning of a text wider than itself.
     if (e->type() == QEvent::EnabledChange && !isEnabled())
         setCursorPosition(0);

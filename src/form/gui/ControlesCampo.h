@@ -16,7 +16,8 @@ inline constexpr int ColorEditPorDefecto = 16373208; // background while focused
 
 // Colours are kept blue-green-red (low byte red).
 QColor QColorBGR(int bgr);
-// Background of a control, and for line edits also the disabled text colour.
+// Background of a control, and for line edits also the disabled text colour: the form's
+// colour as it looks over the palette the control inherits.
 void PonerFondo(QWidget* w, int bgr);
 
 // The background a control of the family was last given (its "Color").
@@ -34,11 +35,13 @@ public:
 protected:
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
+    void changeEvent(QEvent* e) override;
     // Whether losing the focus this way keeps the editing colour.
     virtual bool ConservaColor(const QFocusEvent*) const { return false; }
 
 private:
     int fondoPrevio_ = -1;
+    bool poniendoFondo_ = false;
 };
 
 extern template class TColorFoco<QLineEdit>;

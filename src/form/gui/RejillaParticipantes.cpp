@@ -20,6 +20,7 @@
 #include "form/gui/VolcarTabla.h"
 #include "model/IdiomaMensajes.h"
 #include "shell/gui/Avisos.h"
+#include "shell/gui/ColoresPaleta.h"
 #include "shell/gui/TFPrincipal.h"
 
 namespace vintara {
@@ -65,7 +66,7 @@ void TRejillaParticipantes::Volcar() {
                 QFont f = item->font();
                 f.setBold(true);
                 item->setFont(f);
-                item->setBackground(QColorBGR(16507878));
+                item->setBackground(FondoSobre(QColorBGR(16507878), grid_->palette()));
             }
         }
     }

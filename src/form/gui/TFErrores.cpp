@@ -16,6 +16,7 @@
 #include "form/gui/TFPIC.h"
 #include "shell/gui/Accesibilidad.h"
 #include "shell/gui/Avisos.h"
+#include "shell/gui/ColoresPaleta.h"
 #include "shell/gui/TFPrincipal.h"
 
 namespace vintara {
@@ -68,11 +69,12 @@ void TFErrores::Mostrar() {
         return; // nothing to take away from a table not yet built
     QTableWidget* tabla = Tabla();
     tabla->setRowCount(static_cast<int>(e.size()));
-    const QColor crema(255, 251, 240);
+    const QColor crema = FondoSobre(QColor(255, 251, 240), tabla->palette());
+    const QColor blanco = tabla->palette().color(QPalette::Base);
     const QString pista = QTexto(PistaErrores(lista_.Idioma()));
     for (int i = 0; i < static_cast<int>(e.size()); ++i) {
         auto* item = new QTableWidgetItem(QTexto(e[static_cast<std::size_t>(i)].texto));
-        item->setBackground(i % 2 == 0 ? crema : QColor(Qt::white));
+        item->setBackground(i % 2 == 0 ? crema : blanco);
         if (!e[static_cast<std::size_t>(i)].texto.empty())
             item->setToolTip(pista);
         tabla->setItem(i, 0, item);

@@ -57,9 +57,9 @@ void TVentanaPista::Mostrar(const QString& texto, const QPoint& posicion) {
 
 void TVentanaPista::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), Qt::white);
+    p.fillRect(rect(), palette().base());
     p.fillRect(QRect(0, 0, height() + 1, 18), palette().button());
-    p.setPen(Qt::black);
+    p.setPen(palette().color(QPalette::Text));
     p.setFont(FuentePista());
     p.drawText(QRect(20, 0, width() - 20, height()), Qt::AlignVCenter | Qt::AlignLeft,
                QLatin1Char(' ') + texto_);

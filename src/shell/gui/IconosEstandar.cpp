@@ -43,6 +43,9 @@ constexpr TIcono kIconos[] = {
     {"retalla", "edit-cut"},
     {"copia", "edit-copy"},
     {"enganxa", "edit-paste"},
+    {"mosaicvertical", "view-split-left-right"},
+    {"mosaichoritzontal", "view-split-top-bottom"},
+    {"trencada", nullptr},
     // The tool bars' overflow button: the themes' arrows read as navigation there.
     {"mes", nullptr},
     {"mesavall", nullptr},

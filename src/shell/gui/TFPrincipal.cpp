@@ -192,9 +192,10 @@ void TFPrincipal::CrearMenus() {
     Crear("Contenidos", "&Ajuda per complimentar la sol·licitud", ajuda)->setVisible(false);
 
     QMenu* fin = menuBar()->addMenu(QStringLiteral("F&inestra"));
-    Crear("Cascada", "&Trencada", fin);
-    Crear("MosaicoHorizontal", "&Mosaic horitzontal", fin);
-    Crear("MosaicoVertical", "M&osaic vertical", fin);
+    Crear("Cascada", "&Trencada", fin)->setIcon(IconoPropio("trencada"));
+    Crear("MosaicoHorizontal", "&Mosaic horitzontal", fin)
+        ->setIcon(IconoPropio("mosaichoritzontal"));
+    Crear("MosaicoVertical", "M&osaic vertical", fin)->setIcon(IconoPropio("mosaicvertical"));
     CompletarMenuFinestra(*this, fin);
 
     Crear("ConfInt", "Conf. Internet", nullptr);
@@ -214,8 +215,7 @@ void TFPrincipal::CrearMenus() {
     barra("BarraValidacio", {"Validar", "Borrador"});
     barra("BarraImpressio", {"Action2", "Imprimir", "Action1", "Editar"});
     barra("BarraConfiguracio", {"ConfigCentral"});
-    barra("BarraFinestres", {"MosaicoVertical", "MosaicoHorizontal", "Cascada"})
-        ->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    barra("BarraFinestres", {"MosaicoVertical", "MosaicoHorizontal", "Cascada"});
 
     connect(Accion("Nueva"), &QAction::triggered, this, &TFPrincipal::Nueva);
     connect(Accion("Panel"), &QAction::triggered, this, &TFPrincipal::Panel);

@@ -13,7 +13,8 @@ using namespace vintara;
 
 namespace {
 
-constexpr int kAntes = 0x336699;
+// Light enough for black text: over a light palette each is drawn as given.
+constexpr int kAntes = 0xCC9966;
 constexpr int kEntretanto = 0x00FF00;
 constexpr int kEdicion = 0x0080FF;
 

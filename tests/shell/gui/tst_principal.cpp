@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 
 #include "Soporte.h"
 #include "VentanaFalsa.h"
@@ -124,6 +125,26 @@ private slots:
                            .pixmap(16, 16)
                            .toImage()
                            .convertToFormat(QImage::Format_ARGB32));
+    }
+
+    // Every tool bar button is a picture with its command's name as its tip, never a text.
+    void barrasDeIconosConConsejo() {
+        TFPrincipal p(*espacio);
+        const auto barras = p.findChildren<QToolBar*>();
+        QVERIFY(barras.size() >= 6);
+        int botones = 0;
+        for (QToolBar* b : barras) {
+            QCOMPARE(b->toolButtonStyle(), Qt::ToolButtonIconOnly);
+            for (QAction* a : b->actions()) {
+                if (a->isSeparator())
+                    continue;
+                ++botones;
+                QVERIFY2(!a->icon().pixmap(24, 24).isNull(), qPrintable(a->objectName()));
+                QVERIFY2(!a->toolTip().isEmpty() && !a->toolTip().contains(QLatin1Char('&')),
+                         qPrintable(a->objectName()));
+            }
+        }
+        QVERIFY(botones >= 17);
     }
 
     void unSoloPanelAlActivar() {
