@@ -24,15 +24,24 @@ void TDelegadoBarraPresupuesto::paint(QPainter* pintor, const QStyleOptionViewIt
     const QPalette& pal = opcion.palette;
     const bool encima = indice.data(RolPorEncima).toBool();
     const QRect barra = opcion.rect.adjusted(3, 3, -3, -3);
-    const int lleno = barra.width() * std::clamp(porcentaje.toInt(), 0, 100) / 100;
+    const int valor = std::max(porcentaje.toInt(), 0);
+    const int lleno = barra.width() * std::min(valor, 100) / 100;
     const QRect parte(barra.left(), barra.top(), lleno, barra.height());
     pintor->save();
     pintor->setPen(pal.color(QPalette::Mid));
     pintor->setBrush(pal.brush(QPalette::Base));
     pintor->drawRect(barra.adjusted(0, 0, -1, -1));
     pintor->fillRect(parte, pal.brush(QPalette::Highlight));
-    if (encima)
-        pintor->fillRect(parte, QBrush(pal.color(QPalette::HighlightedText), Qt::BDiagPattern));
+    if (encima) {
+        // Over the approval the bar stands for the presented cost: the approved share solid,
+        // the excess hatched (all of it when nothing was approved).
+        const int aprobado = valor > 100 ? barra.width() * 100 / valor : 0;
+        QColor trama = pal.color(QPalette::HighlightedText);
+        trama.setAlpha(110);
+        pintor->fillRect(
+            QRect(barra.left() + aprobado, barra.top(), barra.width() - aprobado, barra.height()),
+            QBrush(trama, Qt::BDiagPattern));
+    }
     // The text reads in both halves: the selection's text colour over the filled part.
     const QString texto = indice.data(Qt::DisplayRole).toString();
     pintor->setFont(opcion.font);

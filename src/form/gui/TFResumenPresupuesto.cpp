@@ -3,6 +3,7 @@
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -57,7 +58,10 @@ QTableWidgetItem* ItemEstado(SituacionPresupuesto s, bool negrita) {
     return item;
 }
 
-void Fila(QTableWidget* t, const QString& titulo, const TCifrasPresupuesto& c, bool total) {
+// Where a line's row leads: its participant's row in the grid and its place in the budget.
+constexpr int RolDestino = Qt::UserRole + 10;
+
+int Fila(QTableWidget* t, const QString& titulo, const TCifrasPresupuesto& c, bool total) {
     const int r = t->rowCount();
     t->insertRow(r);
     t->setItem(r, colPartida, Item(titulo, false, total));
@@ -66,6 +70,7 @@ void Fila(QTableWidget* t, const QString& titulo, const TCifrasPresupuesto& c, b
     t->setItem(r, colDiferencia, Item(QTexto(TextoCentimos(c.Diferencia())), true, total));
     t->setItem(r, colBarra, ItemBarra(c));
     t->setItem(r, colEstado, ItemEstado(c.Situacion(), total));
+    return r;
 }
 
 // A row of one text across the table (a participant's heading, or why it has no lines).
@@ -115,13 +120,21 @@ TFResumenPresupuesto::TFResumenPresupuesto(QWidget* ventana, TSolicitudVentana& 
     tanca->setAccessibleName(QStringLiteral("Tanca el resum del pressupost"));
     connect(imprimir_, &QPushButton::clicked, this, &TFResumenPresupuesto::Imprimir);
     connect(tanca, &QPushButton::clicked, this, &QWidget::close);
+    new QShortcut(QKeySequence::Cancel, this, this, &QWidget::close);
+    // A double click (or Enter) on a line takes the user to it in the document window.
+    connect(tabla_, &QTableWidget::cellActivated, this, [this](int fila, int) {
+        const QTableWidgetItem* i = tabla_->item(fila, colPartida);
+        const QVariant destino = i ? i->data(RolDestino) : QVariant();
+        if (destino.isValid() && irALinea_)
+            irALinea_(destino.toPoint().x(), destino.toPoint().y());
+    });
     l->addWidget(botones);
 
     retraso_ = new QTimer(this);
     retraso_->setSingleShot(true);
     retraso_->setInterval(150);
     connect(retraso_, &QTimer::timeout, this, &TFResumenPresupuesto::Actualizar);
-    resize(820, 480);
+    resize(900, 620);
 }
 
 void TFResumenPresupuesto::Programar() {
@@ -132,6 +145,13 @@ void TFResumenPresupuesto::Programar() {
 }
 
 void TFResumenPresupuesto::showEvent(QShowEvent* e) {
+    if (!colocada_ && parentWidget()) {
+        // First shown over the middle of the program's window; where the user puts it then.
+        colocada_ = true;
+        QRect r = frameGeometry();
+        r.moveCenter(parentWidget()->window()->frameGeometry().center());
+        move(r.topLeft());
+    }
     QWidget::showEvent(e);
     if (pendiente_)
         Actualizar();
@@ -156,14 +176,20 @@ void TFResumenPresupuesto::Volcar() {
     tabla_->setUpdatesEnabled(false);
     tabla_->clearSpans();
     tabla_->setRowCount(0);
+    int participante = 0;
     for (const auto& p : resumen_.participantes) {
+        ++participante; // its row in the participants grid, from 1
         FilaTexto(tabla_, QTexto(p.codigo + " " + p.nombre), true);
         if (!p.legible)
             FilaTexto(tabla_, QTexto(TextoDatosIlegibles), false);
         else if (p.lineas.empty())
             FilaTexto(tabla_, QTexto(TextoSinLineas), false);
-        for (const auto& l : p.lineas)
-            Fila(tabla_, QTexto(l.categoria + " / " + l.concepte), l.cifras, false);
+        for (std::size_t i = 0; i < p.lineas.size(); ++i) {
+            const auto& l = p.lineas[i];
+            const int r = Fila(tabla_, QTexto(l.categoria + " / " + l.concepte), l.cifras, false);
+            tabla_->item(r, colPartida)
+                ->setData(RolDestino, QPoint(participante, static_cast<int>(i)));
+        }
         Fila(tabla_, QTexto(TextoTotalParticipante), p.total, true);
     }
     Fila(tabla_, QTexto(TextoTotalProyecto), resumen_.total, true);

@@ -4,6 +4,7 @@
 // line's standing, and totals per participant and for the project. It follows the document
 // as its lines change and prints through the print preview.
 #include <QWidget>
+#include <functional>
 
 #include "operations/ResumenPresupuesto.h"
 
@@ -31,6 +32,9 @@ public:
     void Programar();
     // "Imprimir...": the overview as it stands, through the print preview.
     void Imprimir();
+    // What a double click on a line's row does: participant row (from 1), line (from 0).
+    using IrALinea = std::function<void(int participante, int linea)>;
+    void PonerIrALinea(IrALinea ir) { irALinea_ = std::move(ir); }
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -43,7 +47,9 @@ private:
     QPushButton* imprimir_;
     QTimer* retraso_;
     TResumenPresupuesto resumen_;
+    IrALinea irALinea_;
     bool pendiente_ = true;
+    bool colocada_ = false;
 };
 
 } // namespace vintara

@@ -144,6 +144,16 @@ private slots:
                  (QStringList{"500,00", "242,00", "-258,00", "48 %", "Per sota de l'aprovat"}));
         QCOMPARE(Celda(t, equipsFila, Presentat), QStringLiteral("0,00"));
 
+        // A double click on a line takes the user to it in the document window; the invoice
+        // left unsaved there is dropped, and the overview says so.
+        avisos.respuestas = {RespuestaAviso::No};
+        emit t->cellActivated(equipsFila, Partida);
+        QCOMPARE(v->Modelo()->ParticipanteActual(), 1);
+        TFrameDespesa* alli = FrameDe(*v, "Equips");
+        QVERIFY(alli && alli->isVisibleTo(v->Paginas()));
+        QTRY_COMPARE(Celda(t, FilaDe(t, QStringLiteral("Viatges / Dietes")), Presentat),
+                     QStringLiteral("0,00"));
+
         // Every control of the window has a name a screen reader says.
         for (QWidget* w : std::initializer_list<QWidget*>{
                  t, r->findChild<QPushButton*>(QStringLiteral("ImprimirResum")),
