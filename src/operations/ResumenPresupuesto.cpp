@@ -94,16 +94,11 @@ std::string Celda(std::string_view etiqueta, std::string_view texto, bool numero
            EscaparXML(texto) + "</" + std::string(etiqueta) + ">";
 }
 
-std::string TextoPorcentaje(const TCifrasPresupuesto& c) {
-    const auto p = c.Porcentaje();
-    return p ? std::to_string(*p) + " %" : std::string();
-}
-
 std::string FilaHtml(std::string_view titulo, const TCifrasPresupuesto& c, bool total) {
     const char* td = total ? "th" : "td";
     return "<tr>" + Celda(td, titulo) + Celda(td, TextoCentimos(c.aprobado), true) +
            Celda(td, TextoCentimos(c.presentado), true) +
-           Celda(td, TextoCentimos(c.Diferencia()), true) + Celda(td, TextoPorcentaje(c), true) +
+           Celda(td, TextoCentimos(c.Diferencia()), true) + Celda(td, TextoEjecucion(c), true) +
            Celda(td, TextoSituacion(c.Situacion())) + "</tr>\n";
 }
 
@@ -143,6 +138,14 @@ std::string TextoCentimos(Centimos c) {
     return c ? NumeroAImporte(static_cast<double>(*c) / 100.0) : std::string(TextoIlegible);
 }
 
+std::string TextoEjecucion(const TCifrasPresupuesto& c) {
+    const auto p = c.Porcentaje();
+    std::string t = p ? std::to_string(*p) + " %" : std::string();
+    if (c.Situacion() == SituacionPresupuesto::PerSobre)
+        t = t.empty() ? "▲" : "▲ " + t;
+    return t;
+}
+
 std::string_view TextoSituacion(SituacionPresupuesto s) {
     switch (s) {
     case SituacionPresupuesto::Igual:
@@ -159,9 +162,10 @@ std::string_view TextoSituacion(SituacionPresupuesto s) {
 
 std::string HtmlResumenPresupuesto(const TResumenPresupuesto& r, std::string_view proyecto) {
     const std::string titulo = std::string(TituloResumen) + " " + std::string(proyecto);
-    std::string h = "<!DOCTYPE html>\n<html><head><meta charset=\"UTF-8\"><title>" +
-                    EscaparXML(titulo) + "</title></head><body><h2>" + EscaparXML(titulo) +
-                    "</h2>\n<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\">\n<tr>";
+    std::string h =
+        "<!DOCTYPE html>\n<html><head><meta charset=\"UTF-8\"><title>" + EscaparXML(titulo) +
+        "</title></head><body><h2>" + EscaparXML(titulo) +
+        "</h2>\n<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\">\n<tr>";
     for (std::string_view c : ColumnasResumen)
         h += Celda("th", c);
     h += "</tr>\n";

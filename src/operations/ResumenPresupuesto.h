@@ -64,6 +64,9 @@ TResumenPresupuesto ResumirPresupuesto(const TJustificacion& j);
 // "1.234,56" ("-150,56" for a negative difference); TextoIlegible for nothing.
 std::string TextoCentimos(Centimos c);
 inline constexpr std::string_view TextoIlegible = "il·legible";
+// The share presented, as the bar writes it: "60 %", "▲ 127 %" over the approval, "▲" over
+// an approval of 0,00, "" with nothing to divide.
+std::string TextoEjecucion(const TCifrasPresupuesto& c);
 // What the overview says of a situation ("Per sobre de l'aprovat"...).
 std::string_view TextoSituacion(SituacionPresupuesto s);
 

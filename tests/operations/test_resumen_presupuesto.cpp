@@ -235,23 +235,27 @@ TEST(ResumenPresupuesto, ReglasDeLasCifras) {
         Centimos aprobado, presentado, diferencia;
         S situacion;
         std::optional<int> porcentaje;
+        const char* ejecucion;
     };
     const std::vector<Caso> casos = {
-        {10000, 10000, 0, S::Igual, 100},
-        {10000, 10001, 1, S::PerSobre, 100}, // one cent over is over
-        {10000, 9999, -1, S::PerSota, 100},
-        {30000, 10000, -20000, S::PerSota, 33},
-        {30000, 20000, -10000, S::PerSota, 67}, // 66,67 % rounds to 67
-        {0, 0, 0, S::Igual, std::nullopt},
-        {0, 1, 1, S::PerSobre, std::nullopt},
-        {std::nullopt, 1, std::nullopt, S::Ilegible, std::nullopt},
-        {1, std::nullopt, std::nullopt, S::Ilegible, std::nullopt},
+        {10000, 10000, 0, S::Igual, 100, "100 %"},
+        {10000, 10001, 1, S::PerSobre, 100, "▲ 100 %"}, // one cent over is over
+        {10000, 9999, -1, S::PerSota, 100, "100 %"},
+        {30000, 10000, -20000, S::PerSota, 33, "33 %"},
+        {30000, 20000, -10000, S::PerSota, 67, "67 %"}, // 66,67 % rounds to 67
+        {10000, 12750, 2750, S::PerSobre, 128, "▲ 128 %"},
+        {0, 0, 0, S::Igual, std::nullopt, ""},
+        {0, 1, 1, S::PerSobre, std::nullopt, "▲"},
+        {std::nullopt, 1, std::nullopt, S::Ilegible, std::nullopt, ""},
+        {1, std::nullopt, std::nullopt, S::Ilegible, std::nullopt, ""},
     };
     for (const Caso& c : casos) {
         const TCifrasPresupuesto cifras{c.aprobado, c.presentado};
-        EXPECT_EQ(cifras.Diferencia(), c.diferencia) << c.aprobado.value_or(-1);
+        SCOPED_TRACE(TextoCentimos(c.aprobado) + " / " + TextoCentimos(c.presentado));
+        EXPECT_EQ(cifras.Diferencia(), c.diferencia);
         EXPECT_EQ(cifras.Situacion(), c.situacion);
         EXPECT_EQ(cifras.Porcentaje(), c.porcentaje);
+        EXPECT_EQ(TextoEjecucion(cifras), c.ejecucion);
     }
     EXPECT_EQ(TextoCentimos(-15056), "-150,56");
     EXPECT_EQ(TextoCentimos(123456789), "1.234.567,89");
@@ -264,6 +268,6 @@ TEST(ResumenPresupuesto, PaginaImpresaConLasMismasCifras) {
     const std::string h = HtmlResumenPresupuesto(ResumirPresupuesto(j), "RES14-0005");
     for (const char* t : {"Resum del pressupost RES14-0005", "Mobles Riba, S.L.",
                           "Inversions / Equips", "1.000,30", "Per sobre de l&apos;aprovat",
-                          "-650,26", "Total projecte", "Sense partides pressupostàries"})
+                          "-650,26", "▲ 100 %", "Total projecte", "Sense partides pressupostàries"})
         EXPECT_NE(h.find(t), std::string::npos) << t;
 }

@@ -35,10 +35,7 @@ QTableWidgetItem* Item(const QString& texto, bool numero = false, bool negrita =
 QTableWidgetItem* ItemBarra(const TCifrasPresupuesto& c) {
     const auto porcentaje = c.Porcentaje();
     const bool encima = c.Situacion() == SituacionPresupuesto::PerSobre;
-    QString texto = porcentaje ? QStringLiteral("%1 %").arg(*porcentaje) : QString();
-    if (encima)
-        texto = texto.isEmpty() ? QStringLiteral("▲") : QStringLiteral("▲ ") + texto;
-    auto* item = Item(texto);
+    auto* item = Item(QTexto(TextoEjecucion(c)));
     if (porcentaje || encima) {
         // Presented on a line approved at 0,00: over it entirely.
         item->setData(RolPorcentaje, porcentaje ? *porcentaje : 100);
