@@ -37,10 +37,6 @@ constexpr std::string_view ImagenCodigo = "codigobarras.jpg";
 constexpr int AnchoCodigo = 300;
 constexpr int AltoCodigo = 37;
 
-// A text from the server ("." before the decimals) read as an amount: "12.5" -> 12,5.
-double LeerImporte(std::string_view s) {
-    return TextoANumero(ReemplazarCaracter(s, ".", ","));
-}
 std::string Importe(std::string_view s) {
     return NumeroAImporte(LeerImporte(s));
 }
@@ -451,11 +447,7 @@ std::string Pagina3(std::string pagina, NodoLeido P, NodoLeido F, NodoLeido L, N
         v.Poner(h, "");
     if (JF) {
         v.Poner("xml2Incocupacio", Hoja(JF, "incocupacio"));
-        const std::string categoria = Hoja(L, "categoria"), concepte = Hoja(L, "concepte");
-        for (NodoLeido e : Lista(JF, "pressupost", "catconany"))
-            if (MismoTextoSinCaso(Hoja(e, "concepte"), concepte) &&
-                MismoTextoSinCaso(Hoja(e, "categoria"), categoria))
-                entradas.push_back(e);
+        entradas = EntradasLinea(JF, L);
         if (!entradas.empty()) {
             const NodoLeido e = entradas.front();
             if (const auto coste = CostePresentadoEntradas(entradas))

@@ -1,5 +1,7 @@
 #include "operations/CostesPresentados.h"
 
+#include "model/OrdenTexto.h"
+
 #include "storage/Utilidades/Errores.h"
 #include "storage/Utilidades/Numeros.h"
 #include "storage/Utilidades/Textos.h"
@@ -23,6 +25,23 @@ bool EsInversion(NodoLeido entrada) {
 }
 
 } // namespace
+
+double LeerImporte(std::string_view s) {
+    return TextoANumero(ReemplazarCaracter(s, ".", ","));
+}
+
+std::vector<NodoLeido> EntradasLinea(NodoLeido JF, NodoLeido L) {
+    std::vector<NodoLeido> r;
+    if (!JF)
+        return r;
+    const std::string categoria = TextoNodo(BuscarHijo(L, "categoria"));
+    const std::string concepte = TextoNodo(BuscarHijo(L, "concepte"));
+    for (NodoLeido e : Entradas(JF))
+        if (MismoTextoSinCaso(TextoNodo(BuscarHijo(e, "concepte")), concepte) &&
+            MismoTextoSinCaso(TextoNodo(BuscarHijo(e, "categoria")), categoria))
+            r.push_back(e);
+    return r;
+}
 
 std::optional<double> CostePresentadoEntradas(const std::vector<NodoLeido>& entradas) {
     double suma = 0;

@@ -9,6 +9,14 @@
 
 namespace vintara {
 
+// A figure as the server sends it ("." before the decimals): "12.5" -> 12,5. Throws
+// ErrorVintara("1001") when it cannot be read.
+double LeerImporte(std::string_view s);
+
+// The entries of the presented phase JF that belong to the approved budget line L: those of
+// its category and concept, compared without regard to case, in order (none when JF is null).
+std::vector<NodoLeido> EntradasLinea(NodoLeido JF, NodoLeido L);
+
 // The presented cost of a line's entries (one per country on a line detailed by country):
 // the sum of their "costpresentat" (the figure the line was saved with, entered or summed
 // over its rows), "costpresentat2" standing in where an entry lacks it. Nothing when a

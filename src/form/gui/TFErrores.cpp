@@ -2,10 +2,6 @@
 #include "storage/EscrituraAtomica.h"
 #include "storage/Utilidades/Ficheros.h"
 
-#include <QPrintPreviewDialog>
-#include <QPrinter>
-#include <QTextDocument>
-
 #include <QHeaderView>
 #include <QResizeEvent>
 #include <QTableWidget>
@@ -18,6 +14,7 @@
 #include "shell/gui/Avisos.h"
 #include "shell/gui/ColoresPaleta.h"
 #include "shell/gui/TFPrincipal.h"
+#include "shell/gui/VistaImpresion.h"
 
 namespace vintara {
 
@@ -136,16 +133,8 @@ void TFErrores::Imprimir() {
             HacerPrivado(ruta);
         } catch (const std::exception&) {
         }
-        QTextDocument documento;
-        documento.setHtml(QString::fromUtf8(html.data(), static_cast<qsizetype>(html.size())));
-        QPrinter impresora(QPrinter::HighResolution);
-        impresora.setDocName(QStringLiteral("errors")); // what print-to-file offers: errors.pdf
-        QPrintPreviewDialog vista(&impresora, this);
-        vista.setObjectName(QStringLiteral("VistaErrores"));
-        vista.setWindowTitle(QStringLiteral("Imprimir Errors"));
-        connect(&vista, &QPrintPreviewDialog::paintRequested, &vista,
-                [&documento](QPrinter* p) { documento.print(p); });
-        Avisos::Actual().Ejecutar(vista);
+        ImprimirHtmlConVista(this, html, QStringLiteral("VistaErrores"),
+                             QStringLiteral("Imprimir Errors"), QStringLiteral("errors"));
     } catch (const std::exception&) {
     }
 }

@@ -15,9 +15,12 @@
 #include <QTableWidget>
 #include <QThreadPool>
 #include <QTimer>
+#include <QToolBar>
+#include <QUndoStack>
 
 #include "form/gui/ControlesCampo.h"
 #include "form/gui/TFErrores.h"
+#include "form/gui/TFResumenPresupuesto.h"
 #include "shell/gui/Avisos.h"
 #include "shell/gui/TArranque.h"
 #include "shell/gui/TFPrincipal.h"
@@ -43,9 +46,15 @@ TFPIC::TFPIC(TFPrincipal& principal, QWidget* padre)
     // A focused text field would take Ctrl+A (select all) and Ctrl+D before the window's
     // participant commands see them.
     qApp->installEventFilter(this);
+    if (auto* barra = findChild<QToolBar*>(QStringLiteral("BarraParticipants"))) {
+        QAction* resumen = barra->addAction(QStringLiteral("Resum del pressupost"));
+        resumen->setObjectName(QStringLiteral("ResumPressupost"));
+        connect(resumen, &QAction::triggered, this, [this] { MostrarResumenPresupuesto(); });
+    }
 }
 
 TFPIC::~TFPIC() {
+    delete resumen_; // it reads the model, which goes below
     detalle_.Soltar();
     // Freeing a large document's model takes a noticeable moment: a worker does it, and the
     // window is gone at once. Nothing here reaches the model any more.
@@ -55,6 +64,36 @@ TFPIC::~TFPIC() {
         QThreadPool::globalInstance()->start(
             [resto = std::move(resto)]() mutable { resto.reset(); });
     }
+}
+
+TFResumenPresupuesto* TFPIC::ResumenPresupuesto() {
+    if (!resumen_) {
+        auto* r = new TFResumenPresupuesto(this, s_);
+        const auto seguir = [r] { r->Programar(); };
+        // A line edited, a participant loaded or stored, an undo step: each of them shows in
+        // the participants grid or comes through the expense tabs.
+        connect(&detalle_, &TDetalleGastos::GastoCambiado, r, seguir);
+        if (QTableWidget* grid = participantes_.Grid()) {
+            connect(grid->model(), &QAbstractItemModel::dataChanged, r, seguir);
+            connect(grid->model(), &QAbstractItemModel::rowsInserted, r, seguir);
+        }
+        if (QUndoStack* h = deshacer_.Historial())
+            connect(h, &QUndoStack::indexChanged, r, seguir);
+        r->PonerIrALinea([this](int fila, int linea) {
+            IrAlCampo("xmlCategoria", "FrameDespesa" + std::to_string(linea) + "_tab",
+                      std::to_string(fila));
+            window()->activateWindow();
+        });
+        resumen_ = r;
+    }
+    return resumen_;
+}
+
+void TFPIC::MostrarResumenPresupuesto() {
+    TFResumenPresupuesto* r = ResumenPresupuesto();
+    r->show();
+    r->raise();
+    r->activateWindow();
 }
 
 std::string TFPIC::CodigoTOLVI() const {
@@ -230,6 +269,10 @@ void InstalarVentanaJustificacion(TFPrincipal& principal) {
     principal.MostrarListaErrores(false);
     principal.PonerFabricaVentanas(
         [](TFPrincipal& p) -> TVentanaDocumento* { return new TFPIC(p); });
+    principal.PonerManejador(QStringLiteral("ResumPressupost"), [&principal] {
+        if (auto* v = dynamic_cast<TFPIC*>(principal.VentanaActiva()))
+            v->MostrarResumenPresupuesto();
+    });
 }
 
 void RegistrarVentanaJustificacion(TArranque& arranque) {

@@ -36,6 +36,7 @@ namespace vintara {
 
 class TFPrincipal;
 class TFrameDespesa;
+class TFResumenPresupuesto;
 
 class TFPIC : public QWidget, public TVentanaDocumento {
     Q_OBJECT
@@ -89,6 +90,10 @@ public:
     QTableWidget* GridParticipantes() const { return participantes_.Grid(); }
     // Every expense frame of the participant shown, those not built yet built now.
     std::vector<TFrameDespesa*> Frames() { return detalle_.Frames(); }
+    // "Resum del pressupost": the document's budget overview, made the first time it is asked
+    // for; it follows the document's changes from then on.
+    TFResumenPresupuesto* ResumenPresupuesto();
+    void MostrarResumenPresupuesto();
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -114,6 +119,7 @@ private:
     TDetalleGastos detalle_;
     TOrdenesDocumento ordenes_;
     TRejillaParticipantes participantes_;
+    TFResumenPresupuesto* resumen_ = nullptr; // a child window, made when first asked for
     bool mostrada_ = false;
 };
 

@@ -180,6 +180,8 @@ void TFPrincipal::CrearMenus() {
     sol->addSeparator();
     Crear("Imprimir", "&Imprimir Sol·licitud", sol)->setIcon(IconoPropio("imprimeix"));
     Crear("Action1", "I&mprimir Errors", sol)->setIcon(IconoEstandar(QStyle::SP_MessageBoxWarning));
+    Crear("ResumPressupost", "&Resum del pressupost", sol)
+        ->setIcon(IconoEstandar(QStyle::SP_FileDialogInfoView));
 
     QMenu* ajuda = menuBar()->addMenu(QStringLiteral("&Ajuda"));
     Crear("Funcajuda", "&Funcionamet de l'aplicació", ajuda)
@@ -232,7 +234,8 @@ void TFPrincipal::CrearMenus() {
     connect(Accion("Action1"), &QAction::triggered, this, &TFPrincipal::ImprimirErrores);
     connect(Accion("Contenidos"), &QAction::triggered, this, &TFPrincipal::Contenidos);
     connect(Accion("Web"), &QAction::triggered, this, &TFPrincipal::Web);
-    for (const char* n : {"Funcajuda", "ConfigCentral", "ConfInt", "Action3", "Acercade"})
+    for (const char* n :
+         {"Funcajuda", "ConfigCentral", "ConfInt", "Action3", "Acercade", "ResumPressupost"})
         connect(Accion(n), &QAction::triggered, this,
                 [this, n] { EjecutarManejador(QString::fromLatin1(n)); });
     connect(Accion("Cascada"), &QAction::triggered, area_, &QMdiArea::cascadeSubWindows);
@@ -333,6 +336,7 @@ void TFPrincipal::ActualizarComandos() {
         Accion(n)->setEnabled(hay);
     TVentanaDocumento* v = VentanaActiva();
     Accion("Editar")->setEnabled(v && !v->CodigoTOLVI().empty());
+    Accion("ResumPressupost")->setEnabled(v != nullptr);
     historiales_->setActiveStack(v ? v->Historial() : nullptr);
 }
 

@@ -37,7 +37,7 @@ public:
     // Command by its name (Nueva, Panel, Guardar, Salir, Borrador, Validar, Action1, Action2,
     // Action3, Editar, Imprimir, Contenidos, Funcajuda, Web, ConfigCentral, ConfInt,
     // Acercade, Cascada, MosaicoHorizontal, MosaicoVertical, Cortar, Copiar, Pegar, Desfer,
-    // Refer).
+    // Refer, ResumPressupost).
     QAction* Accion(const QString& nombre) const;
 
     // Windows of other parts plug in here: the justification window factory, the error list
@@ -48,7 +48,7 @@ public:
     TVentanaErrores* ListaErrores() const { return listaErrores_; }
     QDockWidget* DockErrores() const { return dockErrores_; }
     // Work of a command owned by another part (ConfigCentral, ConfInt, Action3, Funcajuda,
-    // Acercade, InformacionImportante); a command without one does nothing.
+    // Acercade, InformacionImportante, ResumPressupost); a command without one does nothing.
     void PonerManejador(const QString& nombre, std::function<void()> manejador);
     bool EjecutarManejador(const QString& nombre);
 

@@ -36,8 +36,10 @@
 #include "form/PaginasJustificacion.h"
 #include "form/TablasJustificacion.h"
 #include "form/gui/ControlesCampo.h"
+#include "form/gui/SolicitudVentana.h"
 #include "form/gui/TFErrores.h"
 #include "form/gui/TFPIC.h"
+#include "form/gui/TFResumenPresupuesto.h"
 #include "form/gui/TFmem2_5.h"
 #include "help/gui/VentanasAyuda.h"
 #include "server/gui/TFConexionInternet.h"
@@ -283,6 +285,7 @@ private slots:
         TTabla ajuts = NuevaTablaAjuts();
         TAlmacenSolicitudes almacen(espacio->RutaSolicitudes());
         tfConexion conexion;
+        TSolicitudVentana solicitud(*principal);
         std::vector<std::unique_ptr<QWidget>> dialogos;
         dialogos.emplace_back(new TNsolicitud(*espacio));
         dialogos.emplace_back(new TFRenombre(almacen, "Prova"));
@@ -305,6 +308,7 @@ private slots:
         dialogos.emplace_back(new TFSocket(conexion));
         dialogos.emplace_back(new TFTextoInformativo(QStringLiteral("Informació")));
         dialogos.emplace_back(new TFErrores(*principal));
+        dialogos.emplace_back(new TFResumenPresupuesto(nullptr, solicitud));
         for (const auto& d : dialogos)
             QVERIFY(Comprobar(d.get(), QString::fromLatin1(d->metaObject()->className())) >= 0);
         // The import wizard: one page at a time, beside the wizard's own buttons.
