@@ -1,12 +1,18 @@
 // Keyboard and screen-reader access over every page of a real document window, its expense
-// frames and every dialog: each input has an accessible name, each label with an Alt+letter
-// has a buddy, no Alt+letter is used twice in one page or dialog (nor by the main window's
-// menus, which share the document window's keyboard), and the keys do reach their fields.
+// frames and every dialog: each control the focus can reach has an accessible name, each
+// answer box is read with its question, each description is the help of its own field, each
+// label with an Alt+letter has a buddy, no Alt+letter is used twice in one page or dialog
+// (nor by the main window's menus, which share the document window's keyboard), and the keys
+// do reach their fields.
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -18,6 +24,7 @@
 #include <QTextEdit>
 #include <QWizard>
 #include <functional>
+#include <map>
 
 #include "PruebaVentanas.h"
 #include "Soporte.h"
@@ -39,6 +46,7 @@
 #include "form/gui/TFErrores.h"
 #include "form/gui/TFPIC.h"
 #include "form/gui/TFmem2_5.h"
+#include "help/gui/TFEsperaTrabajo.h"
 #include "help/gui/VentanasAyuda.h"
 #include "server/gui/TFConexionInternet.h"
 #include "server/gui/TFConfirmacion.h"
@@ -46,6 +54,7 @@
 #include "server/gui/TFSocket.h"
 #include "server/tfConexion.h"
 #include "shell/AlmacenSolicitudes.h"
+#include "shell/gui/Accesibilidad.h"
 #include "shell/gui/AvisosGuion.h"
 #include "shell/gui/TFPrincipal.h"
 #include "shell/gui/TFRenombre.h"
@@ -55,6 +64,7 @@
 #include "storage/Utilidades/SistemaFalso.h"
 
 using namespace vintara;
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -88,6 +98,88 @@ bool Parte(const QWidget* w, const QWidget* raiz) {
 QString Nombre(const QWidget* w) {
     return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
                                      : w->objectName();
+}
+
+// The words a reader says, lower case and without accents, those of three letters or more
+// that carry meaning.
+QStringList Palabras(const QString& t) {
+    static const QStringList vacias = {u"del"_s, u"dels"_s, u"les"_s, u"els"_s,
+                                       u"per"_s, u"amb"_s,  u"una"_s};
+    QString plano = t.normalized(QString::NormalizationForm_D).toLower();
+    plano.remove(QRegularExpression(u"\\p{Mn}"_s));
+    QStringList r;
+    for (const QString& p : plano.split(QRegularExpression(u"[^a-z0-9]+"_s), Qt::SkipEmptyParts))
+        if (p.size() >= 3 && !vacias.contains(p))
+            r << p;
+    return r;
+}
+
+// Each help page as a reader gives it (a field's description), with the page's title.
+const std::map<QString, QString>& TitulosAyuda() {
+    static const std::map<QString, QString> titulos = [] {
+        std::map<QString, QString> m;
+        const QDir carpeta(QString::fromStdString((test::Recursos() / "Ajuda").string()));
+        const QRegularExpression titulo(u"<title>(.*)</title>"_s);
+        for (const QString& f : carpeta.entryList({u"*.rvf"_s}, QDir::Files)) {
+            const QString ruta = carpeta.filePath(f);
+            QFile fichero(ruta);
+            if (!fichero.open(QIODevice::ReadOnly))
+                continue;
+            const auto t = titulo.match(QString::fromUtf8(fichero.readAll()));
+            const QString texto = DescripcionDeAyuda(ruta.toStdString());
+            if (t.hasMatch() && !texto.isEmpty())
+                m[texto] = t.captured(1);
+        }
+        return m;
+    }();
+    return titulos;
+}
+
+// What a reader says of every control the focus reaches: a name; for a bare "Sí"/"No" box,
+// its question too (in its name or as the title of its group); and, for a description taken
+// from a help page, a page about this control (its title's words are in the control's name).
+bool ComprobarLectura(QWidget* raiz, const QString& donde) {
+    QList<QWidget*> controles = raiz->findChildren<QWidget*>();
+    controles.prepend(raiz);
+    for (QWidget* w : controles) {
+        // A widget whose focus goes to another (a tab widget's to its tab bar) is read as that.
+        if (!(w->focusPolicy() & Qt::TabFocus) || w->focusProxy() || Parte(w, raiz))
+            continue;
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
+        const QString n = i ? i->text(QAccessible::Name).trimmed() : QString();
+        if (n.isEmpty()) {
+            QTest::qFail(qPrintable(donde + ": " + Nombre(w) + " no té nom accessible"), __FILE__,
+                         __LINE__);
+            return false;
+        }
+        if (const auto* b = qobject_cast<const QCheckBox*>(w)) {
+            const QString resposta = TextoAccesible(b->text());
+            bool enGrupo = false;
+            for (const QWidget* p = w->parentWidget(); p && !enGrupo; p = p->parentWidget())
+                if (const auto* g = qobject_cast<const QGroupBox*>(p))
+                    enGrupo = !g->title().trimmed().isEmpty();
+            if ((resposta == u"Sí"_s || resposta == u"No"_s) && n == resposta && !enGrupo) {
+                QTest::qFail(qPrintable(donde + ": " + Nombre(w) + " es llegeix " + n +
+                                        " sense la pregunta"),
+                             __FILE__, __LINE__);
+                return false;
+            }
+        }
+        const QString d = i->text(QAccessible::Description).simplified();
+        const auto t = TitulosAyuda().find(d);
+        if (d.isEmpty() || t == TitulosAyuda().end())
+            continue;
+        const QStringList deNombre = Palabras(n);
+        const QStringList deTitulo = Palabras(t->second);
+        if (std::none_of(deTitulo.begin(), deTitulo.end(),
+                         [&](const QString& p) { return deNombre.contains(p); })) {
+            QTest::qFail(qPrintable(donde + ": " + Nombre(w) + " (" + n +
+                                    ") es descriu amb l'ajuda de " + t->second),
+                         __FILE__, __LINE__);
+            return false;
+        }
+    }
+    return true;
 }
 
 // A field one types in (its label must have an Alt+letter): by default, one enabled and not
@@ -153,7 +245,7 @@ int Comprobar(QWidget* raiz, const QString& donde, QString ocupadas = {},
             return -1;
         }
     }
-    return conLetra;
+    return ComprobarLectura(raiz, donde) ? conLetra : -1;
 }
 
 QString LetrasMenus(QMenuBar* barra) {
@@ -200,9 +292,33 @@ private slots:
             ++paginas;
         }
         QCOMPARE(paginas, int(PaginasJustificacion().size()) - 1);
+        // Each answer box of every page, shown or not, is read with the question it answers,
+        // and one with a help page is described by it.
+        int casillas = 0;
+        for (const TDescripcionCampo* c : CamposJustificacion()) {
+            if (c->tipo != TipoCampo::Casilla)
+                continue;
+            ++casillas;
+            const QString nombre = QString::fromUtf8(c->nombre.data(), qsizetype(c->nombre.size()));
+            auto* b = v->findChild<QCheckBox*>(nombre);
+            QVERIFY2(b, qPrintable(nombre));
+            const auto g =
+                std::find_if(GruposJustificacion().begin(), GruposJustificacion().end(),
+                             [&](const TGrupoCasillas& x) { return x.nombre == c->grupo; });
+            QVERIFY2(g != GruposJustificacion().end(), qPrintable(nombre));
+            const QString pregunta = QString::fromUtf8(g->texto.data(), qsizetype(g->texto.size()));
+            QAccessibleInterface* i = QAccessible::queryAccessibleInterface(b);
+            QVERIFY2(i->text(QAccessible::Name).contains(pregunta, Qt::CaseInsensitive),
+                     qPrintable(nombre + ": " + i->text(QAccessible::Name)));
+            QVERIFY2(i->text(QAccessible::Name).endsWith(b->text()), qPrintable(nombre));
+            QCOMPARE(i->text(QAccessible::Description).isEmpty(), c->ayuda == 0);
+        }
+        QCOMPARE(casillas, 12);
         QVERIFY(!v->Frames().empty());
         for (TFrameDespesa* f : v->Frames())
             QVERIFY(Comprobar(f, f->objectName(), menus) > 0);
+        // The window around them: its tabs, its scroll boxes, the main window's bars.
+        QVERIFY(ComprobarLectura(principal.get(), QStringLiteral("TFPrincipal")));
 
         // What a screen reader says of a field: its label, then its help.
         auto* dni = v->findChild<QLineEdit*>(QStringLiteral("soldni"));
@@ -305,6 +421,7 @@ private slots:
         dialogos.emplace_back(new TFSocket(conexion));
         dialogos.emplace_back(new TFTextoInformativo(QStringLiteral("Informació")));
         dialogos.emplace_back(new TFErrores(*principal));
+        dialogos.emplace_back(new TFEsperaTrabajo(QStringLiteral("Un moment."), nullptr));
         for (const auto& d : dialogos)
             QVERIFY(Comprobar(d.get(), QString::fromLatin1(d->metaObject()->className())) >= 0);
         // The import wizard: one page at a time, beside the wizard's own buttons.
@@ -317,6 +434,7 @@ private slots:
         for (const int id : asistente.pageIds())
             QVERIFY(Comprobar(asistente.page(id), QStringLiteral("TFImportacion %1").arg(id),
                               botones) >= 0);
+        QVERIFY(ComprobarLectura(&asistente, QStringLiteral("TFImportacion")));
         // The dialogs one types into give their labels letters.
         for (int i : {0, 1, 2, 4, 5, 6, 8})
             QVERIFY2(Comprobar(dialogos[std::size_t(i)].get(), {}) > 0,
