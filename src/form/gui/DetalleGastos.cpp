@@ -68,6 +68,7 @@ void TDetalleGastos::Reconstruir() {
         l->setContentsMargins(0, 0, 0, 0);
         auto* conjunto = new QTabWidget(pagina);
         conjunto->setObjectName(QTexto(p.nombreConjunto));
+        conjunto->setAccessibleName(QTexto(p.titulo).trimmed());
         l->addWidget(conjunto);
         for (const TPestanaConcepto& c : p.conceptos)
             conjunto->addTab(crearPagina(c), QTexto(c.titulo));

@@ -78,6 +78,7 @@ TPaginasVentana::TPaginasVentana(QWidget* ventana, TSolicitudVentana& solicitud,
     l->setContentsMargins(2, 2, 2, 2);
     pestanas_ = new QTabWidget(ventana);
     pestanas_->setObjectName(QStringLiteral("AdvPageControl1"));
+    pestanas_->setAccessibleName(QStringLiteral("Pàgines de la sol·licitud"));
     pestanas_->setFocusPolicy(Qt::StrongFocus);
     l->addWidget(pestanas_);
     for (const auto& p : PaginasJustificacion())
@@ -132,6 +133,7 @@ QWidget* TPaginasVentana::ConstruirPagina(const TDescripcionPagina& p) {
     if (p.nombre == "detall_despeses") {
         detalle_ = new QTabWidget(pagina);
         detalle_->setObjectName(QStringLiteral("AdvPageControl2"));
+        detalle_->setAccessibleName(QStringLiteral("Línies de despesa"));
         l->addWidget(detalle_);
         return pagina;
     }

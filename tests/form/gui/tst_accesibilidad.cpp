@@ -135,15 +135,19 @@ const std::map<QString, QString>& TitulosAyuda() {
     return titulos;
 }
 
-// What a reader says of every control the focus reaches: a name; for a bare "Sí"/"No" box,
-// its question too (in its name or as the title of its group); and, for a description taken
-// from a help page, a page about this control (its title's words are in the control's name).
+// What a reader says of every control the focus reaches and of every button: a name; for a bare
+// "Sí"/"No" box, its question too (in its name or as the title of its group); and, for a
+// description taken from a help page, a page about this control (its title's words are in the
+// control's name).
 bool ComprobarLectura(QWidget* raiz, const QString& donde) {
     QList<QWidget*> controles = raiz->findChildren<QWidget*>();
     controles.prepend(raiz);
     for (QWidget* w : controles) {
         // A widget whose focus goes to another (a tab widget's to its tab bar) is read as that.
-        if (!(w->focusPolicy() & Qt::TabFocus) || w->focusProxy() || Parte(w, raiz))
+        // Buttons the mouse alone reaches (a bar's button of the commands that do not fit)
+        // are read too.
+        const bool enfocable = (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy();
+        if ((!enfocable && !qobject_cast<QAbstractButton*>(w)) || Parte(w, raiz))
             continue;
         QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
         const QString n = i ? i->text(QAccessible::Name).trimmed() : QString();
