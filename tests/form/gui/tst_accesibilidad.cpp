@@ -145,9 +145,12 @@ bool ComprobarLectura(QWidget* raiz, const QString& donde) {
     for (QWidget* w : controles) {
         // A widget whose focus goes to another (a tab widget's to its tab bar) is read as that.
         // Buttons the mouse alone reaches (a bar's button of the commands that do not fit)
-        // are read too.
+        // are read too, also those inside a field (the one that empties it).
         const bool enfocable = (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy();
-        if ((!enfocable && !qobject_cast<QAbstractButton*>(w)) || Parte(w, raiz))
+        // A table is read by its cells, not by its widgets (its corner button).
+        const bool boton = qobject_cast<QAbstractButton*>(w) &&
+                           !qobject_cast<QAbstractItemView*>(w->parentWidget());
+        if ((!enfocable && !boton) || (!boton && Parte(w, raiz)))
             continue;
         QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
         const QString n = i ? i->text(QAccessible::Name).trimmed() : QString();

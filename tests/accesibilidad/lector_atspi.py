@@ -1,0 +1,196 @@
+#!/usr/bin/env python3
+"""What a screen reader finds in the real program: starts vintara with a justification of
+three participants over AT-SPI, shows each page and the first expense frame as a user would
+(through the reader's own interfaces), walks every window of the program and fails on a
+control the focus can reach (or a button) without a name, and on a "Sí"/"No" box read
+without its question.
+
+Run it under its own session bus and display:
+    dbus-run-session -- xvfb-run -a python3 lector_atspi.py --vintara BIN --cli CLI \
+        --recursos DIR --proyecto PROJECT.xml
+"""
+import argparse
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+import pyatspi
+
+# Roles whose children are contents (rows, cells, items, menu entries), not controls.
+CONTENIDOS = {
+    pyatspi.ROLE_TABLE,
+    pyatspi.ROLE_TREE_TABLE,
+    pyatspi.ROLE_TREE,
+    pyatspi.ROLE_LIST,
+    pyatspi.ROLE_LIST_BOX,
+    pyatspi.ROLE_MENU_BAR,
+    pyatspi.ROLE_MENU,
+}
+BOTONES = {
+    pyatspi.ROLE_PUSH_BUTTON,
+    pyatspi.ROLE_TOGGLE_BUTTON,
+    pyatspi.ROLE_CHECK_BOX,
+    pyatspi.ROLE_RADIO_BUTTON,
+}
+# Containers whose name a reader says on entering them: a box inside one is grouped.
+GRUPOS = {pyatspi.ROLE_PANEL, pyatspi.ROLE_GROUPING}
+RESPUESTAS = {"Sí", "No"}
+
+
+def esperar(condicion, segundos, paso=0.2):
+    limite = time.monotonic() + segundos
+    while time.monotonic() < limite:
+        valor = condicion()
+        if valor:
+            return valor
+        time.sleep(paso)
+    return None
+
+
+def aplicacion(pid):
+    for a in pyatspi.Registry.getDesktop(0):
+        try:
+            if a is not None and a.get_process_id() == pid and a.childCount > 0:
+                return a
+        except Exception:
+            pass
+    return None
+
+
+def buscar(raiz, rol, nombre=None):
+    """The first descendant of that role (and name, stripped), depth first."""
+    pila = [raiz]
+    while pila:
+        o = pila.pop()
+        try:
+            if o.getRole() == rol and (nombre is None or o.name.strip() == nombre):
+                return o
+            if o.getRole() in CONTENIDOS and o.getRole() != rol:
+                continue
+            pila.extend(c for c in reversed(list(o)) if c is not None)
+        except Exception:
+            continue
+    return None
+
+
+def mostrar_pestana(ventana, titulo):
+    """Presses the page tab of that title, as a reader's user does."""
+    pestana = buscar(ventana, pyatspi.ROLE_PAGE_TAB, titulo)
+    if pestana is None:
+        return False
+    accion = pestana.queryAction()
+    return any(accion.getName(i) == "Press" and accion.doAction(i) for i in range(accion.nActions))
+
+
+class Lectura:
+    def __init__(self):
+        self.fallos = []
+        self.vistos = set()
+        self.casillas = {}
+        self.nodos = 0
+
+    def fallar(self, texto):
+        # Each page is walked again after the next one is shown: a fault is told once.
+        if texto not in self.vistos:
+            self.vistos.add(texto)
+            self.fallos.append(texto)
+
+    def recorrer(self, o, camino, grupo):
+        try:
+            rol = o.getRole()
+            nombre = (o.name or "").strip()
+            estados = o.getState()
+            descripcion = (o.description or "").strip()
+            padre = o.parent.getRole() if o.parent is not None else None
+        except Exception:
+            return  # gone while being read (a window closing)
+        self.nodos += 1
+        aqui = camino + [f"{o.getRoleName()} «{nombre}»" if nombre else o.getRoleName()]
+        enfocable = estados.contains(pyatspi.STATE_FOCUSABLE)
+        # A drop-down's own list is read through the drop-down.
+        parte = padre == pyatspi.ROLE_COMBO_BOX
+        clave = " / ".join(aqui)
+        if not nombre and (enfocable or rol in BOTONES) and not parte:
+            self.fallar(f"sense nom: {clave}")
+        if rol in (pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_RADIO_BUTTON) and nombre:
+            self.casillas[nombre] = descripcion
+            if nombre in RESPUESTAS and not grupo:
+                self.fallar(f"«{nombre}» sense la pregunta: {clave}")
+        if rol in CONTENIDOS:
+            return
+        dentro = grupo or (rol in GRUPOS and bool(nombre))
+        for c in o:
+            if c is not None:
+                self.recorrer(c, aqui, dentro)
+
+
+def main():
+    p = argparse.ArgumentParser()
+    p.add_argument("--vintara", required=True)
+    p.add_argument("--cli", required=True)
+    p.add_argument("--recursos", required=True)
+    p.add_argument("--proyecto", required=True)
+    p.add_argument("--segundos", type=float, default=40)
+    a = p.parse_args()
+
+    carpeta = tempfile.mkdtemp(prefix="vintara-atspi-")
+    entorno = dict(os.environ, VINTARA_RECURSOS=a.recursos, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    entorno.pop("QT_QPA_PLATFORM", None)  # the real display, where the bridge runs
+    programa = None
+    try:
+        subprocess.run(
+            [a.cli, "--home", carpeta, "new", "Prova", "--from-file", a.proyecto],
+            env=entorno, check=True, stdout=subprocess.DEVNULL)
+        documento = os.path.join(carpeta, "Sol·licituds", "Prova.zef")
+        programa = subprocess.Popen([a.vintara, "--home", carpeta, documento], env=entorno)
+
+        app = esperar(lambda: aplicacion(programa.pid), a.segundos)
+        if app is None:
+            print("lector_atspi: el programa no ha aparegut al bus d'accessibilitat")
+            return 1
+        ventana = esperar(lambda: buscar(app, pyatspi.ROLE_INTERNAL_FRAME, "Sol·licitud: Prova")
+                          or buscar(app, pyatspi.ROLE_FRAME, "Sol·licitud: Prova"), a.segundos)
+        if ventana is None:
+            print("lector_atspi: la finestra del document no s'ha obert")
+            return 1
+
+        lectura = Lectura()
+        # Each page as the user brings it forward; the expense page builds its first frame
+        # when shown.
+        for titulo in ["Carta de presentació", "Participants", "Detall Despeses",
+                       "Declaracions", "Decl. Altres Ajuts", "Altres ajuts participant",
+                       "Memòria"]:
+            mostrar_pestana(ventana, titulo)
+            time.sleep(0.3)
+            for w in app:
+                if w is not None:
+                    lectura.recorrer(w, [], False)
+        if programa.poll() is not None:
+            print(f"lector_atspi: el programa ha acabat ({programa.returncode})")
+            return 1
+
+        print(f"lector_atspi: {lectura.nodos} objectes llegits; les caselles es llegeixen:")
+        for nombre, descripcion in sorted(lectura.casillas.items()):
+            print(f"  «{nombre}»: {descripcion[:60]}")
+        for f in lectura.fallos:
+            print("FALLA " + f)
+        if lectura.nodos < 100 or not lectura.casillas:
+            print("lector_atspi: massa pocs objectes: el pont d'accessibilitat no respon")
+            return 1
+        return 1 if lectura.fallos else 0
+    finally:
+        if programa is not None and programa.poll() is None:
+            programa.terminate()
+            try:
+                programa.wait(10)
+            except subprocess.TimeoutExpired:
+                programa.kill()
+                programa.wait()
+        shutil.rmtree(carpeta, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
