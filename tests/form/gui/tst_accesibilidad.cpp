@@ -39,6 +39,7 @@
 #include "expenses/gui/TFNomina.h"
 #include "expenses/gui/TFSelectorLista.h"
 #include "expenses/gui/TFrameDespesa.h"
+#include "form/Justificacion.h"
 #include "form/OtrasAyudas.h"
 #include "form/PaginasJustificacion.h"
 #include "form/TablasJustificacion.h"
@@ -48,6 +49,7 @@
 #include "form/gui/TFmem2_5.h"
 #include "help/gui/TFEsperaTrabajo.h"
 #include "help/gui/VentanasAyuda.h"
+#include "model/NormalizarProyecto.h"
 #include "server/gui/TFConexionInternet.h"
 #include "server/gui/TFConfirmacion.h"
 #include "server/gui/TFPresentar.h"
@@ -56,11 +58,13 @@
 #include "shell/AlmacenSolicitudes.h"
 #include "shell/gui/Accesibilidad.h"
 #include "shell/gui/AvisosGuion.h"
+#include "shell/gui/TArranque.h"
 #include "shell/gui/TFPrincipal.h"
 #include "shell/gui/TFRenombre.h"
 #include "shell/gui/TForm4.h"
 #include "shell/gui/TNsolicitud.h"
 #include "shell/gui/TUPanel.h"
+#include "storage/Utilidades/Ficheros.h"
 #include "storage/Utilidades/SistemaFalso.h"
 
 using namespace vintara;
@@ -397,6 +401,62 @@ private slots:
                                                      QStringList(avisos.dialogosMostrados.begin(),
                                                                  avisos.dialogosMostrados.end())
                                                          .join(u'|')));
+    }
+
+    // The dialogs as the window opens them, filled with the document's data, are read the
+    // same way.
+    void dialogosComLesObreLaFinestra() {
+        AvisosGuion avisos;
+        TArranque arranque;
+        RegistrarVentanasAyuda(arranque);
+        arranque.Ejecutar(*principal);
+        // A project abroad: its lines have countries.
+        TJustificacion::Nueva("Prova",
+                              NormalizarProyecto(TXml::Leer(
+                                  LeerFichero(test::Fixtures() / "proyectos" / "COOP12-0004.xml"))),
+                              false)
+            .GuardarSolicitud(espacio->Documento("Prova"));
+        TFPIC* v = test::AbrirVentanaPrueba(*principal, "Prova");
+        QVERIFY(v);
+        QStringList leidos;
+        auto leer = [&](QDialog& d) {
+            const QString clase = QString::fromLatin1(d.metaObject()->className());
+            if (ComprobarLectura(&d, clase))
+                leidos << clase;
+            return int(QDialog::Rejected);
+        };
+        for (const char* m : {"Acercade", "Funcajuda", "Privacidad", "InformacionImportante"}) {
+            avisos.dialogos.push_back(leer);
+            QVERIFY2(principal->EjecutarManejador(QString::fromLatin1(m)), m);
+        }
+        avisos.dialogos.push_back(leer);
+        principal->Panel();
+        TFrameDespesa* f = v->Frames().front();
+        for (const ListaGasto l : {ListaGasto::Facturas, ListaGasto::Nominas}) {
+            avisos.dialogos.push_back(leer);
+            f->Afegir(l);
+        }
+        // Countries are only edited, on a line that has them.
+        const auto frames = v->Frames();
+        const auto conPaises = std::find_if(frames.begin(), frames.end(), [](TFrameDespesa* x) {
+            return !x->Linea().paises.Celda(1, 0).empty();
+        });
+        QVERIFY(conPaises != frames.end());
+        avisos.dialogos.push_back(leer);
+        (*conPaises)->Editar(ListaGasto::Paises);
+        avisos.dialogos.push_back(leer);
+        f->Importar(std::nullopt);
+        auto* ajuts = v->findChild<QPushButton*>(QStringLiteral("mem2_5_afegir"));
+        QVERIFY(ajuts);
+        avisos.dialogos.push_back(leer);
+        ajuts->click();
+        QCOMPARE(leidos,
+                 (QStringList{u"vintara::TFTextoInformativo"_s, u"vintara::TFTextoInformativo"_s,
+                              u"vintara::TFTextoInformativo"_s, u"vintara::TFTextoInformativo"_s,
+                              u"vintara::TUPanel"_s, u"vintara::TFFactura"_s,
+                              u"vintara::TFNomina"_s, u"vintara::TFEntradaPais"_s,
+                              u"vintara::TFImportacion"_s, u"vintara::TFmem2_5"_s}));
+        QVERIFY2(avisos.imprevistos == 0, qPrintable(avisos.Textos().join(u'|')));
     }
 
     void dialogos() {
