@@ -76,13 +76,19 @@ def buscar(raiz, rol, nombre=None):
     return None
 
 
-def mostrar_pestana(ventana, titulo):
-    """Presses the page tab of that title, as a reader's user does."""
-    pestana = buscar(ventana, pyatspi.ROLE_PAGE_TAB, titulo)
-    if pestana is None:
+def pulsar(objeto):
+    """Presses a button or a page tab, as a reader's user does."""
+    if objeto is None:
         return False
-    accion = pestana.queryAction()
+    accion = objeto.queryAction()
     return any(accion.getName(i) == "Press" and accion.doAction(i) for i in range(accion.nActions))
+
+
+def dialogo(app):
+    for w in app:
+        if w is not None and w.getRole() == pyatspi.ROLE_DIALOG:
+            return w
+    return None
 
 
 class Lectura:
@@ -93,7 +99,7 @@ class Lectura:
         self.nodos = 0
 
     def fallar(self, texto):
-        # Each page is walked again after the next one is shown: a fault is told once.
+        # A fault met again (the same control, or a window walked twice) is told once.
         if texto not in self.vistos:
             self.vistos.add(texto)
             self.fallos.append(texto)
@@ -158,21 +164,36 @@ def main():
             return 1
 
         lectura = Lectura()
-        # Each page as the user brings it forward; the expense page builds its first frame
-        # when shown.
+        # Each page as the user brings it forward (the expense page builds its first frame
+        # when shown), then every window.
         for titulo in ["Carta de presentació", "Participants", "Detall Despeses",
                        "Declaracions", "Decl. Altres Ajuts", "Altres ajuts participant",
-                       "Memòria"]:
-            mostrar_pestana(ventana, titulo)
-            time.sleep(0.3)
-            for w in app:
-                if w is not None:
-                    lectura.recorrer(w, [], False)
-        if programa.poll() is not None:
-            print(f"lector_atspi: el programa ha acabat ({programa.returncode})")
-            return 1
-
-        print(f"lector_atspi: {lectura.nodos} objectes llegits; les caselles es llegeixen:")
+                       "Memòria", "Detall Despeses"]:
+            pulsar(buscar(ventana, pyatspi.ROLE_PAGE_TAB, titulo))
+            time.sleep(0.2)
+        for w in app:
+            if w is not None:
+                lectura.recorrer(w, [], False)
+        # The invoice and payroll dialogs, opened from the frame shown and left with
+        # "Cancel·la" before anything is typed.
+        dialogos = 0
+        for lista in ["Detall de factures", "Detall de nòmines"]:
+            panel = buscar(ventana, pyatspi.ROLE_PANEL, lista)
+            if not pulsar(panel and buscar(panel, pyatspi.ROLE_PUSH_BUTTON, "Afegir")):
+                lectura.fallar(f"no s'ha pogut prémer «Afegir» de {lista}")
+                continue
+            d = esperar(lambda: dialogo(app), 10)
+            if d is None:
+                lectura.fallar(f"«Afegir» de {lista} no ha obert cap diàleg")
+                continue
+            dialogos += 1
+            lectura.recorrer(d, [], False)
+            pulsar(buscar(d, pyatspi.ROLE_PUSH_BUTTON, "Cancel·la"))
+            if not esperar(lambda: dialogo(app) is None, 10):
+                lectura.fallar(f"el diàleg de {lista} no s'ha tancat amb «Cancel·la»")
+                break
+        print(f"lector_atspi: {lectura.nodos} objectes llegits, {dialogos} diàlegs; "
+              "les caselles es llegeixen:")
         for nombre, descripcion in sorted(lectura.casillas.items()):
             print(f"  «{nombre}»: {descripcion[:60]}")
         for f in lectura.fallos:
