@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
 """What a screen reader finds in the real program: starts vintara with a justification of
-three participants over AT-SPI, shows each page and the first expense frame as a user would
-(through the reader's own interfaces), walks every window of the program and fails on a
-control the focus can reach (or a button) without a name, and on a "Sí"/"No" box read
-without its question.
+three participants, and over AT-SPI (the reader's own interfaces) shows each page and the
+first expense frame, walks every window of the program, opens and walks the invoice and
+payroll dialogs, and fails on a control the focus can reach (or a button) without a name and
+on a "Sí"/"No" box read without its question.
 
-Run it under its own session bus and display:
-    dbus-run-session -- xvfb-run -a python3 lector_atspi.py --vintara BIN --cli CLI \
-        --recursos DIR --proyecto PROJECT.xml
+Run it through lector_atspi.sh, which gives it a display, a session bus and a runtime folder
+of its own:
+    lector_atspi.sh /usr/bin/python3 --vintara BIN --cli CLI --recursos DIR \
+        --proyecto PROJECT.xml
 """
 import argparse
 import os

@@ -1,13 +1,12 @@
-# What a screen reader finds in the real program: lector_atspi.py over AT-SPI, on a session
-# bus and a virtual display of its own (label "atspi"; the sanitizer runs leave it out, as
-# the bridge and the bus are not ours). Its bindings are the system Python's.
+# What a screen reader finds in the real program: lector_atspi.py over AT-SPI, on a virtual
+# display and a session bus of its own (label "atspi"; the sanitizer runs leave it out, as the
+# bridge and the bus are not ours). Its bindings are the system Python's.
 if(TARGET vintara AND TARGET vintara-cli)
   find_program(VINTARA_DBUS_RUN_SESSION dbus-run-session REQUIRED)
   find_program(VINTARA_XVFB_RUN xvfb-run REQUIRED)
   find_program(VINTARA_PYTHON_SISTEMA python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
   add_test(NAME lector_atspi
-           COMMAND ${VINTARA_DBUS_RUN_SESSION} -- ${VINTARA_XVFB_RUN} -a
-                   ${VINTARA_PYTHON_SISTEMA} ${CMAKE_CURRENT_LIST_DIR}/lector_atspi.py
+           COMMAND ${CMAKE_CURRENT_LIST_DIR}/lector_atspi.sh ${VINTARA_PYTHON_SISTEMA}
                    --vintara $<TARGET_FILE:vintara> --cli $<TARGET_FILE:vintara-cli>
                    --recursos ${PROJECT_SOURCE_DIR}/resources
                    --proyecto ${PROJECT_SOURCE_DIR}/tests/fixtures/proyectos/COOP12-0004.xml)
