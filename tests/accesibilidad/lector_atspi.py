@@ -2,8 +2,9 @@
 """What a screen reader finds in the real program: starts vintara with a justification of
 three participants, and over AT-SPI (the reader's own interfaces) shows each page and the
 first expense frame, walks every window of the program, opens and walks the invoice and
-payroll dialogs, and fails on a control the focus can reach (or a button) without a name and
-on a "Sí"/"No" box read without its question.
+payroll dialogs, and fails on a control the focus can reach (or a button) without a name, on
+a "Sí"/"No" box read without its question, and on a description taken from the help page of
+another field.
 
 Run it through lector_atspi.sh, which gives it a display, a session bus and a runtime folder
 of its own:
@@ -11,12 +12,16 @@ of its own:
         --proyecto PROJECT.xml
 """
 import argparse
+import glob
+import html
 import os
+import re
 import shutil
 import subprocess
 import sys
 import tempfile
 import time
+import unicodedata
 
 import pyatspi
 
@@ -39,6 +44,29 @@ BOTONES = {
 # Containers whose name a reader says on entering them: a box inside one is grouped.
 GRUPOS = {pyatspi.ROLE_PANEL, pyatspi.ROLE_GROUPING}
 RESPUESTAS = {"Sí", "No"}
+
+
+def palabras(texto):
+    """The words a reader says, lower case and without accents, those of three letters or
+    more that carry meaning."""
+    plano = unicodedata.normalize("NFD", texto.lower())
+    plano = "".join(c for c in plano if unicodedata.category(c) != "Mn")
+    vacias = {"del", "dels", "les", "els", "per", "amb", "una"}
+    return {p for p in re.split(r"[^a-z0-9]+", plano) if len(p) >= 3 and p not in vacias}
+
+
+def titulos_ayuda(carpeta):
+    """Each help page's text as a reader is given it, with its title."""
+    titulos = {}
+    for f in glob.glob(os.path.join(carpeta, "*.rvf")):
+        with open(f, encoding="utf-8", errors="replace") as e:
+            texto = e.read()
+        titulo = re.search(r"<title>(.*?)</title>", texto, re.S)
+        cuerpo = re.sub(r"<(title|h[1-6])[^>]*>.*?</\1>", " ", texto, flags=re.S | re.I)
+        cuerpo = " ".join(html.unescape(re.sub(r"<[^>]+>", " ", cuerpo)).split())
+        if titulo and cuerpo:
+            titulos[cuerpo] = titulo.group(1)
+    return titulos
 
 
 def esperar(condicion, segundos, paso=0.2):
@@ -93,7 +121,9 @@ def dialogo(app):
 
 
 class Lectura:
-    def __init__(self):
+    def __init__(self, ayudas):
+        self.ayudas = ayudas
+        self.descritos = set()  # controls described by a help page
         self.fallos = []
         self.vistos = set()
         self.casillas = {}
@@ -126,6 +156,13 @@ class Lectura:
             self.casillas[nombre] = descripcion
             if nombre in RESPUESTAS and not grupo:
                 self.fallar(f"«{nombre}» sense la pregunta: {clave}")
+        # A description taken from a help page is a page about this control: its title's
+        # words are in the control's name.
+        titulo = self.ayudas.get(" ".join(descripcion.split())) if descripcion else None
+        if titulo:
+            self.descritos.add(nombre)
+        if titulo and nombre and not palabras(titulo) & palabras(nombre):
+            self.fallar(f"«{nombre}» es descriu amb l'ajuda de «{titulo}»: {clave}")
         if rol in CONTENIDOS:
             return
         dentro = grupo or (rol in GRUPOS and bool(nombre))
@@ -164,7 +201,10 @@ def main():
             print("lector_atspi: la finestra del document no s'ha obert")
             return 1
 
-        lectura = Lectura()
+        lectura = Lectura(titulos_ayuda(os.path.join(a.recursos, "Ajuda")))
+        if len(lectura.ayudas) < 10:
+            print("lector_atspi: no es troben les pàgines d'ajuda")
+            return 1
         # Each page as the user brings it forward (the expense page builds its first frame
         # when shown), then every window.
         for titulo in ["Carta de presentació", "Participants", "Detall Despeses",
@@ -193,13 +233,14 @@ def main():
             if not esperar(lambda: dialogo(app) is None, 10):
                 lectura.fallar(f"el diàleg de {lista} no s'ha tancat amb «Cancel·la»")
                 break
-        print(f"lector_atspi: {lectura.nodos} objectes llegits, {dialogos} diàlegs; "
+        print(f"lector_atspi: {lectura.nodos} objectes llegits, {dialogos} diàlegs, "
+              f"{len(lectura.descritos)} controls descrits per la seva ajuda; "
               "les caselles es llegeixen:")
         for nombre, descripcion in sorted(lectura.casillas.items()):
             print(f"  «{nombre}»: {descripcion[:60]}")
         for f in lectura.fallos:
             print("FALLA " + f)
-        if lectura.nodos < 100 or not lectura.casillas:
+        if lectura.nodos < 100 or not lectura.casillas or len(lectura.descritos) < 5:
             print("lector_atspi: massa pocs objectes: el pont d'accessibilitat no respon")
             return 1
         return 1 if lectura.fallos else 0
