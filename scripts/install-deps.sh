@@ -10,6 +10,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libcpp-httplib-dev
   libminizip-dev libxlsxwriter-dev python3-openpyxl python3-odf
+  python3-pyatspi at-spi2-core dbus
   default-jdk-headless libcore-renderer-java libitext-java libpdfbox2-java
   fonts-liberation2 xvfb xauth poppler-utils qpdf zbar-tools ca-certificates xdg-utils
   qt6-translations-l10n locales file desktop-file-utils appstream shared-mime-info help2man

@@ -53,7 +53,7 @@ void TDetalleGastos::Reconstruir() {
         pagina->setObjectName(QTexto(c.nombre));
         auto* l = new QVBoxLayout(pagina);
         l->setContentsMargins(0, 0, 0, 0);
-        diferidos_.push_back({pagina, static_cast<std::size_t>(c.linea)});
+        diferidos_.push_back({pagina, static_cast<std::size_t>(c.linea), QTexto(c.titulo)});
         return pagina;
     };
     for (const TPestanaGasto& p : s_.j->Pestanas()) {
@@ -68,6 +68,7 @@ void TDetalleGastos::Reconstruir() {
         l->setContentsMargins(0, 0, 0, 0);
         auto* conjunto = new QTabWidget(pagina);
         conjunto->setObjectName(QTexto(p.nombreConjunto));
+        conjunto->setAccessibleName(QTexto(p.titulo).trimmed());
         l->addWidget(conjunto);
         for (const TPestanaConcepto& c : p.conceptos)
             conjunto->addTab(crearPagina(c), QTexto(c.titulo));
@@ -179,7 +180,7 @@ TFrameDespesa* TDetalleGastos::ConstruirDiferido(const QObject* pagina) {
     connect(frame, &TFrameDespesa::Editado, this,
             [this, frame](const TEdicionLinea& e) { deshacer_.RegistrarLinea(frame->Linea(), e); });
     PrepararAccesibilidad(frame, LetrasOcupadas(s_.principal.menuBar()));
-    QScrollArea* scroll = CrearScroll(d.pagina->objectName() + "_sc", frame);
+    QScrollArea* scroll = CrearScroll(d.pagina->objectName() + "_sc", frame, d.titulo);
     d.pagina->layout()->addWidget(scroll);
     if (d.pagina->isVisible())
         scroll->show(); // added to a page already on the screen

@@ -76,6 +76,7 @@ private:
     struct FrameDiferido {
         QPointer<QWidget> pagina; // the tab page the frame goes into
         std::size_t linea;
+        QString titulo; // the tab's text
     };
     std::vector<FrameDiferido> diferidos_; // not built yet
 };

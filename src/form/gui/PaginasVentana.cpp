@@ -59,9 +59,10 @@ bool EsCasillaDeclaracion(std::string_view n) {
 
 } // namespace
 
-QScrollArea* CrearScroll(const QString& nombre, QWidget* contenido) {
+QScrollArea* CrearScroll(const QString& nombre, QWidget* contenido, const QString& titulo) {
     auto* sc = new QScrollArea;
     sc->setObjectName(nombre);
+    sc->setAccessibleName(titulo.trimmed());
     sc->setWidgetResizable(true);
     sc->setWidget(contenido);
     sc->verticalScrollBar()->setSingleStep(5);
@@ -77,6 +78,7 @@ TPaginasVentana::TPaginasVentana(QWidget* ventana, TSolicitudVentana& solicitud,
     l->setContentsMargins(2, 2, 2, 2);
     pestanas_ = new QTabWidget(ventana);
     pestanas_->setObjectName(QStringLiteral("AdvPageControl1"));
+    pestanas_->setAccessibleName(QStringLiteral("Pàgines de la sol·licitud"));
     pestanas_->setFocusPolicy(Qt::StrongFocus);
     l->addWidget(pestanas_);
     for (const auto& p : PaginasJustificacion())
@@ -131,6 +133,7 @@ QWidget* TPaginasVentana::ConstruirPagina(const TDescripcionPagina& p) {
     if (p.nombre == "detall_despeses") {
         detalle_ = new QTabWidget(pagina);
         detalle_->setObjectName(QStringLiteral("AdvPageControl2"));
+        detalle_->setAccessibleName(QStringLiteral("Línies de despesa"));
         l->addWidget(detalle_);
         return pagina;
     }
@@ -161,7 +164,7 @@ QWidget* TPaginasVentana::ConstruirPagina(const TDescripcionPagina& p) {
         ConstruirCampo(c, rejilla, fila, contenido);
     rejilla->setRowStretch(fila, 1);
     const QString scroll = p.scroll.empty() ? QTexto(p.nombre) + "_sc" : QTexto(p.scroll);
-    l->addWidget(CrearScroll(scroll, contenido));
+    l->addWidget(CrearScroll(scroll, contenido, QTexto(p.titulo)));
     NombrarCampos(p);
     PrepararAccesibilidad(pagina, LetrasOcupadas(s_.principal.menuBar()));
     return pagina;
@@ -183,6 +186,12 @@ void TPaginasVentana::NombrarCampos(const TDescripcionPagina& p) {
                          : !c.etiqueta.empty()    ? TextoAccesible(QTexto(c.etiqueta))
                          : !c.nombreCampo.empty() ? QTexto(c.nombreCampo)
                                                   : QTexto(p.titulo);
+        // A box alone says "Sí": it is announced with the question it answers.
+        if (const TGrupoCasillas* g = Grupo(c.grupo); g && g->texto != c.etiqueta) {
+            QString pregunta = QTexto(g->texto);
+            pregunta[0] = pregunta[0].toUpper();
+            nombre = pregunta + QStringLiteral(": ") + nombre;
+        }
         w->setAccessibleName(nombre);
         w->setProperty(PropiedadSoloMostrar, c.soloLectura);
         if (c.ayuda > 0)

@@ -28,8 +28,9 @@ class TRejillasOtrasAyudas;
 struct TCambioPagina;
 struct TSolicitudVentana;
 
-// The scroll box of a page or expense frame: the mouse wheel moves it by small steps.
-QScrollArea* CrearScroll(const QString& nombre, QWidget* contenido);
+// The scroll box of a page or expense frame: the mouse wheel moves it by small steps. The
+// focus stops on it (its keys scroll), so a reader names it after its page's `titulo`.
+QScrollArea* CrearScroll(const QString& nombre, QWidget* contenido, const QString& titulo);
 
 class TPaginasVentana : public QObject {
 public:

@@ -16,6 +16,7 @@
 #include <QTabWidget>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QToolButton>
 #include <QWizard>
 #include <algorithm>
 #include <functional>
@@ -146,6 +147,18 @@ QChar Mnemonico(const QString& texto) {
         ++i; // "&&" is a plain "&"
     }
     return {};
+}
+
+void NombrarExtensiones(QWidget* raiz) {
+    for (QToolButton* b : raiz->findChildren<QToolButton*>()) {
+        QString nombre;
+        if (b->objectName() == QLatin1String("qt_toolbar_ext_button"))
+            nombre = QStringLiteral("Més ordres");
+        else if (b->objectName() == QLatin1String("qt_menubar_ext_button"))
+            nombre = QStringLiteral("Més menús");
+        if (!nombre.isEmpty() && b->accessibleName().isEmpty())
+            b->setAccessibleName(nombre);
+    }
 }
 
 void PrepararAsistente(QWizard* asistente, int pagina) {
@@ -283,6 +296,7 @@ void PrepararAccesibilidad(QWidget* raiz, const QString& reservadas) {
         etiqueta->setBuddy(entrada);
     }
 
+    NombrarExtensiones(raiz);
     for (QWidget* w : raiz->findChildren<QWidget*>()) {
         if (!EsEntrada(w) || DentroDeEntrada(w, raiz) || !w->accessibleName().isEmpty())
             continue;

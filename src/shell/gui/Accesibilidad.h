@@ -20,9 +20,14 @@ QString LetrasOcupadas(const QWidget* w);
 
 // Ties every label under `raiz` to the input that follows it in its layout (to its right, or
 // under it when the label spans the row), unless it has a buddy already; gives those labels
-// a free Alt+letter (never one of `reservadas` nor one taken under `raiz`); and names every
-// input that has no accessible name after its label, else its group's title, else its tip.
+// a free Alt+letter (never one of `reservadas` nor one taken under `raiz`); names every
+// input that has no accessible name after its label, else its group's title, else its tip;
+// and names the tool bars' buttons of the commands that do not fit.
 void PrepararAccesibilidad(QWidget* raiz, const QString& reservadas = {});
+
+// Names the buttons Qt adds to the tool bars and the menu bar under `raiz` for the commands
+// that do not fit, which it leaves without a name.
+void NombrarExtensiones(QWidget* raiz);
 
 // The same for each page of a wizard (or only `pagina`), which shares the keyboard with the
 // wizard's buttons only. Runs again for a page that is rebuilt.

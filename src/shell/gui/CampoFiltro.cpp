@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QToolButton>
 
 namespace vintara {
 
@@ -11,6 +12,9 @@ TCampoFiltro::TCampoFiltro(const QString& que, QWidget* padre) : QWidget(padre) 
     campo_ = new QLineEdit(this);
     campo_->setObjectName(QStringLiteral("TextFiltre"));
     campo_->setClearButtonEnabled(true);
+    // Qt's button that empties the field has no name of its own.
+    for (QToolButton* b : campo_->findChildren<QToolButton*>())
+        b->setAccessibleName(QStringLiteral("Esborra el filtre"));
     campo_->setPlaceholderText(QStringLiteral("Filtra %1…").arg(que));
     campo_->setAccessibleName(QStringLiteral("Filtre de %1").arg(que));
     cuenta_ = new QLabel(this);

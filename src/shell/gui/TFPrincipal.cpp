@@ -14,10 +14,13 @@
 #include <QToolBar>
 #include <QUndoGroup>
 #include <QUndoStack>
+#include <map>
+#include <string_view>
 
 #include "help/gui/TVentanaPista.h"
 #include "model/IdiomaMensajes.h"
 #include "shell/TextosPrincipal.h"
+#include "shell/gui/Accesibilidad.h"
 #include "shell/gui/Avisos.h"
 #include "shell/gui/IconosEstandar.h"
 #include "shell/gui/MenuFinestra.h"
@@ -203,8 +206,16 @@ void TFPrincipal::CrearMenus() {
     Crear("ConfInt", "Conf. Internet", nullptr);
     Crear("Action3", "Configurar &Impressió", nullptr);
 
+    // What a reader, and the menu that shows or hides the bars, calls each bar.
+    static const std::map<std::string_view, const char*> lectura = {
+        {"BarraFitxer", "Fitxer"},
+        {"BarraEdicio", "Edició"},
+        {"BarraValidacio", "Validació"},
+        {"BarraImpressio", "Impressió"},
+        {"BarraConfiguracio", "Configuració"},
+        {"BarraFinestres", "Finestres"}};
     auto barra = [this](const char* nombre, std::initializer_list<const char*> comandos) {
-        QToolBar* t = addToolBar(QString::fromUtf8(nombre));
+        QToolBar* t = addToolBar(QString::fromUtf8(lectura.at(nombre)));
         t->setObjectName(QString::fromUtf8(nombre));
         t->setToolButtonStyle(Qt::ToolButtonIconOnly);
         t->setIconSize(QSize(24, 24));
@@ -218,6 +229,7 @@ void TFPrincipal::CrearMenus() {
     barra("BarraImpressio", {"Action2", "Imprimir", "Action1", "Editar"});
     barra("BarraConfiguracio", {"ConfigCentral"});
     barra("BarraFinestres", {"MosaicoVertical", "MosaicoHorizontal", "Cascada"});
+    NombrarExtensiones(this);
 
     connect(Accion("Nueva"), &QAction::triggered, this, &TFPrincipal::Nueva);
     connect(Accion("Panel"), &QAction::triggered, this, &TFPrincipal::Panel);

@@ -1,12 +1,18 @@
 // Keyboard and screen-reader access over every page of a real document window, its expense
-// frames and every dialog: each input has an accessible name, each label with an Alt+letter
-// has a buddy, no Alt+letter is used twice in one page or dialog (nor by the main window's
-// menus, which share the document window's keyboard), and the keys do reach their fields.
+// frames and every dialog: each control the focus can reach has an accessible name, each
+// answer box is read with its question, each description is the help of its own field, each
+// label with an Alt+letter has a buddy, no Alt+letter is used twice in one page or dialog
+// (nor by the main window's menus, which share the document window's keyboard), and the keys
+// do reach their fields.
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -18,6 +24,7 @@
 #include <QTextEdit>
 #include <QWizard>
 #include <functional>
+#include <map>
 
 #include "PruebaVentanas.h"
 #include "Soporte.h"
@@ -32,6 +39,7 @@
 #include "expenses/gui/TFNomina.h"
 #include "expenses/gui/TFSelectorLista.h"
 #include "expenses/gui/TFrameDespesa.h"
+#include "form/Justificacion.h"
 #include "form/OtrasAyudas.h"
 #include "form/PaginasJustificacion.h"
 #include "form/TablasJustificacion.h"
@@ -41,22 +49,28 @@
 #include "form/gui/TFPIC.h"
 #include "form/gui/TFResumenPresupuesto.h"
 #include "form/gui/TFmem2_5.h"
+#include "help/gui/TFEsperaTrabajo.h"
 #include "help/gui/VentanasAyuda.h"
+#include "model/NormalizarProyecto.h"
 #include "server/gui/TFConexionInternet.h"
 #include "server/gui/TFConfirmacion.h"
 #include "server/gui/TFPresentar.h"
 #include "server/gui/TFSocket.h"
 #include "server/tfConexion.h"
 #include "shell/AlmacenSolicitudes.h"
+#include "shell/gui/Accesibilidad.h"
 #include "shell/gui/AvisosGuion.h"
+#include "shell/gui/TArranque.h"
 #include "shell/gui/TFPrincipal.h"
 #include "shell/gui/TFRenombre.h"
 #include "shell/gui/TForm4.h"
 #include "shell/gui/TNsolicitud.h"
 #include "shell/gui/TUPanel.h"
+#include "storage/Utilidades/Ficheros.h"
 #include "storage/Utilidades/SistemaFalso.h"
 
 using namespace vintara;
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -90,6 +104,95 @@ bool Parte(const QWidget* w, const QWidget* raiz) {
 QString Nombre(const QWidget* w) {
     return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
                                      : w->objectName();
+}
+
+// The words a reader says, lower case and without accents, those of three letters or more
+// that carry meaning.
+QStringList Palabras(const QString& t) {
+    static const QStringList vacias = {u"del"_s, u"dels"_s, u"les"_s, u"els"_s,
+                                       u"per"_s, u"amb"_s,  u"una"_s};
+    QString plano = t.normalized(QString::NormalizationForm_D).toLower();
+    plano.remove(QRegularExpression(u"\\p{Mn}"_s));
+    QStringList r;
+    for (const QString& p : plano.split(QRegularExpression(u"[^a-z0-9]+"_s), Qt::SkipEmptyParts))
+        if (p.size() >= 3 && !vacias.contains(p))
+            r << p;
+    return r;
+}
+
+// Each help page as a reader gives it (a field's description), with the page's title.
+const std::map<QString, QString>& TitulosAyuda() {
+    static const std::map<QString, QString> titulos = [] {
+        std::map<QString, QString> m;
+        const QDir carpeta(QString::fromStdString((test::Recursos() / "Ajuda").string()));
+        const QRegularExpression titulo(u"<title>(.*)</title>"_s);
+        for (const QString& f : carpeta.entryList({u"*.rvf"_s}, QDir::Files)) {
+            const QString ruta = carpeta.filePath(f);
+            QFile fichero(ruta);
+            if (!fichero.open(QIODevice::ReadOnly))
+                continue;
+            const auto t = titulo.match(QString::fromUtf8(fichero.readAll()));
+            const QString texto = DescripcionDeAyuda(ruta.toStdString());
+            if (t.hasMatch() && !texto.isEmpty())
+                m[texto] = t.captured(1);
+        }
+        return m;
+    }();
+    return titulos;
+}
+
+// What a reader says of every control the focus reaches and of every button: a name; for a bare
+// "Sí"/"No" box, its question too (in its name or as the title of its group); and, for a
+// description taken from a help page, a page about this control (its title's words are in the
+// control's name).
+bool ComprobarLectura(QWidget* raiz, const QString& donde) {
+    QList<QWidget*> controles = raiz->findChildren<QWidget*>();
+    controles.prepend(raiz);
+    for (QWidget* w : controles) {
+        // A widget whose focus goes to another (a tab widget's to its tab bar) is read as that.
+        // Buttons the mouse alone reaches (a bar's button of the commands that do not fit)
+        // are read too, also those inside a field (the one that empties it).
+        const bool enfocable = (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy();
+        // A table is read by its cells, not by its widgets (its corner button).
+        const bool boton = qobject_cast<QAbstractButton*>(w) &&
+                           !qobject_cast<QAbstractItemView*>(w->parentWidget());
+        if ((!enfocable && !boton) || (!boton && Parte(w, raiz)))
+            continue;
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
+        const QString n = i ? i->text(QAccessible::Name).trimmed() : QString();
+        if (n.isEmpty()) {
+            QTest::qFail(qPrintable(donde + ": " + Nombre(w) + " no té nom accessible"), __FILE__,
+                         __LINE__);
+            return false;
+        }
+        if (const auto* b = qobject_cast<const QCheckBox*>(w)) {
+            const QString resposta = TextoAccesible(b->text());
+            bool enGrupo = false;
+            for (const QWidget* p = w->parentWidget(); p && !enGrupo; p = p->parentWidget())
+                if (const auto* g = qobject_cast<const QGroupBox*>(p))
+                    enGrupo = !g->title().trimmed().isEmpty();
+            if ((resposta == u"Sí"_s || resposta == u"No"_s) && n == resposta && !enGrupo) {
+                QTest::qFail(qPrintable(donde + ": " + Nombre(w) + " es llegeix " + n +
+                                        " sense la pregunta"),
+                             __FILE__, __LINE__);
+                return false;
+            }
+        }
+        const QString d = i->text(QAccessible::Description).simplified();
+        const auto t = TitulosAyuda().find(d);
+        if (d.isEmpty() || t == TitulosAyuda().end())
+            continue;
+        const QStringList deNombre = Palabras(n);
+        const QStringList deTitulo = Palabras(t->second);
+        if (std::none_of(deTitulo.begin(), deTitulo.end(),
+                         [&](const QString& p) { return deNombre.contains(p); })) {
+            QTest::qFail(qPrintable(donde + ": " + Nombre(w) + " (" + n +
+                                    ") es descriu amb l'ajuda de " + t->second),
+                         __FILE__, __LINE__);
+            return false;
+        }
+    }
+    return true;
 }
 
 // A field one types in (its label must have an Alt+letter): by default, one enabled and not
@@ -155,7 +258,7 @@ int Comprobar(QWidget* raiz, const QString& donde, QString ocupadas = {},
             return -1;
         }
     }
-    return conLetra;
+    return ComprobarLectura(raiz, donde) ? conLetra : -1;
 }
 
 QString LetrasMenus(QMenuBar* barra) {
@@ -202,9 +305,33 @@ private slots:
             ++paginas;
         }
         QCOMPARE(paginas, int(PaginasJustificacion().size()) - 1);
+        // Each answer box of every page, shown or not, is read with the question it answers,
+        // and one with a help page is described by it.
+        int casillas = 0;
+        for (const TDescripcionCampo* c : CamposJustificacion()) {
+            if (c->tipo != TipoCampo::Casilla)
+                continue;
+            ++casillas;
+            const QString nombre = QString::fromUtf8(c->nombre.data(), qsizetype(c->nombre.size()));
+            auto* b = v->findChild<QCheckBox*>(nombre);
+            QVERIFY2(b, qPrintable(nombre));
+            const auto g =
+                std::find_if(GruposJustificacion().begin(), GruposJustificacion().end(),
+                             [&](const TGrupoCasillas& x) { return x.nombre == c->grupo; });
+            QVERIFY2(g != GruposJustificacion().end(), qPrintable(nombre));
+            const QString pregunta = QString::fromUtf8(g->texto.data(), qsizetype(g->texto.size()));
+            QAccessibleInterface* i = QAccessible::queryAccessibleInterface(b);
+            QVERIFY2(i->text(QAccessible::Name).contains(pregunta, Qt::CaseInsensitive),
+                     qPrintable(nombre + ": " + i->text(QAccessible::Name)));
+            QVERIFY2(i->text(QAccessible::Name).endsWith(b->text()), qPrintable(nombre));
+            QCOMPARE(i->text(QAccessible::Description).isEmpty(), c->ayuda == 0);
+        }
+        QCOMPARE(casillas, 12);
         QVERIFY(!v->Frames().empty());
         for (TFrameDespesa* f : v->Frames())
             QVERIFY(Comprobar(f, f->objectName(), menus) > 0);
+        // The window around them: its tabs, its scroll boxes, the main window's bars.
+        QVERIFY(ComprobarLectura(principal.get(), QStringLiteral("TFPrincipal")));
 
         // What a screen reader says of a field: its label, then its help.
         auto* dni = v->findChild<QLineEdit*>(QStringLiteral("soldni"));
@@ -278,6 +405,62 @@ private slots:
                                                          .join(u'|')));
     }
 
+    // The dialogs as the window opens them, filled with the document's data, are read the
+    // same way.
+    void dialogosComLesObreLaFinestra() {
+        AvisosGuion avisos;
+        TArranque arranque;
+        RegistrarVentanasAyuda(arranque);
+        arranque.Ejecutar(*principal);
+        // A project abroad: its lines have countries.
+        TJustificacion::Nueva("Prova",
+                              NormalizarProyecto(TXml::Leer(
+                                  LeerFichero(test::Fixtures() / "proyectos" / "COOP12-0004.xml"))),
+                              false)
+            .GuardarSolicitud(espacio->Documento("Prova"));
+        TFPIC* v = test::AbrirVentanaPrueba(*principal, "Prova");
+        QVERIFY(v);
+        QStringList leidos;
+        auto leer = [&](QDialog& d) {
+            const QString clase = QString::fromLatin1(d.metaObject()->className());
+            if (ComprobarLectura(&d, clase))
+                leidos << clase;
+            return int(QDialog::Rejected);
+        };
+        for (const char* m : {"Acercade", "Funcajuda", "Privacidad", "InformacionImportante"}) {
+            avisos.dialogos.push_back(leer);
+            QVERIFY2(principal->EjecutarManejador(QString::fromLatin1(m)), m);
+        }
+        avisos.dialogos.push_back(leer);
+        principal->Panel();
+        TFrameDespesa* f = v->Frames().front();
+        for (const ListaGasto l : {ListaGasto::Facturas, ListaGasto::Nominas}) {
+            avisos.dialogos.push_back(leer);
+            f->Afegir(l);
+        }
+        // Countries are only edited, on a line that has them.
+        const auto frames = v->Frames();
+        const auto conPaises = std::find_if(frames.begin(), frames.end(), [](TFrameDespesa* x) {
+            return !x->Linea().paises.Celda(1, 0).empty();
+        });
+        QVERIFY(conPaises != frames.end());
+        avisos.dialogos.push_back(leer);
+        (*conPaises)->Editar(ListaGasto::Paises);
+        avisos.dialogos.push_back(leer);
+        f->Importar(std::nullopt);
+        auto* ajuts = v->findChild<QPushButton*>(QStringLiteral("mem2_5_afegir"));
+        QVERIFY(ajuts);
+        avisos.dialogos.push_back(leer);
+        ajuts->click();
+        QCOMPARE(leidos,
+                 (QStringList{u"vintara::TFTextoInformativo"_s, u"vintara::TFTextoInformativo"_s,
+                              u"vintara::TFTextoInformativo"_s, u"vintara::TFTextoInformativo"_s,
+                              u"vintara::TUPanel"_s, u"vintara::TFFactura"_s,
+                              u"vintara::TFNomina"_s, u"vintara::TFEntradaPais"_s,
+                              u"vintara::TFImportacion"_s, u"vintara::TFmem2_5"_s}));
+        QVERIFY2(avisos.imprevistos == 0, qPrintable(avisos.Textos().join(u'|')));
+    }
+
     void dialogos() {
         AvisosGuion avisos;
         const TSistemaFalso sistema;
@@ -309,6 +492,7 @@ private slots:
         dialogos.emplace_back(new TFTextoInformativo(QStringLiteral("Informació")));
         dialogos.emplace_back(new TFErrores(*principal));
         dialogos.emplace_back(new TFResumenPresupuesto(nullptr, solicitud));
+        dialogos.emplace_back(new TFEsperaTrabajo(QStringLiteral("Un moment."), nullptr));
         for (const auto& d : dialogos)
             QVERIFY(Comprobar(d.get(), QString::fromLatin1(d->metaObject()->className())) >= 0);
         // The import wizard: one page at a time, beside the wizard's own buttons.
@@ -321,6 +505,7 @@ private slots:
         for (const int id : asistente.pageIds())
             QVERIFY(Comprobar(asistente.page(id), QStringLiteral("TFImportacion %1").arg(id),
                               botones) >= 0);
+        QVERIFY(ComprobarLectura(&asistente, QStringLiteral("TFImportacion")));
         // The dialogs one types into give their labels letters.
         for (int i : {0, 1, 2, 4, 5, 6, 8})
             QVERIFY2(Comprobar(dialogos[std::size_t(i)].get(), {}) > 0,
