@@ -16,6 +16,7 @@
 #include "expenses/LeerCsv.h"
 #include "expenses/TextosImportacion.h"
 #include "expenses/gui/ExportarHojasVentana.h"
+#include "expenses/gui/SoltarImportacion.h"
 #include "expenses/gui/TFEntradaPais.h"
 #include "expenses/gui/TFFactura.h"
 #include "expenses/gui/TFImportacion.h"
@@ -233,8 +234,17 @@ TFrameDespesa::TFrameDespesa(TLineaGasto& linea, const TEstadoVentana& estado,
         }
         v->addLayout(botones);
         tabla = CrearTabla(nombreTabla, caja);
-        if (tipo != ListaGasto::Paises)
+        if (tipo != ListaGasto::Paises) {
             connect(tabla, &TTablaGasto::Enganxar, this, [this, tipo] { Enganxar(tipo); });
+            new TSoltarImportacion(
+                *tabla,
+                [this] {
+                    return suelto_ || estado_.bloqueado || !estado_.botonesHabilitados
+                               ? QTexto(textos_importacion::Bloquejada)
+                               : QString();
+                },
+                [this, tipo](const std::filesystem::path& f) { Importar(tipo, {}, f); });
+        }
         connect(tabla, &QAbstractItemView::doubleClicked, this, [this, tipo] { Editar(tipo); });
         if (tipo != ListaGasto::Paises)
             v->addWidget(tabla->CrearFiltro(tipo == ListaGasto::Nominas
@@ -578,8 +588,8 @@ void TFrameDespesa::Eliminar(ListaGasto lista) {
 
 namespace vintara {
 
-void TFrameDespesa::Importar(std::optional<ListaGasto> lista,
-                             std::optional<TTablaImportada> pegada) {
+void TFrameDespesa::Importar(std::optional<ListaGasto> lista, std::optional<TTablaImportada> pegada,
+                             std::optional<std::filesystem::path> fichero) {
     ComandoSeguro(this, raiz_, [&] {
         if (suelto_)
             return;
@@ -588,6 +598,8 @@ void TFrameDespesa::Importar(std::optional<ListaGasto> lista,
             return;
         }
         TFImportacion asistente(linea_, raiz_, lista, std::move(pegada), this);
+        if (fichero)
+            asistente.ElegirFichero(QString::fromStdString(fichero->string()));
         if (Avisos::Actual().Ejecutar(asistente) != QDialog::Accepted || !asistente.Comprobada())
             return;
         const TImportacionComprobada& c = *asistente.Comprobada();
