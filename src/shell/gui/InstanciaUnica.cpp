@@ -12,9 +12,11 @@
 #include "shell/MensajeInstancia.h"
 #include "storage/EspacioTrabajo.h"
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 #ifdef Q_OS_LINUX
 #include <sys/socket.h>
-#include <unistd.h>
 #endif
 
 namespace vintara {
