@@ -1,9 +1,11 @@
 #pragma once
-// One desktop instance per workspace is the normal case: a second one is allowed (each
-// document is still locked by the window that has it open) but the user is told, since two
-// instances on one workspace are usually a mistake.
+// One desktop instance per workspace: the holder of this lock takes the documents of later
+// starts. When it cannot be reached, a second one is allowed (each document is still locked by
+// the window that has it open) but the user is told, since two instances on one workspace are
+// usually a mistake.
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "storage/BloqueoFichero.h"
 
@@ -17,5 +19,10 @@ struct TInstanciaEspacio {
 };
 
 TInstanciaEspacio RegistrarInstancia(const EspacioTrabajo& espacio);
+
+// Put before the warning when the instance holding the workspace did not take the document.
+inline constexpr std::string_view kInstanciaNoRespon =
+    "La instància de Vintara que fa servir aquesta carpeta de treball no ha respost a temps; "
+    "aquesta s'obre a part.";
 
 } // namespace vintara

@@ -81,6 +81,10 @@ std::string ProcesoCli::SalidaHastaAhora() const {
     return LeerTodo(dir_ / "out");
 }
 
+std::string ProcesoCli::ErroresHastaAhora() const {
+    return LeerTodo(dir_ / "err");
+}
+
 SalidaProceso ProcesoCli::Esperar() {
     if (!recogido_) {
         ::waitpid(pid_, &estado_, 0);

@@ -29,6 +29,8 @@ public:
     SalidaProceso Esperar(); // codigo: 128 + N when ended by signal N
     // What it has written to its standard output so far.
     std::string SalidaHastaAhora() const;
+    // And to its standard error.
+    std::string ErroresHastaAhora() const;
     // Waits at most `limite`; false when still running.
     bool Terminado(std::chrono::milliseconds limite);
 

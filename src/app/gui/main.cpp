@@ -18,8 +18,10 @@
 #include "shell/InstanciaEspacio.h"
 #include "shell/LimpiezaArranque.h"
 #include "shell/gui/AbrirDocumentoArgumento.h"
+#include "shell/gui/ArranqueInstancia.h"
 #include "shell/gui/EstiloBarras.h"
 #include "shell/gui/IconosEstandar.h"
+#include "shell/gui/InstanciaUnica.h"
 #include "shell/gui/SenalesAplicacion.h"
 #include "shell/gui/TArranque.h"
 #include "shell/gui/TFPrincipal.h"
@@ -147,13 +149,21 @@ int main(int argc, char** argv) {
         if (opciones.isSet(home))
             carpeta = opciones.value(home).toStdString();
         vintara::EspacioTrabajo espacio(vintara::EspacioTrabajo::Elegir(carpeta));
+        // A later start on a workspace that an instance already has hands its document to that
+        // instance and ends there.
+        std::optional<std::filesystem::path> documento;
+        if (!documentos.isEmpty())
+            documento = documentos.first().toStdString();
+        vintara::TInicioInstancia inicio = vintara::IniciarInstancia(espacio, documento);
+        if (inicio.salir)
+            return *inicio.salir;
         // The workspace's own work (laying it out, the language setting, the instance lock,
         // what a killed run left) needs no window: it runs on a second thread while the main
         // window is built, and the start-up waits for it before any action uses the workspace.
         // (Run here at the wait when no thread can be started.)
         auto preparacion =
             std::async(std::launch::async | std::launch::deferred,
-                       [&espacio, recursos = vintara::EspacioTrabajo::CarpetaRecursos()] {
+                       [&espacio, &inicio, recursos = vintara::EspacioTrabajo::CarpetaRecursos()] {
                            PreparacionEspacio r;
                            try {
                                espacio.Preparar(recursos);
@@ -162,7 +172,8 @@ int main(int argc, char** argv) {
                                return r;
                            }
                            vintara::FijarIdiomaMensajes(espacio.Raiz());
-                           r.instancia = vintara::RegistrarInstancia(espacio);
+                           r.instancia = inicio.instancia ? std::move(*inicio.instancia)
+                                                          : vintara::RegistrarInstancia(espacio);
                            // What a killed run left behind goes before anything else uses the
                            // workspace.
                            vintara::LimpiarRestos(espacio);
@@ -190,6 +201,7 @@ int main(int argc, char** argv) {
         auto principal = arranque.Arrancar(espacio, documentos.isEmpty(), listo);
         if (!principal)
             return 1;
+        const auto servidor = vintara::EscucharInstancia(espacio, instancia, *principal);
         if (!documentos.isEmpty()) {
             // The document takes the place of the panel; the panel still opens when it cannot.
             principal->OmitirPanelInicial();

@@ -303,9 +303,12 @@ void TFImportacion::Examinar() {
     const QStringList f = Avisos::Actual().AbrirFicheros(
         this, QStringLiteral("Importa despeses"), QFileInfo(ruta_->text()).absolutePath(),
         QStringLiteral("Fulls de càlcul i CSV (*.csv *.txt *.xlsx *.ods);;Tots els fitxers (*)"));
-    if (f.isEmpty())
-        return;
-    ruta_->setText(f.first());
+    if (!f.isEmpty())
+        ElegirFichero(f.first());
+}
+
+void TFImportacion::ElegirFichero(const QString& fichero) {
+    ruta_->setText(fichero);
     hoja_->clear();
     LeerFichero();
 }

@@ -39,6 +39,9 @@ public:
                   QWidget* padre = nullptr);
     ~TFImportacion() override;
 
+    // The file as if chosen with "Examina…": read at once, its sample shown.
+    void ElegirFichero(const QString& fichero);
+
     // After the wizard was accepted: what to import and what to do with rows with errors.
     const std::optional<TImportacionComprobada>& Comprobada() const { return comprobada_; }
     FilasConErrores ConErrores() const;

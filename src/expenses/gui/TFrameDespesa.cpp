@@ -16,6 +16,7 @@
 #include "expenses/LeerCsv.h"
 #include "expenses/TextosImportacion.h"
 #include "expenses/gui/ExportarHojasVentana.h"
+#include "expenses/gui/SoltarImportacion.h"
 #include "expenses/gui/TFEntradaPais.h"
 #include "expenses/gui/TFFactura.h"
 #include "expenses/gui/TFImportacion.h"
@@ -250,8 +251,17 @@ TFrameDespesa::TFrameDespesa(TLineaGasto& linea, const TEstadoVentana& estado,
             connect(exportar, &QPushButton::clicked, this, &TFrameDespesa::Exportar);
         }
         v->addLayout(botones);
-        if (tipo != ListaGasto::Paises)
+        if (tipo != ListaGasto::Paises) {
             connect(tabla, &TTablaGasto::Enganxar, this, [this, tipo] { Enganxar(tipo); });
+            new TSoltarImportacion(
+                *tabla,
+                [this] {
+                    return suelto_ || estado_.bloqueado || !estado_.botonesHabilitados
+                               ? QTexto(textos_importacion::Bloquejada)
+                               : QString();
+                },
+                [this, tipo](const std::filesystem::path& f) { Importar(tipo, {}, f); });
+        }
         connect(tabla, &QAbstractItemView::doubleClicked, this, [this, tipo] { Editar(tipo); });
         v->addWidget(tabla, 1);
         auto* t = new TFilasFluidas;
@@ -614,8 +624,8 @@ void TFrameDespesa::Eliminar(ListaGasto lista) {
 
 namespace vintara {
 
-void TFrameDespesa::Importar(std::optional<ListaGasto> lista,
-                             std::optional<TTablaImportada> pegada) {
+void TFrameDespesa::Importar(std::optional<ListaGasto> lista, std::optional<TTablaImportada> pegada,
+                             std::optional<std::filesystem::path> fichero) {
     ComandoSeguro(this, raiz_, [&] {
         if (suelto_)
             return;
@@ -624,6 +634,8 @@ void TFrameDespesa::Importar(std::optional<ListaGasto> lista,
             return;
         }
         TFImportacion asistente(linea_, raiz_, lista, std::move(pegada), this);
+        if (fichero)
+            asistente.ElegirFichero(QString::fromStdString(fichero->string()));
         if (Avisos::Actual().Ejecutar(asistente) != QDialog::Accepted || !asistente.Comprobada())
             return;
         const TImportacionComprobada& c = *asistente.Comprobada();

@@ -48,8 +48,10 @@ public:
     void Afegir(ListaGasto lista);
     void Editar(ListaGasto lista);
     void Eliminar(ListaGasto lista);
-    // The import wizard; pegada: rows pasted, the wizard then starts at the columns.
-    void Importar(std::optional<ListaGasto> lista, std::optional<TTablaImportada> pegada = {});
+    // The import wizard; pegada: rows pasted, the wizard then starts at the columns;
+    // fichero: a file dropped on a list, the wizard then starts with it chosen.
+    void Importar(std::optional<ListaGasto> lista, std::optional<TTablaImportada> pegada = {},
+                  std::optional<std::filesystem::path> fichero = {});
     // The clipboard's rows into the import wizard.
     void Enganxar(ListaGasto lista);
     void Exportar();

@@ -26,6 +26,18 @@ std::vector<std::filesystem::path> DocumentosArrastrados(const QMimeData* datos)
     return r;
 }
 
+void AbrirDocumentosSoltados(TFPrincipal& principal, std::vector<std::filesystem::path> ficheros) {
+    QTimer::singleShot(0, &principal, [&principal, ficheros = std::move(ficheros)] {
+        for (const auto& f : ficheros) {
+            try {
+                AbrirDocumentoArgumento(principal, f);
+            } catch (const std::exception&) {
+                Avisos::Actual().Informar(&principal, TextosPanel::ErrorAbrir);
+            }
+        }
+    });
+}
+
 TSoltarDocumentos::TSoltarDocumentos(TFPrincipal& principal)
     : QObject(&principal), principal_(principal) {
     principal.setAcceptDrops(true);
@@ -49,16 +61,7 @@ bool TSoltarDocumentos::eventFilter(QObject* o, QEvent* e) {
         if (ficheros.empty())
             return true;
         d->acceptProposedAction();
-        // After the drop returns: the file manager is not kept waiting on the questions.
-        QTimer::singleShot(0, &principal_, [this, ficheros] {
-            for (const auto& f : ficheros) {
-                try {
-                    AbrirDocumentoArgumento(principal_, f);
-                } catch (const std::exception&) {
-                    Avisos::Actual().Informar(&principal_, TextosPanel::ErrorAbrir);
-                }
-            }
-        });
+        AbrirDocumentosSoltados(principal_, ficheros);
         return true;
     }
     return false;

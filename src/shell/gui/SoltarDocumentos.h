@@ -16,6 +16,10 @@ class TFPrincipal;
 // The local .zef files of a drag; empty when it carries anything else too.
 std::vector<std::filesystem::path> DocumentosArrastrados(const QMimeData* datos);
 
+// Opens each as from the command line, after the drop has returned: the file manager is not
+// kept waiting on the questions.
+void AbrirDocumentosSoltados(TFPrincipal& principal, std::vector<std::filesystem::path> ficheros);
+
 class TSoltarDocumentos : public QObject {
 public:
     explicit TSoltarDocumentos(TFPrincipal& principal);

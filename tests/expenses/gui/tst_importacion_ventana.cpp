@@ -13,6 +13,7 @@
 #include <QSpinBox>
 #include <QTableView>
 #include <QTest>
+#include <QToolTip>
 #include <QUndoStack>
 
 #include "PruebaVentanas.h"
@@ -247,6 +248,117 @@ private slots:
         QTest::keyClick(t, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(Columna(t, cfNumero), (QStringList{QStringLiteral("P-1"), QStringLiteral("P-2"),
                                                     QStringLiteral("P-3")}));
+    }
+
+    // A spreadsheet dropped on a list: the wizard opens with the file already read, for that
+    // list only, and goes on as if the file had been chosen in it. Anything else is refused
+    // while dragged, with its reason at the pointer, and nothing opens.
+    void soltarUnFitxerObreLAssistentAmbEll() {
+        AvisosGuion avisos;
+        TFPIC* v = test::AbrirVentanaPrueba(*principal, "Prova");
+        TFrameDespesa* f = Maquinaria(*v);
+        QWidget* llista = f->Tabla(ListaGasto::Facturas)->viewport();
+        const QString xlsx =
+            QString::fromStdString((test::Fixtures() / "importacion" / "factures.xlsx").string());
+        QString ruta, llistes;
+        bool llegit = false;
+        avisos.dialogos.push_back([&](QDialog& d) {
+            auto& w = dynamic_cast<TFImportacion&>(d);
+            w.restart();
+            ruta = w.Ruta()->text();
+            llegit = w.Tabla() != nullptr;
+            for (int i = 0; i < w.ListaElegida()->count(); ++i)
+                llistes += w.ListaElegida()->itemText(i);
+            if (!Avanzar(w) || !Avanzar(w))
+                return int(QDialog::Rejected);
+            w.Omitir()->setChecked(true);
+            return w.validateCurrentPage() ? int(QDialog::Accepted) : int(QDialog::Rejected);
+        });
+        QVERIFY(test::Soltar(llista, {QUrl::fromLocalFile(xlsx)}));
+        QTRY_COMPARE(avisos.dialogosMostrados.size(), std::size_t(1));
+        QCOMPARE(ruta, xlsx);
+        QVERIFY(llegit);
+        QCOMPARE(llistes, QStringLiteral("Factures"));
+        QCOMPARE(Columna(f->Tabla(ListaGasto::Facturas), cfNumero),
+                 (QStringList{"F-001", "F-002"}));
+
+        const QString pdf = QString::fromStdString((tmp->ruta() / "factura.pdf").string());
+        struct Cas {
+            QList<QUrl> urls;
+            QString motiu;
+        } casos[] = {
+            {{QUrl::fromLocalFile(pdf)}, "«factura.pdf» no és un fitxer CSV, XLSX o ODS."},
+            {{QUrl::fromLocalFile(xlsx), QUrl::fromLocalFile(xlsx)},
+             "Deixeu-hi anar un sol fitxer cada vegada."},
+            {{QUrl(QStringLiteral("https://example.org/factures.csv"))},
+             "Només es poden importar fitxers d'aquest ordinador."},
+            {{}, "Aquí només s'hi pot deixar anar un fitxer CSV, XLSX o ODS."}, // plain text
+        };
+        for (const Cas& c : casos) {
+            QToolTip::hideText();
+            QVERIFY(!test::Soltar(llista, c.urls));
+            QCOMPARE(QToolTip::text(), c.motiu);
+        }
+        QTest::qWait(50); // nothing waits to open
+        QCOMPARE(avisos.dialogosMostrados.size(), std::size_t(1));
+
+        // A payroll list takes its file for payrolls.
+        TFrameDespesa* n = nullptr;
+        for (int fila = 1; fila <= v->Modelo()->NumParticipantes() && !n; ++fila) {
+            v->SeleccionarParticipante(fila);
+            for (TFrameDespesa* g : v->Frames())
+                if (g->Linea().nominasVisible && !g->Linea().facturasVisible)
+                    n = g;
+        }
+        QVERIFY(n);
+        llistes.clear();
+        avisos.dialogos.push_back([&](QDialog& d) {
+            auto& w = dynamic_cast<TFImportacion&>(d);
+            ruta = w.Ruta()->text();
+            llistes = w.ListaElegida()->currentText();
+            return int(QDialog::Rejected);
+        });
+        const QString ods =
+            QString::fromStdString((test::Fixtures() / "importacion" / "nomines.ods").string());
+        QVERIFY(
+            test::Soltar(n->Tabla(ListaGasto::Nominas)->viewport(), {QUrl::fromLocalFile(ods)}));
+        QTRY_COMPARE(avisos.dialogosMostrados.size(), std::size_t(2));
+        QCOMPARE(ruta, ods);
+        QCOMPARE(llistes, QStringLiteral("Nòmines"));
+    }
+
+    // A presented document takes no file: the pointer says no, and why.
+    void presentadaRebutjaElFitxerSoltat() {
+        {
+            TSolicitud d = TSolicitud::Cargar(espacio->Documento("Prova"));
+            d.PonerCabecera("estado", "Presentada");
+            d.PonerCabecera("codigoZEFOR", "123456");
+            d.Guardar(espacio->Documento("Prova"));
+        }
+        AvisosGuion avisos;
+        TFPIC* v = test::AbrirVentanaPrueba(*principal, "Prova");
+        const QString xlsx =
+            QString::fromStdString((test::Fixtures() / "importacion" / "factures.xlsx").string());
+        // The disabled list gets no drag events: the window system gives them to its box.
+        QTableView* llista = Maquinaria(*v)->Tabla(ListaGasto::Facturas);
+        QVERIFY(!llista->isEnabled());
+        QVERIFY(!llista->viewport()->acceptDrops());
+        QVERIFY(!test::Soltar(llista->parentWidget(), {QUrl::fromLocalFile(xlsx)}));
+        QCOMPARE(QToolTip::text(), QStringLiteral("La sol·licitud està presentada; cal editar-la "
+                                                  "abans d'importar-hi dades."));
+        QTest::qWait(50);
+        QCOMPARE(avisos.dialogosMostrados.size(), std::size_t(0));
+    }
+
+    // A document dropped on a list opens as when dropped on the main window.
+    void unDocumentSoltatSobreLaLlistaSObre() {
+        AvisosGuion avisos;
+        const auto altra = test::CrearJustificacionPrueba(*espacio, "Altra");
+        TFPIC* v = test::AbrirVentanaPrueba(*principal, "Prova");
+        QVERIFY(test::Soltar(Maquinaria(*v)->Tabla(ListaGasto::Facturas)->viewport(),
+                             {QUrl::fromLocalFile(QString::fromStdString(altra.string()))}));
+        QTRY_COMPARE(principal->VentanasDocumento().size(), std::size_t(2));
+        QCOMPARE(avisos.dialogosMostrados.size(), std::size_t(0));
     }
 
     void presentadaNoImportaPeroExporta() {

@@ -14,7 +14,9 @@
 #include "shell/AlmacenSolicitudes.h"
 #include "shell/TextosPanel.h"
 #include "shell/gui/AbrirDocumentoArgumento.h"
+#include "shell/gui/AtenderInstancia.h"
 #include "shell/gui/AvisosGuion.h"
+#include "shell/gui/TUPanel.h"
 #include "shell/gui/TraduccionesQt.h"
 
 using namespace vintara;
@@ -89,6 +91,35 @@ private slots:
         QVERIFY(!arrossegar({url("Una"), QUrl::fromLocalFile(QStringLiteral("/tmp/a.csv"))}));
         QVERIFY(!arrossegar({QUrl(QStringLiteral("https://example.org/a.zef"))}));
         QVERIFY(arrossegar({url("Una"), url("Altra")}));
+        QTRY_COMPARE(principal->VentanasDocumento().size(), std::size_t{2});
+        QCOMPARE(creadas.at(1)->nombre, std::string("Altra"));
+        QVERIFY(avisos.mensajes.empty());
+    }
+
+    // Handed over by a later start: opened as from the command line, but only once no
+    // question is open; the start-up panel gives way to it, another dialog is waited for.
+    void entregadoPorOtroInicio() {
+        AvisosGuion avisos;
+        for (const char* n : {"Una", "Altra"})
+            QVERIFY(Almacen().Crear(n, "ABC12-345").ok());
+        TAtenderInstancia atender(*principal);
+        auto* panel = new TUPanel(*principal);
+        panel->setAttribute(Qt::WA_DeleteOnClose);
+        panel->setModal(true);
+        panel->show();
+        QCOMPARE(QApplication::activeModalWidget(), panel);
+        atender.Atender(Almacen().Fichero("Una"));
+        QTRY_COMPARE(principal->VentanasDocumento().size(), std::size_t{1});
+        QVERIFY(!QApplication::activeModalWidget());
+        QDialog pregunta(principal.get());
+        pregunta.setModal(true);
+        pregunta.show();
+        atender.Atender(Almacen().Fichero("Altra"));
+        atender.Atender(std::nullopt); // come forward only
+        QTest::qWait(600);
+        QVERIFY(pregunta.isVisible());
+        QCOMPARE(principal->VentanasDocumento().size(), std::size_t{1});
+        pregunta.accept();
         QTRY_COMPARE(principal->VentanasDocumento().size(), std::size_t{2});
         QCOMPARE(creadas.at(1)->nombre, std::string("Altra"));
         QVERIFY(avisos.mensajes.empty());

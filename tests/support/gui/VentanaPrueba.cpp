@@ -1,7 +1,10 @@
 #include "VentanaPrueba.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
+#include <QDropEvent>
+#include <QMimeData>
 
 #include "Soporte.h"
 #include "expenses/EdicionListas.h"
@@ -88,6 +91,24 @@ QString TextoCelda(const QAbstractItemView* tabla, int fila, int columna) {
 
 int FilasTabla(const QAbstractItemView* tabla) {
     return tabla->model()->rowCount();
+}
+
+bool Soltar(QWidget* destino, const QList<QUrl>& ficheros) {
+    QMimeData datos;
+    if (ficheros.isEmpty())
+        datos.setText(QStringLiteral("F-001\t01/02/2024"));
+    else
+        datos.setUrls(ficheros);
+    const QPoint p = destino->rect().center();
+    QDragEnterEvent entra(p, Qt::CopyAction, &datos, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(destino, &entra);
+    QDragMoveEvent mou(p, Qt::CopyAction, &datos, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(destino, &mou);
+    if (!entra.isAccepted() || !mou.isAccepted())
+        return false;
+    QDropEvent deixa(QPointF(p), Qt::CopyAction, &datos, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(destino, &deixa);
+    return deixa.isAccepted();
 }
 
 } // namespace vintara::test

@@ -2,12 +2,15 @@
 // Document windows as the Qt tests open them: a justification of the sample project
 // IND12-0001 saved in the workspace, shown in the main window with the submission mode
 // answered locally instead of by the server.
+#include <QList>
 #include <QString>
+#include <QUrl>
 #include <filesystem>
 #include <functional>
 #include <string>
 
 class QAbstractItemView;
+class QWidget;
 class QDialog;
 
 namespace vintara {
@@ -40,5 +43,9 @@ std::function<int(QDialog&)> RespuestaFactura(const QString& numero, const QStri
 // The text a table shows in a cell, whether its cells are items or a model's.
 QString TextoCelda(const QAbstractItemView* tabla, int fila, int columna);
 int FilasTabla(const QAbstractItemView* tabla);
+
+// Drags the files (a plain text when there are none) onto the widget's middle and drops them
+// there, as the window system delivers it; false when the widget refused them.
+bool Soltar(QWidget* destino, const QList<QUrl>& ficheros);
 
 } // namespace vintara::test
