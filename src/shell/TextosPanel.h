@@ -39,6 +39,11 @@ inline constexpr std::string_view RutaNoValida = "La ruta especificada no hi és
 inline constexpr std::string_view NombreNoValido =
     "El nom de la sol·licitud no és vàlid: no pot contenir els caràcters \" | / : < > ? \\ "
     "ni \"..\".";
+// A name refused for its length alone: the limit and how long it is.
+inline std::string TextoNombreLargo(std::size_t maximo, std::size_t longitud) {
+    return "El nom de la sol·licitud és massa llarg: pot tenir com a màxim " +
+           std::to_string(maximo) + " caràcters i en té " + std::to_string(longitud) + ".";
+}
 
 // A document whose submission is pending (the agency may hold its data under that code).
 inline constexpr std::string_view CodigoDesconocido = "(il·legible)";
