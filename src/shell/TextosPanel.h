@@ -7,6 +7,10 @@ namespace vintara::TextosPanel {
 
 inline constexpr std::string_view ErrorAbrir =
     "No s'ha pogut obrir el fitxer. Comprovi que el fitxer existeix i té permisos d'accés.";
+// A message followed by the cause a reading gave, on a line of its own.
+inline std::string TextoConCausa(std::string_view mensaje, std::string_view causa) {
+    return std::string(mensaje) + "\n" + std::string(causa);
+}
 inline constexpr std::string_view Ajena = "Aquesta sol·licitud no pertany a este programa.";
 inline constexpr std::string_view Anterior =
     "Aquesta sol·licitud pertany a una versió anterior de l'aplicació";
