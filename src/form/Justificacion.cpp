@@ -173,6 +173,7 @@ void TJustificacion::ConstruirParticipantes(const TXml& proyecto) {
         CargarParticipante(1);
     abriendo_ = false;
     PonerCampo("totalcostparti", SumarColumnaImporte(participantes_, cpaCoste));
+    RecalcularTotalesPortada();
 }
 
 TJustificacion TJustificacion::Abrir(std::string nombre, const std::filesystem::path& fichero,
@@ -224,6 +225,7 @@ void TJustificacion::LeerDocumento() {
     if (NumParticipantes() > 0)
         CargarParticipante(1);
     abriendo_ = false;
+    RecalcularTotalesPortada();
 }
 
 std::vector<std::pair<std::string, std::string>> TJustificacion::CamposAGuardar() const {
@@ -523,6 +525,39 @@ void TJustificacion::CostePresentado(int fila) {
         suma += l.TotalPresentado();
     participantes_.FijarCelda(fila, cpaCoste, NumeroAImporte(suma));
     PonerCampo("totalcostparti", SumarColumnaImporte(participantes_, cpaCoste));
+    RecalcularTotalesPortada();
+}
+
+void TJustificacion::RecalcularTotalesPortada() {
+    const std::uint64_t version = participantes_.VersionColumna(cpaJustificacion);
+    if (!totalesOtros_ || totalesOtros_->fila != actual_ || totalesOtros_->version != version) {
+        TTotalesPortada otros;
+        for (int r = 1; r <= NumParticipantes(); ++r)
+            if (r != actual_)
+                otros.AnadirJustificacion(
+                    TTextoLeido::Leer(participantes_.Celda(r, cpaJustificacion)));
+        totalesOtros_ = TTotalesOtros{actual_, version, otros};
+    }
+    TTotalesPortada t = totalesOtros_->totales;
+    if (actual_ >= 1 && actual_ <= NumParticipantes()) {
+        if (danado_) { // never stored over: its kept text is what a print reads
+            t.AnadirJustificacion(
+                TTextoLeido::Leer(participantes_.Celda(actual_, cpaJustificacion)));
+        } else {
+            TXmlJustificacion x = TXmlJustificacion::Nueva();
+            TJFase fase = x.Participant().Fases().Anadir();
+            for (const auto& l : lineas_)
+                l.GuardarEnDovovaridirin(fase);
+            const auto entradas = fase.Pressupost();
+            for (int i = 0; i < entradas.Cuenta(); ++i) {
+                const TJCatconany e = entradas.Elemento(i);
+                t.AnadirEntrada(e.Leer("categoria"), e.Leer("costpresentat"),
+                                e.Leer("costpresentat2"));
+            }
+        }
+    }
+    PonerCampo("solimport", t.Total());
+    PonerCampo("solinvpre", t.Inversion());
 }
 
 void TJustificacion::PonerIncrementoOcupacion(std::string_view valor) {

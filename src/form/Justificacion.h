@@ -14,6 +14,7 @@
 
 #include "expenses/LineaGasto.h"
 #include "expenses/PestanasGasto.h"
+#include "form/CostesPresentados.h"
 #include "model/XmlEnvio.h"
 #include "model/XmlFormulario.h"
 #include "model/XmlJustificacion.h"
@@ -74,6 +75,7 @@ public:
     // True when saving the participant now would give its kept texts: the participant is the
     // one shown and nothing saving it reads changed since it was loaded or saved.
     bool ParticipanteSinCambios(int fila);
+    // Also brings the cover's presented totals up to date.
     void CostePresentado(int fila);
     // How many other aids the participant's kept justification text holds (0 when it cannot
     // be read). Known without reading the text again when it was loaded or stored last.
@@ -142,6 +144,9 @@ private:
     void LeerDocumento();
     void CargarAjutsParticipante(const std::vector<FilaLeida>& ajuts);
     void RecalcularTotalesAjuts();
+    // The cover's presented totals (solimport, solinvpre), added as the print adds them: the
+    // kept texts of the participants not shown, the one shown as storing it now would write.
+    void RecalcularTotalesPortada();
 
     std::string nombre_;
     TSolicitud doc_;
@@ -166,6 +171,15 @@ private:
         std::uint64_t version = 0;
     };
     TAjutsLeidos ajutsLeidos_;
+    // The totals of the participants not shown, read from their kept texts while the shown
+    // row is `fila` and the texts' column stamp is `version`: a change of an expense reads
+    // only the participant shown.
+    struct TTotalesOtros {
+        int fila = 0;
+        std::uint64_t version = 0;
+        TTotalesPortada totales;
+    };
+    std::optional<TTotalesOtros> totalesOtros_;
     std::optional<TXmlFormulario> formulario_;
     std::vector<TLineaGasto> lineas_;
 };

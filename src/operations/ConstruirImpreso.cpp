@@ -4,13 +4,13 @@
 #include <optional>
 #include <span>
 
+#include "form/CostesPresentados.h"
 #include "form/Justificacion.h"
 #include "form/PaginasJustificacion.h"
 #include "form/TablasJustificacion.h"
 #include "model/OrdenTexto.h"
 #include "model/ParticipanteLeido.h"
 #include "model/XmlEnvio.h"
-#include "operations/CostesPresentados.h"
 #include "printing/AdjuntoMemoria.h"
 #include "printing/CodBarras/DibujarCodigoBarras.h"
 #include "printing/CodBarras/ImagenJpeg.h"

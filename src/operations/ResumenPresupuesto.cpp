@@ -7,7 +7,7 @@
 #include "model/ParticipanteLeido.h"
 #include "model/TextoParticipante.h"
 #include "model/XmlJustificacion.h"
-#include "operations/CostesPresentados.h"
+#include "form/CostesPresentados.h"
 #include "storage/Utilidades/Errores.h"
 #include "storage/Utilidades/Numeros.h"
 #include "storage/Utilidades/Textos.h"

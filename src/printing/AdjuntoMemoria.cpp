@@ -9,6 +9,7 @@
 
 #include "printing/NombreAdjunto.h"
 #include "printing/TextosAdjunto.h"
+#include "storage/Utilidades/CausaSistema.h"
 #include "storage/Utilidades/Errores.h"
 
 namespace vintara {
@@ -76,12 +77,11 @@ TResultadoAdjunto AdjuntarMemoria(const fs::path& carpeta, const fs::path& s,
         return Mensaje(e.what(), TipoMensajeAdjunto::Error);
     }
 
-    if (!destino || !fs::copy_file(s, *destino, fs::copy_options::none, ec)) {
-        if (destino && ec != std::errc::file_exists)
-            fs::remove(*destino, ec);
+    if (!destino)
         return Mensaje(TextosAdjunto::NoAdjuntado);
-    }
-    HacerPrivado(*destino); // a copy keeps the mode of the user's file
+    if (const std::error_code causa = CopiarFicheroNuevo(s, *destino))
+        return Mensaje(TextosAdjunto::TextoNoAdjuntado(CausaErrorSistema(causa)),
+                       TipoMensajeAdjunto::Error);
     TResultadoAdjunto r = Mensaje(TextosAdjunto::Adjuntado);
     r.cambiado = true;
     r.ruta = m;

@@ -1,5 +1,6 @@
 #pragma once
 // Texts of the attached report (the memòria): attaching, viewing and detaching.
+#include <string>
 #include <string_view>
 
 namespace vintara::TextosAdjunto {
@@ -18,6 +19,10 @@ inline constexpr std::string_view ConContrasena =
     "llegir. Adjunteu-ne una còpia sense contrasenya.";
 inline constexpr std::string_view Adjuntado = "Fitxer adjuntat correctament.";
 inline constexpr std::string_view NoAdjuntado = "No s'ha pogut afegir el fitxer.";
+// The same when the system says why the copy failed.
+inline std::string TextoNoAdjuntado(const std::string& causa) {
+    return std::string(NoAdjuntado) + " Causa: " + causa + ".";
+}
 inline constexpr std::string_view NoExisteParaVer = "L'arxiu adjuntat no existeix.";
 inline constexpr std::string_view PreguntaBorrar = "Desitja esborrar l'arxiu adjunt?";
 inline constexpr std::string_view Borrado = "Fitxer esborrat correctament.";

@@ -49,10 +49,16 @@ void EjecutarConexion(tfConexion& c, SumideroProgreso* sumidero,
         if (!c.codigoError.empty())
             c.mensajeError = MensajeVentanaConexion(c.codigoError);
         c.motivo = http.Motivo();
+        c.esperaAgotada = http.EsperaAgotada();
+        c.falloProxy = http.FalloProxy();
+        c.certificado = http.Certificado();
     } else {
         c.respuesta = std::move(cuerpo);
         c.codigoError.clear();
         c.motivo = MotivoFallo::Ninguno;
+        c.esperaAgotada = 0;
+        c.falloProxy = false;
+        c.certificado = FalloCertificado::Otro;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "server/TextosServidor.h"
+#include "server/tfConexion.h"
 
 namespace vintara {
 
@@ -78,6 +79,46 @@ std::string TextoMotivoFallo(MotivoFallo motivo) {
         break;
     }
     return std::string(tx::SinRespuesta);
+}
+
+} // namespace vintara
+
+namespace vintara {
+
+std::string TextoMotivoFallo(const tfConexion& c) {
+    namespace tx = TextosServidor;
+    if (c.falloProxy) {
+        std::string proxy = NormalizarServidor(c.proxyServidor);
+        proxy += ":" + NormalizarPuerto(c.proxyPuerto);
+        switch (c.motivo) {
+        case MotivoFallo::SinConexion:
+            return tx::TextoProxyRefusado(proxy);
+        case MotivoFallo::HostDesconocido:
+            return tx::TextoProxyDesconocido(proxy);
+        case MotivoFallo::TiempoAgotado:
+            return tx::TextoProxySinRespuesta(proxy, c.esperaAgotada);
+        default:
+            break;
+        }
+    }
+    if (c.motivo == MotivoFallo::TiempoAgotado && c.esperaAgotada > 0)
+        return tx::TextoTiempoAgotado(c.esperaAgotada);
+    if (c.motivo == MotivoFallo::Certificado) {
+        const std::string host = NormalizarServidor(c.servidor);
+        switch (c.certificado) {
+        case FalloCertificado::NoConfiable:
+            return std::string(tx::CertificadoNoConfiable);
+        case FalloCertificado::Caducado:
+            return std::string(tx::CertificadoCaducado);
+        case FalloCertificado::AunNoValido:
+            return std::string(tx::CertificadoAunNoValido);
+        case FalloCertificado::OtroServidor:
+            return tx::TextoCertificadoOtroServidor(host);
+        case FalloCertificado::Otro:
+            break;
+        }
+    }
+    return TextoMotivoFallo(c.motivo);
 }
 
 } // namespace vintara

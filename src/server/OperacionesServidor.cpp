@@ -76,14 +76,17 @@ std::optional<Respuesta> LeerRespuesta(const tfConexion& c) {
         PonerError(TextoMotivoFallo(c.motivo));
         return std::nullopt;
     }
-    if (!c.respuesta && !c.codigoError.empty()) {
+    // A time-out while the answer was awaited leaves the status "0" of a broken transfer:
+    // the reason is the time-out, not the user's connection.
+    const bool tiempoAgotado = c.motivo == MotivoFallo::TiempoAgotado && c.codigoError == "0";
+    if (!c.respuesta && !c.codigoError.empty() && !tiempoAgotado) {
         // A status without a window message still says what it is.
         PonerError((c.mensajeError.empty() ? std::string(tx::EstadoSinTexto) : c.mensajeError) +
                    " (" + c.codigoError + ")");
         return std::nullopt;
     }
     if (!c.respuesta && c.motivo == MotivoFallo::Certificado) {
-        PonerError(std::string(tx::CertificadoNoValido));
+        PonerError(TextoMotivoFallo(c));
         return std::nullopt;
     }
     if (!c.respuesta && c.motivo == MotivoFallo::RespuestaExcesiva) {
@@ -98,7 +101,7 @@ std::optional<Respuesta> LeerRespuesta(const tfConexion& c) {
     if (salto != std::string::npos)
         r.resto = r.cuerpo.substr(salto + 2);
     if (r.cuerpo.empty())
-        r.motivo = TextoMotivoFallo(c.respuesta ? MotivoFallo::Ninguno : c.motivo);
+        r.motivo = c.respuesta ? TextoMotivoFallo(MotivoFallo::Ninguno) : TextoMotivoFallo(c);
     return r;
 }
 

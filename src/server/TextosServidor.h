@@ -1,5 +1,6 @@
 #pragma once
 // Every text of the server exchange that the user may see, in one place.
+#include <string>
 #include <string_view>
 
 namespace vintara::TextosServidor {
@@ -110,6 +111,42 @@ inline constexpr std::string_view MotivoCancelada = "La connexió ha estat cance
 inline constexpr std::string_view MotivoOtro =
     "No s'ha pogut completar la connexió amb el servidor.";
 inline constexpr std::string_view SinRespuesta = "El servidor no ha enviat cap resposta.";
+// The same, naming what is known: how long the time-out waited, the proxy that failed.
+inline std::string Segundos(unsigned n) {
+    return std::to_string(n) + (n == 1 ? " segon" : " segons");
+}
+inline std::string TextoTiempoAgotado(unsigned segundos) {
+    return "El servidor no ha respost a temps (temps d'espera esgotat): s'ha esperat " +
+           Segundos(segundos) + " sense rebre'n resposta.";
+}
+inline std::string TextoProxyRefusado(const std::string& proxy) {
+    return "No s'ha pogut connectar amb el servidor intermediari (proxy) " + proxy +
+           ": la connexió ha estat refusada. Comproveu la configuració d'internet del "
+           "formulari (\"Conf.internet\").";
+}
+inline std::string TextoProxyDesconocido(const std::string& proxy) {
+    return "No s'ha pogut connectar amb el servidor intermediari (proxy) " + proxy +
+           ": no s'ha trobat la seva adreça. Comproveu la configuració d'internet del "
+           "formulari (\"Conf.internet\").";
+}
+inline std::string TextoProxySinRespuesta(const std::string& proxy, unsigned segundos) {
+    return "El servidor intermediari (proxy) " + proxy + " no ha respost a temps" +
+           (segundos > 0 ? " (s'ha esperat " + Segundos(segundos) + ")" : std::string()) +
+           ". Comproveu la configuració d'internet del formulari (\"Conf.internet\").";
+}
+// Which check the server's certificate failed.
+inline constexpr std::string_view CertificadoNoConfiable =
+    "No s'ha pogut verificar el certificat del servidor: no l'ha emès cap autoritat de "
+    "certificació de confiança d'aquest equip; la connexió s'ha interromput.";
+inline constexpr std::string_view CertificadoCaducado =
+    "El certificat del servidor ha caducat; la connexió s'ha interromput.";
+inline constexpr std::string_view CertificadoAunNoValido =
+    "El certificat del servidor encara no és vàlid (comproveu la data i l'hora d'aquest "
+    "equip); la connexió s'ha interromput.";
+inline std::string TextoCertificadoOtroServidor(const std::string& host) {
+    return "El certificat del servidor no correspon a l'adreça " + host +
+           " (és d'un altre servidor); la connexió s'ha interromput.";
+}
 inline constexpr std::string_view EstadoSinTexto = "Resposta d'error del servidor";
 
 // A submission whose outcome is unknown.

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <exception>
+#include <string_view>
 #include <thread>
 
 #include "server/BibliotecaCurl.h"
@@ -16,6 +17,33 @@ namespace vintara {
 namespace {
 
 using Reloj = std::chrono::steady_clock;
+
+// What the certificate check says, from OpenSSL's verify result (numbers from x509_vfy.h,
+// which this floor does not include). A good chain refused by libcurl's own host name check
+// leaves no result of its own (0, or "unspecified"), only libcurl's text naming the host name.
+FalloCertificado QueFallo(long verificacion, std::string_view textoCurl) {
+    if ((verificacion == 0 || verificacion == 1) &&
+        textoCurl.find("host name") != std::string_view::npos)
+        return FalloCertificado::OtroServidor;
+    switch (verificacion) {
+    case 62: // X509_V_ERR_HOSTNAME_MISMATCH
+    case 64: // X509_V_ERR_IP_ADDRESS_MISMATCH
+        return FalloCertificado::OtroServidor;
+    case 9: // X509_V_ERR_CERT_NOT_YET_VALID
+        return FalloCertificado::AunNoValido;
+    case 10: // X509_V_ERR_CERT_HAS_EXPIRED
+        return FalloCertificado::Caducado;
+    case 2:  // X509_V_ERR_UNABLE_TO_GET_ISSUER_CERT
+    case 18: // X509_V_ERR_DEPTH_ZERO_SELF_SIGNED_CERT
+    case 19: // X509_V_ERR_SELF_SIGNED_CERT_IN_CHAIN
+    case 20: // X509_V_ERR_UNABLE_TO_GET_ISSUER_CERT_LOCALLY
+    case 21: // X509_V_ERR_UNABLE_TO_VERIFY_LEAF_SIGNATURE
+    case 27: // X509_V_ERR_CERT_UNTRUSTED
+        return FalloCertificado::NoConfiable;
+    default:
+        return FalloCertificado::Otro;
+    }
+}
 
 bool PuertoValido(const std::string& p) {
     if (p.empty() || p.size() > 5 || p.find_first_not_of("0123456789") != std::string::npos)
@@ -86,6 +114,8 @@ struct ThttpRTC::Intento {
     bool caducado = false; // went silent for longer than its time-out
     bool agotado = false;  // the whole request ran out of its time
     bool conectado = false;
+    unsigned esperaCaducada = 0; // the silence time-out that ran out (seconds)
+    long verificacion = 0;       // the TLS peer's verify result (X509_V_OK: 0)
     CURLcode resultado = CURLE_OK;
     long estado = 0;
     long estadoProxy = 0;
@@ -139,6 +169,9 @@ bool ThttpRTC::Ejecutar(bool post, const std::string& servidor, const std::strin
     codigoEstado_.clear();
     textoError_.clear();
     motivo_ = MotivoFallo::Ninguno;
+    esperaAgotada_ = 0;
+    falloProxy_ = false;
+    certificado_ = FalloCertificado::Otro;
     respuesta.clear();
 
     const std::string host = NormalizarServidor(servidor);
@@ -193,10 +226,12 @@ bool ThttpRTC::Ejecutar(bool post, const std::string& servidor, const std::strin
                          std::string(TextosServidor::ErrorEnPost) + " resposta massa gran");
         if (in.agotado) {
             codigoEstado_.clear();
+            esperaAgotada_ = limiteTotal_;
             return fallo(MotivoFallo::TiempoAgotado, std::string(TextosServidor::SinConexion));
         }
         if (in.caducado) {
             codigoEstado_ = estadoTexto();
+            esperaAgotada_ = in.esperaCaducada;
             return fallo(MotivoFallo::TiempoAgotado, std::string(TextosServidor::SinConexion));
         }
         if (in.resultado == CURLE_OK) {
@@ -213,6 +248,9 @@ bool ThttpRTC::Ejecutar(bool post, const std::string& servidor, const std::strin
         switch (in.resultado) {
         case CURLE_PEER_FAILED_VERIFICATION:
         case CURLE_SSL_CACERT_BADFILE:
+            certificado_ = in.resultado == CURLE_PEER_FAILED_VERIFICATION
+                               ? QueFallo(in.verificacion, in.errorCurl)
+                               : FalloCertificado::Otro;
             fallo(MotivoFallo::Certificado,
                   std::string(TextosServidor::ErrorEnPost) + " " + in.errorCurl);
             break;
@@ -227,11 +265,16 @@ bool ThttpRTC::Ejecutar(bool post, const std::string& servidor, const std::strin
         case CURLE_COULDNT_RESOLVE_HOST:
         case CURLE_COULDNT_RESOLVE_PROXY:
         case CURLE_OPERATION_TIMEDOUT:
+            if (in.resultado == CURLE_OPERATION_TIMEDOUT)
+                esperaAgotada_ = timeoutConexion_; // the only libcurl time-out set
             if (!in.conectado || in.resultado == CURLE_COULDNT_CONNECT) {
                 const MotivoFallo m =
                     in.resultado == CURLE_COULDNT_CONNECT      ? MotivoFallo::SinConexion
                     : in.resultado == CURLE_OPERATION_TIMEDOUT ? MotivoFallo::TiempoAgotado
                                                                : MotivoFallo::HostDesconocido;
+                // Through an explicit proxy the connection made is the proxy's, and it is
+                // the proxy that resolves the server's name.
+                falloProxy_ = !proxy_.empty() && in.resultado != CURLE_COULDNT_RESOLVE_HOST;
                 fallo(m, std::string(TextosServidor::SinConexion));
                 break;
             }
@@ -256,6 +299,8 @@ bool ThttpRTC::Ejecutar(bool post, const std::string& servidor, const std::strin
         codigoEstado_.clear();
         textoError_.clear();
         motivo_ = MotivoFallo::Ninguno;
+        esperaAgotada_ = 0;
+        falloProxy_ = false;
     }
     return false;
 }
@@ -428,6 +473,7 @@ void ThttpRTC::Transferir(Intento& in) {
             const auto limite = std::chrono::seconds(enviando ? timeoutEnvio_ : timeoutRecepcion_);
             if (Reloj::now() - in.ultimaActividad > limite) {
                 in.caducado = true;
+                in.esperaCaducada = enviando ? timeoutEnvio_ : timeoutRecepcion_;
                 break;
             }
         }
@@ -443,6 +489,7 @@ void ThttpRTC::Transferir(Intento& in) {
     }
     c.easy_getinfo(e, CURLINFO_RESPONSE_CODE, &in.estado);
     c.easy_getinfo(e, CURLINFO_HTTP_CONNECTCODE, &in.estadoProxy);
+    c.easy_getinfo(e, CURLINFO_SSL_VERIFYRESULT, &in.verificacion);
     if (in.estadoProxy == 200)
         in.estadoProxy = 0;
     in.errorCurl = errorBuf[0] ? errorBuf : c.easy_strerror(in.resultado);

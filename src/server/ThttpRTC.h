@@ -85,6 +85,11 @@ public:
     const std::string& CodigoEstado() const { return codigoEstado_; }
     const std::string& TextoError() const { return textoError_; }
     MotivoFallo Motivo() const { return motivo_; }
+    // The time-out that ran out (seconds), when Motivo() is TiempoAgotado.
+    unsigned EsperaAgotada() const { return esperaAgotada_; }
+    // The failure was reaching the explicit proxy, not the server behind it.
+    bool FalloProxy() const { return falloProxy_; }
+    FalloCertificado Certificado() const { return certificado_; }
 
 private:
     struct Intento;
@@ -110,6 +115,9 @@ private:
     std::string codigoEstado_;
     std::string textoError_;
     MotivoFallo motivo_ = MotivoFallo::Ninguno;
+    unsigned esperaAgotada_ = 0;
+    bool falloProxy_ = false;
+    FalloCertificado certificado_ = FalloCertificado::Otro;
 };
 
 } // namespace vintara

@@ -24,6 +24,15 @@ enum class MotivoFallo {
     Otro,
 };
 
+// Which check the server's certificate failed (with MotivoFallo::Certificado).
+enum class FalloCertificado {
+    Otro,         // another verification failure
+    NoConfiable,  // not issued by an authority this machine trusts (self-signed, unknown CA)
+    Caducado,     // past its end date
+    AunNoValido,  // before its start date
+    OtroServidor, // issued for another host name
+};
+
 struct tfConexion {
     std::string servidor; // a leading "http://"/"https://" is removed before use
     std::string puerto;   // empty: "80"
@@ -47,6 +56,12 @@ struct tfConexion {
     unsigned limiteTotal = 0;     // seconds for the whole exchange; 0: none (a trickling
                                   // server is then bounded only by the silence time-outs)
     unsigned timeoutConexion = 0; // seconds; 0 keeps the default of 20
+    // What the reason of a failure names besides its kind: the time-out that ran out
+    // (seconds, with TiempoAgotado; 0: unknown), the proxy as the end that failed (with
+    // SinConexion, HostDesconocido, TiempoAgotado), the certificate's failed check.
+    unsigned esperaAgotada = 0;
+    bool falloProxy = false;
+    FalloCertificado certificado = FalloCertificado::Otro;
 };
 
 // The host with a leading "https://" or "http://" (any letter case) removed; blanks around

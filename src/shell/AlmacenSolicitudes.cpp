@@ -104,6 +104,9 @@ Estado TAlmacenSolicitudes::Comprobar(const std::string& nombre, bool conPunto,
     ResultadoComprobacion r;
     try {
         r = ComprobarSolicitud(Fichero(nombre));
+    } catch (const ErrorVintara& e) {
+        // The reading's own words say what stops it (another key, a cut file...).
+        return Fallo(tx::TextoConCausa(errorLectura, e.what()));
     } catch (const std::exception&) {
         return Fallo(errorLectura);
     }

@@ -62,7 +62,8 @@ public:
 
     // Checks the document; refusals give the panel's messages (with `conPunto` the
     // previous-version text ends with a full stop, as duplicate and rename quote it).
-    // A file that cannot be read is reported with `errorLectura`.
+    // A file that cannot be read is reported with `errorLectura`, and the cause the reading
+    // gives on a line of its own.
     Estado Comprobar(const std::string& nombre, bool conPunto, std::string_view errorLectura) const;
 
     // A document is one unit with the files beside it: its lock, its pending-submission

@@ -7,6 +7,10 @@ namespace vintara::TextosPanel {
 
 inline constexpr std::string_view ErrorAbrir =
     "No s'ha pogut obrir el fitxer. Comprovi que el fitxer existeix i té permisos d'accés.";
+// A message followed by the cause a reading gave, on a line of its own.
+inline std::string TextoConCausa(std::string_view mensaje, std::string_view causa) {
+    return std::string(mensaje) + "\n" + std::string(causa);
+}
 inline constexpr std::string_view Ajena = "Aquesta sol·licitud no pertany a este programa.";
 inline constexpr std::string_view Anterior =
     "Aquesta sol·licitud pertany a una versió anterior de l'aplicació";
@@ -39,6 +43,11 @@ inline constexpr std::string_view RutaNoValida = "La ruta especificada no hi és
 inline constexpr std::string_view NombreNoValido =
     "El nom de la sol·licitud no és vàlid: no pot contenir els caràcters \" | / : < > ? \\ "
     "ni \"..\".";
+// A name refused for its length alone: the limit and how long it is.
+inline std::string TextoNombreLargo(std::size_t maximo, std::size_t longitud) {
+    return "El nom de la sol·licitud és massa llarg: pot tenir com a màxim " +
+           std::to_string(maximo) + " caràcters i en té " + std::to_string(longitud) + ".";
+}
 
 // A document whose submission is pending (the agency may hold its data under that code).
 inline constexpr std::string_view CodigoDesconocido = "(il·legible)";

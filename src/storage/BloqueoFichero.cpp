@@ -1,6 +1,7 @@
 #include "storage/BloqueoFichero.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,10 +16,30 @@ namespace vintara {
 namespace fs = std::filesystem;
 namespace {
 
-std::string Descripcion() {
+// The account as the system knows it: a session started without USER (a service, sudo -i,
+// a desktop launcher) still has one.
+std::string Usuario() {
+    long tam = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::string buf(tam > 0 ? static_cast<std::size_t>(tam) : 16384, '\0');
+    passwd pw{};
+    passwd* encontrado = nullptr;
+    if (::getpwuid_r(::geteuid(), &pw, buf.data(), buf.size(), &encontrado) == 0 && encontrado &&
+        encontrado->pw_name && *encontrado->pw_name)
+        return encontrado->pw_name;
+    for (const char* v : {"USER", "LOGNAME"})
+        if (const char* u = std::getenv(v); u && *u)
+            return u;
+    return "uid " + std::to_string(::geteuid());
+}
+
+std::string Maquina() {
     char maquina[256] = {0};
-    ::gethostname(maquina, sizeof maquina - 1);
-    const char* usuario = std::getenv("USER");
+    if (::gethostname(maquina, sizeof maquina - 1) != 0 || !maquina[0])
+        return "equip sense nom";
+    return maquina;
+}
+
+std::string Descripcion() {
     std::string programa;
     std::ifstream("/proc/self/comm") >> programa;
     const std::time_t t = std::time(nullptr);
@@ -26,9 +47,8 @@ std::string Descripcion() {
     localtime_r(&t, &tm);
     char fecha[32];
     std::strftime(fecha, sizeof fecha, "%d/%m/%Y %H:%M", &tm);
-    return std::string(usuario && *usuario ? usuario : "?") + "@" + maquina + " (procés " +
-           std::to_string(::getpid()) + (programa.empty() ? "" : ", " + programa) + ") des de " +
-           fecha;
+    return Usuario() + "@" + Maquina() + " (procés " + std::to_string(::getpid()) +
+           (programa.empty() ? "" : ", " + programa) + ") des de " + fecha;
 }
 
 std::string LeerTitular(int fd) {

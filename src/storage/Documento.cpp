@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstring>
+#include <functional>
 
 #include "storage/ClaveCifrado.h"
 #include "storage/CodigoProyecto.h"
@@ -119,6 +121,55 @@ TLecturaDescifrada LecturaDocumento(const std::filesystem::path& fichero, TSello
                               version);
 }
 
+// The decrypted bytes as the parser takes them, watching how they begin: a document
+// decrypted with another key (or bytes that were never one) is noise from its first byte,
+// and the parser's complaint about it would not say what happened.
+class TLecturaVigilada {
+public:
+    TLecturaVigilada(TLecturaDescifrada& lectura, const std::filesystem::path& fichero)
+        : lectura_(lectura), fichero_(fichero) {}
+    std::size_t operator()(char* destino, std::size_t n) {
+        const std::size_t m = lectura_.Leer(destino, n);
+        if (inicio_.size() < 8)
+            inicio_.append(destino, std::min(m, 8 - inicio_.size()));
+        leidos_ += m;
+        return m;
+    }
+    std::size_t Leidos() const { return leidos_; }
+    // Runs the parse; what it refuses for bytes that never were XML becomes the key message.
+    template <typename F> auto Leer(F&& leer) {
+        try {
+            return leer(std::ref(*this));
+        } catch (const ErrorXmlInvalido&) {
+            if (!PareceXml())
+                throw ErrorVintara("El fitxer " + fichero_.filename().string() +
+                                   " no es pot desxifrar amb la clau d'aquesta instal·lació: "
+                                   "s'ha xifrat amb una altra clau o no és un fitxer de "
+                                   "sol·licitud.");
+            throw;
+        }
+    }
+
+private:
+    bool PareceXml() const {
+        std::string_view t = inicio_;
+        if (t.starts_with("\xEF\xBB\xBF"))
+            t.remove_prefix(3);
+        while (!t.empty() &&
+               (t.front() == ' ' || t.front() == '\t' || t.front() == '\r' || t.front() == '\n'))
+            t.remove_prefix(1);
+        if (t.size() < 2)
+            return t.empty() || t.front() == '<';
+        const unsigned char c = static_cast<unsigned char>(t[1]);
+        return t.front() == '<' && (c == '?' || c == '!' || c == '_' || std::isalpha(c));
+    }
+
+    TLecturaDescifrada& lectura_;
+    const std::filesystem::path& fichero_;
+    std::string inicio_;
+    std::size_t leidos_ = 0;
+};
+
 std::string ValorCampo(NodoXml campos, std::string_view nombre) {
     for (NodoXml c : Hijos(campos, "campo"))
         if (VistaTextoNodo(BuscarHijo(c, "nombre")) == nombre)
@@ -132,13 +183,9 @@ TSolicitud TSolicitud::Cargar(const std::filesystem::path& fichero) {
     TSello version;
     // Decrypted as the parser reads it: the only copy of the content held is the tree.
     TLecturaDescifrada lectura = LecturaDocumento(fichero, &version);
-    std::size_t leidos = 0;
-    TSolicitud s = DesdeArbol(TXml::LeerPropio([&](char* destino, std::size_t n) {
-        const std::size_t m = lectura.Leer(destino, n);
-        leidos += m;
-        return m;
-    }));
-    s.tamanoPrevisto_ = leidos;
+    TLecturaVigilada vigilada(lectura, fichero);
+    TSolicitud s = DesdeArbol(vigilada.Leer([](auto leer) { return TXml::LeerPropio(leer); }));
+    s.tamanoPrevisto_ = vigilada.Leidos();
     s.origen_ = fichero;
     s.version_ = version;
     return s;
@@ -148,8 +195,8 @@ std::string TSolicitud::CampoEnFichero(const std::filesystem::path& fichero,
                                        std::string_view nombre) {
     TLecturaDescifrada lectura = LecturaDocumento(fichero, nullptr);
     static constexpr std::string_view kCamino[] = {"datos", "campos"};
-    const TRamaXml r = TXml::LeerRamaPropia(
-        [&](char* destino, std::size_t n) { return lectura.Leer(destino, n); }, kCamino);
+    TLecturaVigilada vigilada(lectura, fichero);
+    const TRamaXml r = vigilada.Leer([](auto leer) { return TXml::LeerRamaPropia(leer, kCamino); });
     if (r.raiz != "solicitud")
         throw ErrorVintara(kNoEsSolicitud);
     return r.rama ? ValorCampo(r.rama->Raiz(), nombre) : std::string();
@@ -159,8 +206,8 @@ std::string TSolicitud::CabeceraEnFichero(const std::filesystem::path& fichero,
                                           std::string_view elemento) {
     TLecturaDescifrada lectura = LecturaDocumento(fichero, nullptr);
     static constexpr std::string_view kCamino[] = {"cabecera"};
-    const TRamaXml r = TXml::LeerRamaPropia(
-        [&](char* destino, std::size_t n) { return lectura.Leer(destino, n); }, kCamino);
+    TLecturaVigilada vigilada(lectura, fichero);
+    const TRamaXml r = vigilada.Leer([](auto leer) { return TXml::LeerRamaPropia(leer, kCamino); });
     if (r.raiz != "solicitud")
         throw ErrorVintara(kNoEsSolicitud);
     return r.rama ? TextoNodo(BuscarHijo(r.rama->Raiz(), elemento)) : std::string();

@@ -29,7 +29,16 @@ xmlParserInputPtr SinEntidadesExternas(const char*, const char*, xmlParserCtxtPt
     return nullptr;
 }
 
-void SilenciarErrores(void*, xmlErrorPtr) {}
+// Keeps the first error (the cause; what follows it is its consequence): its code and line,
+// not its strings, which belong to libxml2.
+void AnotarPrimero(void* destino, xmlErrorPtr e) {
+    auto* m = static_cast<std::optional<xmlError>*>(destino);
+    if (!*m && e) {
+        *m = *e;
+        (*m)->message = (*m)->file = (*m)->str1 = (*m)->str2 = (*m)->str3 = nullptr;
+        (*m)->node = (*m)->ctxt = nullptr;
+    }
+}
 
 void Inicializar() {
     static std::once_flag una;
@@ -69,12 +78,53 @@ namespace {
 
 constexpr char kSinMemoria[] = "No hi ha memòria per llegir el document XML.";
 
-// libxml2's own words for why the bytes are not XML (none: nothing was there).
-ErrorVintara XmlInvalido(const char* motivo) {
-    std::string m = motivo ? motivo : "document buit";
-    while (!m.empty() && (m.back() == '\n' || m.back() == ' '))
-        m.pop_back();
-    return ErrorVintara("El document no és un XML vàlid: " + m);
+// Why the bytes are not XML, in the user's words: libxml2's own message is English.
+// Nothing (no error): nothing was there.
+ErrorXmlInvalido XmlInvalido(const xmlError* e) {
+    std::string causa = "el document és buit";
+    if (e != nullptr) {
+        switch (e->code) {
+        case XML_ERR_DOCUMENT_EMPTY: // libxml2 says so of empty and of non-XML bytes alike
+        case XML_ERR_DOCUMENT_START:
+            causa = "és buit o no comença amb cap etiqueta XML";
+            break;
+        case XML_ERR_DOCUMENT_END:
+            causa = "hi ha contingut després del final del document";
+            break;
+        case XML_ERR_TAG_NOT_FINISHED:
+        case XML_ERR_GT_REQUIRED:
+        case XML_ERR_LTSLASH_REQUIRED:
+        case XML_ERR_EQUAL_REQUIRED:
+            causa = "s'acaba abans de tancar-se";
+            break;
+        case XML_ERR_TAG_NAME_MISMATCH:
+            causa = "una etiqueta es tanca amb un nom diferent del que l'obre";
+            break;
+        case XML_ERR_INVALID_CHAR:
+        case XML_ERR_INVALID_ENCODING:
+        case XML_ERR_UNSUPPORTED_ENCODING:
+        case XML_ERR_INVALID_CHARREF:
+            causa = "conté caràcters que no són vàlids en la seva codificació";
+            break;
+        case XML_ERR_NAME_REQUIRED:
+        case XML_ERR_ATTRIBUTE_WITHOUT_VALUE:
+        case XML_ERR_ATTRIBUTE_REDEFINED:
+            causa = "una etiqueta està mal formada";
+            break;
+        case XML_ERR_UNDECLARED_ENTITY:
+        case XML_WAR_UNDECLARED_ENTITY:
+            causa = "fa servir una entitat que no està declarada";
+            break;
+        case XML_ERR_NO_MEMORY:
+            return ErrorXmlInvalido(kSinMemoria);
+        default:
+            causa = "té un error de format (codi " + std::to_string(e->code) + ")";
+            break;
+        }
+        if (e->line > 0)
+            causa += " (línia " + std::to_string(e->line) + ")";
+    }
+    return ErrorXmlInvalido("El document no és un XML vàlid: " + causa + ".");
 }
 
 struct TFuente {
@@ -103,7 +153,8 @@ TXml TXml::LeerConOpciones(std::string_view bytes, bool propio,
     xmlParserCtxtPtr ctx = xmlNewParserCtxt();
     if (ctx == nullptr)
         throw ErrorVintara(kSinMemoria);
-    xmlSetStructuredErrorFunc(nullptr, SilenciarErrores);
+    std::optional<xmlError> primero;
+    xmlSetStructuredErrorFunc(&primero, AnotarPrimero);
     // Large own documents are legitimate (XML_PARSE_HUGE); outside input keeps libxml2's
     // limits. Entities stay unexpanded and neither the network nor a DTD is touched.
     const int opciones = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING |
@@ -121,10 +172,9 @@ TXml TXml::LeerConOpciones(std::string_view bytes, bool propio,
         xmlSetStructuredErrorFunc(nullptr, nullptr);
         std::rethrow_exception(fuente.error);
     }
-    std::optional<ErrorVintara> error;
+    std::optional<ErrorXmlInvalido> error;
     if (d == nullptr || xmlDocGetRootElement(d) == nullptr) {
-        const xmlError* e = xmlCtxtGetLastError(ctx);
-        error = XmlInvalido(e ? e->message : nullptr);
+        error = XmlInvalido(primero ? &*primero : xmlCtxtGetLastError(ctx));
         if (d)
             xmlFreeDoc(d);
         d = nullptr;
@@ -147,7 +197,7 @@ public:
           fuente_(fuente) {
         if (r_ == nullptr)
             throw ErrorVintara(kSinMemoria);
-        xmlTextReaderSetStructuredErrorHandler(r_, Anotar, &mensaje_);
+        xmlTextReaderSetStructuredErrorHandler(r_, AnotarPrimero, &error_);
     }
     ~TLectorRama() { xmlFreeTextReader(r_); }
     TLectorRama(const TLectorRama&) = delete;
@@ -185,16 +235,11 @@ private:
     [[noreturn]] void Fallar() const {
         if (fuente_.error)
             std::rethrow_exception(fuente_.error);
-        throw XmlInvalido(mensaje_.empty() ? nullptr : mensaje_.c_str());
-    }
-    static void Anotar(void* destino, xmlErrorPtr e) {
-        auto* m = static_cast<std::string*>(destino);
-        if (m->empty() && e && e->message)
-            *m = e->message;
+        throw XmlInvalido(error_ ? &*error_ : nullptr);
     }
     xmlTextReaderPtr r_;
     TFuente& fuente_;
-    std::string mensaje_;
+    std::optional<xmlError> error_;
 };
 
 } // namespace
@@ -241,7 +286,7 @@ TRamaXml TXml::LeerRamaPropia(const std::function<std::size_t(char*, std::size_t
         }
         hay = r.Avanzar();
     }
-    throw XmlInvalido("s'acaba abans de tancar-se.");
+    throw ErrorXmlInvalido("El document no és un XML vàlid: s'acaba abans de tancar-se.");
 }
 
 NodoXml TXml::Raiz() const {

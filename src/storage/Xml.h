@@ -13,7 +13,15 @@
 #include <string_view>
 #include <vector>
 
+#include "storage/Utilidades/Errores.h"
+
 namespace vintara {
+
+// Bytes that are not well-formed XML; the message says why in Catalan.
+class ErrorXmlInvalido : public ErrorVintara {
+public:
+    using ErrorVintara::ErrorVintara;
+};
 
 using NodoXml = xmlNodePtr;
 struct TRamaXml;
@@ -22,7 +30,7 @@ class TXml {
 public:
     // An empty document with the given root element.
     static TXml Nuevo(std::string_view raiz);
-    // Throws ErrorVintara with libxml2's own message when the bytes are not well-formed XML.
+    // Throws ErrorXmlInvalido, saying why, when the bytes are not well-formed XML.
     // libxml2's own limits (text node size, depth) stay on: the input may come from outside.
     static TXml Leer(std::string_view bytes);
     // The same without those limits, for the system's own large files only (documents and

@@ -10,6 +10,7 @@
 #include "Soporte.h"
 #include "server/CodificacionURL.h"
 #include "server/EjecutarConexion.h"
+#include "server/MensajesConexion.h"
 #include "server/OperacionesServidor.h"
 #include "server/TConfiguracion.h"
 #include "server/ThttpRTC.h"
@@ -323,6 +324,11 @@ TEST_F(ServidorAgencia, TiempoDeEsperaDeRecepcionSinReenvio) {
     EXPECT_FALSE(c.respuesta.has_value());
     EXPECT_EQ(c.codigoError, "0");
     EXPECT_EQ(mudo.Conexiones(), 1);
+    // The reason is the server's silence and how long it was waited for.
+    EXPECT_EQ(c.motivo, MotivoFallo::TiempoAgotado);
+    EXPECT_EQ(c.esperaAgotada, 1u);
+    EXPECT_EQ(TextoMotivoFallo(c), "El servidor no ha respost a temps (temps d'espera esgotat): "
+                                   "s'ha esperat 1 segon sense rebre'n resposta.");
 }
 
 TEST_F(ServidorAgencia, LimiteTotalAcotaElIntercambioEntero) {
@@ -342,6 +348,7 @@ TEST_F(ServidorAgencia, LimiteTotalAcotaElIntercambioEntero) {
     EXPECT_LT(Segundos(inicio), 10.0);
     EXPECT_FALSE(c.respuesta.has_value());
     EXPECT_EQ(c.motivo, MotivoFallo::TiempoAgotado);
+    EXPECT_EQ(c.esperaAgotada, 1u);
     EXPECT_EQ(c.codigoError, "");
     EXPECT_EQ(lento.Conexiones(), 1);
 }
@@ -444,6 +451,29 @@ TEST_F(ServidorAgencia, ProxyExplicitoConUsuarioYClave) {
     EXPECT_EQ(d.proxyPuerto, "80");
 }
 
+// A proxy that is down is named as the cause (host:port), not the agency behind it; the same
+// closed port without a proxy is the server's.
+TEST_F(ServidorAgencia, ProxyCaigutEsNomenaElProxy) {
+    AgenciaPrueba agencia;
+    const std::string cerrado = std::to_string(test::PuertoCerrado());
+    tfConexion c = Conexion(agencia.Puerto(), "/vintara/obtener");
+    c.proxyServidor = "127.0.0.1";
+    c.proxyPuerto = cerrado;
+    EjecutarConexion(c);
+    EXPECT_FALSE(c.respuesta.has_value());
+    EXPECT_EQ(c.motivo, MotivoFallo::SinConexion);
+    EXPECT_TRUE(c.falloProxy);
+    EXPECT_EQ(TextoMotivoFallo(c),
+              "No s'ha pogut connectar amb el servidor intermediari (proxy) 127.0.0.1:" + cerrado +
+                  ": la connexió ha estat refusada. Comproveu la configuració d'internet del "
+                  "formulari (\"Conf.internet\").");
+
+    tfConexion d = Conexion(std::stoi(cerrado), "/vintara/obtener");
+    EjecutarConexion(d);
+    EXPECT_EQ(d.motivo, MotivoFallo::SinConexion);
+    EXPECT_FALSE(d.falloProxy);
+}
+
 TEST_F(ServidorAgencia, HttpsVerificaElCertificado) {
     if (!fs::exists("/usr/bin/openssl"))
         GTEST_SKIP() << "openssl no disponible";
@@ -462,7 +492,8 @@ TEST_F(ServidorAgencia, HttpsVerificaElCertificado) {
     // An unknown certificate is never accepted.
     EXPECT_FALSE(RecuperarDatosProyecto(e.espacio, "IND12-0001", "1234.5678.9012.3456"));
     EXPECT_EQ(UltimoError(),
-              "No s'ha pogut verificar el certificat del servidor; la connexió s'ha interromput.");
+              "No s'ha pogut verificar el certificat del servidor: no l'ha emès cap autoritat de "
+              "certificació de confiança d'aquest equip; la connexió s'ha interromput.");
 
     // Trusted through the installation's CA setting.
     ModificarConfiguracion(e.espacio.Fichero("conf.bd"), [&](TConfiguracion& c) {
@@ -470,6 +501,79 @@ TEST_F(ServidorAgencia, HttpsVerificaElCertificado) {
     });
     EXPECT_TRUE(RecuperarDatosProyecto(e.espacio, "IND12-0001", "1234.5678.9012.3456"))
         << UltimoError();
+}
+
+// An untrusted, an expired and another host's certificate each say which they are: a local
+// CA signs the last two, and the installation trusts it.
+TEST_F(ServidorAgencia, CadaCertificatDolentDiuQueLiPassa) {
+    if (!fs::exists("/usr/bin/openssl"))
+        GTEST_SKIP() << "openssl no disponible";
+    test::CarpetaTemporal dir;
+    const auto openssl = [](std::vector<std::string> a) {
+        a.insert(a.begin(), "/usr/bin/openssl");
+        const auto r = test::Ejecutar(a);
+        EXPECT_EQ(r.codigo, 0) << r.err;
+    };
+    const std::vector<std::string> ec = {"-newkey", "ec", "-pkeyopt",
+                                         "ec_paramgen_curve:prime256v1", "-nodes"};
+    const auto unir = [](std::vector<std::string> a, const std::vector<std::string>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    const std::string ca = (dir / "ca.pem").string(), caClau = (dir / "ca.key").string();
+    openssl(unir({"req", "-x509"}, unir(ec, {"-keyout", caClau, "-out", ca, "-days", "2", "-subj",
+                                             "/CN=CA de prova"})));
+    // A leaf signed by the CA: valid for `dies` days (-1: already expired) and for `nom`.
+    const auto fulla = [&](const std::string& id, const std::string& dies, const std::string& nom) {
+        const std::string clau = (dir / (id + ".key")).string(),
+                          csr = (dir / (id + ".csr")).string(),
+                          cert = (dir / (id + ".pem")).string();
+        openssl(unir({"req"}, unir(ec, {"-keyout", clau, "-out", csr, "-subj", "/CN=" + nom,
+                                        "-addext", "subjectAltName=" + nom})));
+        openssl({"x509", "-req", "-in", csr, "-CA", ca, "-CAkey", caClau, "-days", dies,
+                 "-copy_extensions", "copy", "-out", cert});
+        return std::pair{cert, clau};
+    };
+    const auto propi = std::pair{(dir / "propi.pem").string(), (dir / "propi.key").string()};
+    openssl(unir({"req", "-x509"},
+                 unir(ec, {"-keyout", propi.second, "-out", propi.first, "-days", "2", "-subj",
+                           "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"})));
+    const auto bo = fulla("bo", "2", "IP:127.0.0.1");
+    const auto caducat = fulla("caducat", "-1", "IP:127.0.0.1");
+    const auto altre = fulla("altre", "2", "DNS:altre.example");
+
+    struct Caso {
+        std::pair<std::string, std::string> certificat;
+        FalloCertificado fallo;
+        std::string text;
+    } casos[] = {
+        {propi, FalloCertificado::NoConfiable,
+         "No s'ha pogut verificar el certificat del servidor: no l'ha emès cap autoritat de "
+         "certificació de confiança d'aquest equip; la connexió s'ha interromput."},
+        {caducat, FalloCertificado::Caducado,
+         "El certificat del servidor ha caducat; la connexió s'ha interromput."},
+        {altre, FalloCertificado::OtroServidor,
+         "El certificat del servidor no correspon a l'adreça 127.0.0.1 (és d'un altre "
+         "servidor); la connexió s'ha interromput."},
+    };
+    for (const auto& c : casos) {
+        AgenciaPrueba agencia({"--cert", c.certificat.first, "--key", c.certificat.second});
+        tfConexion k = Conexion(agencia.Puerto(), "/vintara/obtener");
+        k.seguro = true;
+        k.ficheroCA = ca;
+        EjecutarConexion(k);
+        EXPECT_FALSE(k.respuesta.has_value()) << c.text;
+        EXPECT_EQ(k.motivo, MotivoFallo::Certificado) << c.text;
+        EXPECT_EQ(k.certificado, c.fallo) << c.text;
+        EXPECT_EQ(TextoMotivoFallo(k), c.text);
+    }
+    // The CA's own leaf for this address is accepted: the three above fail for their reason.
+    AgenciaPrueba agencia({"--cert", bo.first, "--key", bo.second});
+    tfConexion k = Conexion(agencia.Puerto(), "/vintara/no-hi-es");
+    k.seguro = true;
+    k.ficheroCA = ca;
+    EjecutarConexion(k);
+    EXPECT_EQ(k.codigoError, "404");
 }
 
 TEST_F(ServidorAgencia, LaAgenciaAguantaEntradasMalas) {

@@ -364,9 +364,12 @@ TEST(Justificacion, DocumentoGuardadoIgualQueAntes) {
         TCrypto(ClaveCifrado()).DescifrarFicheroAMemoria(dir / "prova.zef");
     if (std::getenv("VINTARA_MOSTRAR_HUELLAS"))
         std::printf("huella %s %s\n", huella.c_str(), TCrypto::HuellaSHA256(guardado).c_str());
-    EXPECT_EQ(huella, "43C960E6CC621A78F38260E7D4239CC423ECEF881E3A2917DF81A132B0E44208");
+    // The cover's totals are saved as the window shows them (four invoices of 12,34).
+    EXPECT_EQ(j.Campo("solimport"), "49,36");
+    EXPECT_EQ(j.Campo("solinvpre"), "0,00");
+    EXPECT_EQ(huella, "703B98FF83ED0214A3D9EFE2F3B4C275AF0C414BEAA3B01DDA81893F03AFDF7E");
     EXPECT_EQ(TCrypto::HuellaSHA256(guardado),
-              "43C960E6CC621A78F38260E7D4239CC423ECEF881E3A2917DF81A132B0E44208");
+              "703B98FF83ED0214A3D9EFE2F3B4C275AF0C414BEAA3B01DDA81893F03AFDF7E");
 }
 
 // The other aids a participant's kept text holds are known from its loading or storing, and

@@ -2,7 +2,11 @@
 // library as fallback (the tool is played by a script standing in for java), viewing,
 // detaching and the removal of stale files.
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -259,6 +263,35 @@ TEST_F(AdjuntoMemoria, FicherosSobrantes) {
     EXPECT_EQ(test::ListarCarpeta(carpeta_), "a.pdf;subcarpeta;");
     BorrarFicherosSobrantes(carpeta_, "");
     EXPECT_EQ(test::ListarCarpeta(carpeta_), "subcarpeta;");
+}
+
+// On a full disk the message names the cause, and no partial copy stays in the folder. The
+// folder is a tiny tmpfs of a private mount namespace, in a child process.
+TEST_F(AdjuntoMemoria, DiscPleDiuLaCausa) {
+    const fs::path s = Usuario("gran.pdf", "%PDF-1.4\n" + std::string(256 * 1024, 'x'));
+    fs::create_directories(carpeta_);
+    const fs::path resultat = dir_ / "resultat";
+    const pid_t fill = ::fork();
+    if (fill == 0) {
+        const bool espai =
+            ::unshare(CLONE_NEWNS) == 0 &&
+            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+            ::mount("tmpfs", carpeta_.c_str(), "tmpfs", 0, "size=64k,mode=0700") == 0;
+        if (!espai)
+            ::_exit(77);
+        const auto r = Adjuntar(s);
+        test::EscribirTodo(resultat, r.mensaje + "\n" + (r.cambiado ? "canviat" : "igual") + "\n" +
+                                         test::ListarCarpeta(carpeta_));
+        ::_exit(0);
+    }
+    int estat = 0;
+    ::waitpid(fill, &estat, 0);
+    ASSERT_TRUE(WIFEXITED(estat));
+    if (WEXITSTATUS(estat) == 77)
+        GTEST_SKIP() << "no es pot muntar un tmpfs privat";
+    EXPECT_EQ(test::LeerTodo(resultat),
+              "No s'ha pogut afegir el fitxer. Causa: el disc és ple (no hi queda espai lliure)."
+              "\nigual\n");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "Soporte.h"
 #include "server/CodigoLocal.h"
 #include "server/EmpaquetadoEnvio.h"
+#include "server/MensajesConexion.h"
 #include "server/OperacionesServidor.h"
 #include "server/ParametrosPeticion.h"
 #include "server/TConfiguracion.h"
@@ -22,6 +23,10 @@ struct Guion {
     std::optional<std::string> respuesta;
     std::string codigoError;
     MotivoFallo motivo = MotivoFallo::Ninguno;
+    // What the exchange knows besides the kind of failure.
+    unsigned esperaAgotada = 0;
+    bool falloProxy = false;
+    FalloCertificado certificado = FalloCertificado::Otro;
     std::vector<tfConexion> vistas; // records as the operation handed them over
     std::vector<bool> visibles;
 
@@ -33,6 +38,9 @@ struct Guion {
             c.codigoError = codigoError;
             c.mensajeError = codigoError == "404" ? "No s'ha tobat la direcció indicada" : "";
             c.motivo = motivo;
+            c.esperaAgotada = esperaAgotada;
+            c.falloProxy = falloProxy;
+            c.certificado = certificado;
         };
     }
 };
@@ -191,6 +199,81 @@ TEST(RecuperarDatosProyecto, FallosDeTransporte) {
     EXPECT_FALSE(RecuperarDatosProyecto(e.espacio, "A-1", "w", g.Ejecutor()));
     EXPECT_EQ(g.vistas.size(), antes);
     EXPECT_EQ(UltimoError().rfind("ERROR al leer el fichero de configuración:\n", 0), 0u);
+}
+
+// The reason names what failed: the proxy (host:port) rather than the agency, a time-out
+// with its length rather than the user's connection, which check the certificate failed.
+TEST(ObtenerCodigo, ElMotiuDiuQueHaFallat) {
+    Entorno e;
+    ModificarConfiguracion(e.espacio.Fichero("conf.bd"), [](TConfiguracion& c) {
+        c.PonerValor("proxy", "activo", "si");
+        c.PonerValor("proxy", "server", "proxy.empresa.local");
+        c.PonerValor("proxy", "pport", "3128");
+        c.PonerValor("servlet", "servidor", "https://tolvi.example");
+    });
+    const std::string prefix = "S'ha produït el següent error: ";
+    const std::string conf = " Comproveu la configuració d'internet del formulari "
+                             "(\"Conf.internet\").";
+    struct Caso {
+        MotivoFallo motivo;
+        std::string codigo;
+        unsigned espera;
+        bool proxy;
+        FalloCertificado certificado;
+        std::string missatge;
+    } casos[] = {
+        {MotivoFallo::TiempoAgotado, "0", 20, false, FalloCertificado::Otro,
+         prefix + "El servidor no ha respost a temps (temps d'espera esgotat): s'ha esperat 20 "
+                  "segons sense rebre'n resposta."},
+        {MotivoFallo::TiempoAgotado, "", 1, false, FalloCertificado::Otro,
+         prefix + "El servidor no ha respost a temps (temps d'espera esgotat): s'ha esperat 1 "
+                  "segon sense rebre'n resposta."},
+        {MotivoFallo::SinConexion, "", 0, true, FalloCertificado::Otro,
+         prefix +
+             "No s'ha pogut connectar amb el servidor intermediari (proxy) "
+             "proxy.empresa.local:3128: la connexió ha estat refusada." +
+             conf},
+        {MotivoFallo::HostDesconocido, "", 0, true, FalloCertificado::Otro,
+         prefix +
+             "No s'ha pogut connectar amb el servidor intermediari (proxy) "
+             "proxy.empresa.local:3128: no s'ha trobat la seva adreça." +
+             conf},
+        {MotivoFallo::TiempoAgotado, "", 20, true, FalloCertificado::Otro,
+         prefix +
+             "El servidor intermediari (proxy) proxy.empresa.local:3128 no ha respost a "
+             "temps (s'ha esperat 20 segons)." +
+             conf},
+        {MotivoFallo::Certificado, "", 0, false, FalloCertificado::NoConfiable,
+         "No s'ha pogut verificar el certificat del servidor: no l'ha emès cap autoritat de "
+         "certificació de confiança d'aquest equip; la connexió s'ha interromput."},
+        {MotivoFallo::Certificado, "", 0, false, FalloCertificado::Caducado,
+         "El certificat del servidor ha caducat; la connexió s'ha interromput."},
+        {MotivoFallo::Certificado, "", 0, false, FalloCertificado::OtroServidor,
+         "El certificat del servidor no correspon a l'adreça tolvi.example (és d'un altre "
+         "servidor); la connexió s'ha interromput."},
+        {MotivoFallo::Certificado, "", 0, false, FalloCertificado::Otro,
+         "No s'ha pogut verificar el certificat del servidor; la connexió s'ha interromput."},
+        // A broken transfer that was no time-out keeps the window's text for "0".
+        {MotivoFallo::Cortada, "0", 0, false, FalloCertificado::Otro,
+         "Error transferint dades amb el servidor. Comprovi que la seva connexió a internet "
+         "està habilitada.  (0)"},
+    };
+    for (const auto& c : casos) {
+        Guion g;
+        g.motivo = c.motivo;
+        g.codigoError = c.codigo;
+        g.esperaAgotada = c.espera;
+        g.falloProxy = c.proxy;
+        g.certificado = c.certificado;
+        EXPECT_FALSE(ObtenerCodigo(e.espacio, e.documento, "1234567L", [&](tfConexion& k, bool v) {
+            g.Ejecutor()(k, v);
+            // As the exchange leaves it: the proxy normalised, the window's text for "0".
+            k.proxyServidor = NormalizarProxy(k.proxyServidor);
+            if (k.codigoError == "0")
+                k.mensajeError = MensajeVentanaConexion("0");
+        }));
+        EXPECT_EQ(UltimoError(), c.missatge);
+    }
 }
 
 TEST(ConsultarTelematica, SoloOkTelematicaEsCierto) {

@@ -125,9 +125,12 @@ TEST_F(Almacen, DuplicarYRenombrarRechazanAjenasYAnteriores) {
     const std::string abans = test::LeerTodo(almacen.Fichero("danyada"));
     EXPECT_EQ(almacen.Duplicar("ajena").error(), tx::Ajena);
     EXPECT_EQ(almacen.Duplicar("vella").error(), tx::AnteriorPunto);
-    EXPECT_EQ(almacen.Duplicar("danyada").error(), tx::ErrorDuplicar);
+    EXPECT_EQ(
+        almacen.Duplicar("danyada").error(),
+        tx::TextoConCausa(tx::ErrorDuplicar, "El fitxer xifrat és massa curt per ser vàlid."));
     EXPECT_EQ(almacen.Comprobar("vella", false, tx::ErrorAbrir).error(), tx::Anterior);
-    EXPECT_EQ(almacen.Comprobar("danyada", false, tx::ErrorAbrir).error(), tx::ErrorAbrir);
+    EXPECT_EQ(almacen.Comprobar("danyada", false, tx::ErrorAbrir).error(),
+              tx::TextoConCausa(tx::ErrorAbrir, "El fitxer xifrat és massa curt per ser vàlid."));
     EXPECT_EQ(test::LeerTodo(almacen.Fichero("danyada")), abans);
     EXPECT_EQ(Nombres(), (std::vector<std::string>{"ajena", "danyada", "vella"}));
 }

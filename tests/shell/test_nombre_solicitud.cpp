@@ -56,3 +56,29 @@ TEST(NombreSolicitud, Normalizar) {
     EXPECT_TRUE(NormalizarNombreSolicitud(accents).ok());
     EXPECT_FALSE(NormalizarNombreSolicitud("abcde", 4).ok());
 }
+
+// A name refused only for its length says so, with the limit; one that also holds a
+// forbidden character is refused for the character.
+TEST(NombreSolicitud, MassaLlargDiuElLimit) {
+    struct Caso {
+        std::string nom;
+        std::size_t maxim;
+        std::string error;
+    } casos[] = {
+        {std::string(240, 'x'), LongitudMaximaNombre,
+         "El nom de la sol·licitud és massa llarg: pot tenir com a màxim 50 caràcters i en té "
+         "240."},
+        {std::string(51, 'a'), LongitudMaximaNombre,
+         "El nom de la sol·licitud és massa llarg: pot tenir com a màxim 50 caràcters i en té "
+         "51."},
+        {"àèìòùç", 4,
+         "El nom de la sol·licitud és massa llarg: pot tenir com a màxim 4 caràcters i en té 6."},
+        {std::string(240, 'x') + "/", LongitudMaximaNombre,
+         std::string(TextosPanel::NombreNoValido)},
+    };
+    for (const auto& c : casos) {
+        const auto r = NormalizarNombreSolicitud(c.nom, c.maxim);
+        ASSERT_FALSE(r.ok()) << c.nom;
+        EXPECT_EQ(r.error(), c.error);
+    }
+}

@@ -2,6 +2,9 @@
 // lock), and a save over a file that changed on disk since it was read is refused.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -42,6 +45,40 @@ TEST(BloqueoFichero, UnSegonEscriptorSapQuiLaTe) {
     // Let go: free again, and nothing left in the folder.
     EXPECT_FALSE(TitularBloqueo(doc));
     EXPECT_EQ(test::ListarCarpeta(dir.ruta()), "");
+}
+
+// The holder is named by its account and machine as the system knows them, also when the
+// session has no USER; a lock file written by an older version still reads as it was written.
+TEST(BloqueoFichero, ElTitularEsDiuPelSeuCompteIEquip) {
+    test::CarpetaTemporal dir;
+    const fs::path doc = dir / "Prova.zef";
+    const passwd* pw = ::getpwuid(::geteuid());
+    ASSERT_NE(pw, nullptr);
+    char maquina[256] = {0};
+    ASSERT_EQ(::gethostname(maquina, sizeof maquina - 1), 0);
+    const std::string esperat = std::string(pw->pw_name) + "@" + maquina + " (procés ";
+    const std::string user = std::getenv("USER") ? std::getenv("USER") : "";
+    for (const bool ambUser : {true, false}) {
+        if (ambUser)
+            ::setenv("USER", "un-altre-nom", 1);
+        else
+            ::unsetenv("USER");
+        std::string titular;
+        {
+            TBloqueo b = TBloqueo::Tomar(doc, "La sol·licitud Prova");
+            EXPECT_FALSE(TBloqueo::Intentar(doc, &titular));
+        }
+        EXPECT_EQ(titular.rfind(esperat, 0), 0u) << titular;
+    }
+    ::setenv("USER", user.c_str(), 1);
+
+    const std::string antic = "?@vm (procés 4242, vintara) des de 03/01/2027 10:15";
+    test::EscribirTodo(FicheroBloqueo(doc), antic + "\n");
+    const int fd = ::open(FicheroBloqueo(doc).c_str(), O_RDWR);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    EXPECT_EQ(TitularBloqueo(doc), antic);
+    ::close(fd);
 }
 
 TEST(BloqueoFichero, UnTitularMortNoDeixaElBloqueigPres) {

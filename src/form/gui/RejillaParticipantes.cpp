@@ -78,8 +78,10 @@ void TRejillaParticipantes::Volcar() {
         grid_->resizeColumnToContents(c);
         grid_->setColumnWidth(c, std::max(ancho, grid_->columnWidth(c)));
     }
-    if (auto* e = qobject_cast<TPBEditEx*>(paginas_.Control(QStringLiteral("totalcostparti"))))
-        e->PonerTexto(QTexto(s_.j->Campo("totalcostparti")));
+    // The totals that follow the participants' costs: theirs and the cover's.
+    for (const char* nombre : {"totalcostparti", "solimport", "solinvpre"})
+        if (auto* e = qobject_cast<TPBEditEx*>(paginas_.Control(QString::fromLatin1(nombre))))
+            e->PonerTexto(QTexto(s_.j->Campo(nombre)));
 }
 
 void TRejillaParticipantes::Desa() {

@@ -180,3 +180,53 @@ std::string CarpetaFuentes() {
 }
 
 } // namespace vintara
+
+namespace vintara {
+
+std::error_code CopiarFicheroNuevo(const std::filesystem::path& de,
+                                   const std::filesystem::path& a) {
+    const auto error = [](int e) { return std::error_code(e, std::generic_category()); };
+    const int origen = ::open(de.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    if (origen < 0)
+        return error(errno);
+    const int destino =
+        ::open(a.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (destino < 0) {
+        const int e = errno;
+        ::close(origen);
+        return error(e);
+    }
+    int fallo = 0;
+    char buf[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(origen, buf, sizeof buf);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            fallo = n < 0 ? errno : 0;
+            break;
+        }
+        for (ssize_t hecho = 0; hecho < n && fallo == 0;) {
+            const ssize_t w = ::write(destino, buf + hecho, static_cast<std::size_t>(n - hecho));
+            if (w < 0 && errno != EINTR)
+                fallo = errno;
+            else if (w > 0)
+                hecho += w;
+        }
+        if (fallo != 0)
+            break;
+    }
+    // A full disk may only show when the data reach it.
+    if (fallo == 0 && ::fsync(destino) != 0)
+        fallo = errno;
+    if (::close(destino) != 0 && fallo == 0)
+        fallo = errno;
+    ::close(origen);
+    if (fallo != 0) {
+        ::unlink(a.c_str());
+        return error(fallo);
+    }
+    return {};
+}
+
+} // namespace vintara

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace vintara {
@@ -63,6 +64,10 @@ std::string LeerFichero(const std::filesystem::path& ruta, std::uintmax_t limite
 // Readable by its owner only: a regular file 0600, a folder 0700 (it may hold personal data,
 // whatever mode it was created or found with). Anything else is left alone; never throws.
 void HacerPrivado(const std::filesystem::path& ruta);
+// Copies `de` into a new file `a` (owner-only, never over an existing file or through a
+// link). On failure the system's own reason (ENOSPC on a full disk; the standard library's
+// copy reports only an input/output error there) and no partial copy left behind.
+std::error_code CopiarFicheroNuevo(const std::filesystem::path& de, const std::filesystem::path& a);
 // Folder of the system's fonts, ending with "/".
 std::string CarpetaFuentes();
 

@@ -308,6 +308,73 @@ private slots:
         QCOMPARE(f->Campo("t_importpres")->text(), QStringLiteral("0,00"));
     }
 
+    // The cover's presented totals are filled from the data, as the print computes them: on
+    // opening, after each invoice, the investment lines apart, and for a participant not
+    // shown from its kept texts (so a discarded change goes back out of the total).
+    void portadaMostraElsTotalsPresentats() {
+        Crear("Prova", "IND12-0001.xml");
+        AvisosGuion avisos;
+        TFPIC* v = Abrir("Prova");
+        const auto totals = [&] {
+            return QStringList{Edit(v, "solimport")->text(), Edit(v, "solinvpre")->text()};
+        };
+        QCOMPARE(totals(), (QStringList{"0,00", "0,00"}));
+        const auto frame = [&](const char* concepte) -> TFrameDespesa* {
+            for (TFrameDespesa* f : v->Frames())
+                if (f->Linea().xmlConcepte == concepte)
+                    return f;
+            return nullptr;
+        };
+        struct Pas {
+            const char* concepte;
+            QString import, iva;
+            QStringList totals;
+        } passos[] = {
+            {"Compra de maquinària", "150,00", "31,50", {"181,50", "181,50"}},
+            {"Formació del personal", "100,00", "21,00", {"302,50", "181,50"}},
+            {"Adquisició d'equips informàtics", "200,00", "0,00", {"502,50", "381,50"}},
+        };
+        for (const auto& p : passos) {
+            TFrameDespesa* f = frame(p.concepte);
+            QVERIFY2(f && f->Linea().facturasVisible, p.concepte);
+            avisos.dialogos.push_back(FacturaDe(p.import, p.iva));
+            f->Afegir(ListaGasto::Facturas);
+            QCOMPARE(totals(), p.totals);
+        }
+        QCOMPARE(avisos.imprevistos, 0);
+        principal->Guardar();
+        principal->Area()->closeAllSubWindows();
+        QApplication::processEvents();
+        v = Abrir("Prova");
+        QCOMPARE(totals(), (QStringList{"502,50", "381,50"}));
+        QCOMPARE(Edit(v, "totalcostparti")->text(), QStringLiteral("502,50"));
+        principal->Area()->closeAllSubWindows();
+        QApplication::processEvents();
+
+        Crear("Coop", "COOP12-0004.xml");
+        v = Abrir("Coop");
+        TFrameDespesa* f = FrameFacturas(*v);
+        QVERIFY(f);
+        avisos.dialogos.push_back(FacturaDe(QStringLiteral("100,00"), QStringLiteral("21,00")));
+        f->Afegir(ListaGasto::Facturas);
+        QCOMPARE(totals(), (QStringList{"121,00", "0,00"}));
+        const int actual = v->Modelo()->ParticipanteActual();
+        const int altre = actual == 1 ? 2 : 1;
+        avisos.respuestas = {RespuestaAviso::Si};
+        v->SeleccionarParticipante(altre);
+        QCOMPARE(totals(), (QStringList{"121,00", "0,00"})); // now from its kept texts
+        v->SeleccionarParticipante(actual);
+        f = FrameFacturas(*v, false);
+        avisos.dialogos.push_back(
+            test::RespuestaFactura(QStringLiteral("F-2"), "50,00", QStringLiteral("0,00")));
+        f->Afegir(ListaGasto::Facturas);
+        QCOMPARE(totals(), (QStringList{"171,00", "0,00"}));
+        avisos.respuestas = {RespuestaAviso::No};
+        v->SeleccionarParticipante(altre);
+        QCOMPARE(totals(), (QStringList{"121,00", "0,00"}));
+        QCOMPARE(avisos.imprevistos, 0);
+    }
+
     // Under a filter and a sorted column, removing the row chosen removes that invoice.
     void filtreIOrdreEliminenLaFilaTriada() {
         Crear("Prova", "COOP12-0004.xml");

@@ -188,7 +188,17 @@ private slots:
         QTest::newRow("no és un document, de fora")
             << QStringLiteral("no és un document") << false << Q(tx::NoEsFicheroDatos);
         QTest::newRow("no és un document, a la carpeta")
-            << QStringLiteral("no és un document") << true << Q(tx::ErrorAbrir);
+            << QStringLiteral("no és un document") << true
+            << Q(tx::TextoConCausa(tx::ErrorAbrir,
+                                   "El fitxer xifrat és massa curt per ser vàlid."));
+        // Noise that is long enough to decrypt: read with this installation's key, it is no
+        // document, and the message says so (never the parser's English).
+        QTest::newRow("xifrat amb una altra clau")
+            << QString(200, QLatin1Char('x')) << true
+            << Q(tx::TextoConCausa(tx::ErrorAbrir,
+                                   "El fitxer Trencada.zef no es pot desxifrar amb la clau "
+                                   "d'aquesta instal·lació: s'ha xifrat amb una altra clau o "
+                                   "no és un fitxer de sol·licitud."));
     }
     void fallosSonUnMensajeSinVentana() {
         QFETCH(QString, contenido);

@@ -207,7 +207,10 @@ private slots:
         panel.Obrir();
         panel.Seleccionar("danyada");
         panel.Obrir();
-        QCOMPARE(avisos.Textos(), (QStringList{Q(tx::Ajena), Q(tx::ErrorAbrir)}));
+        QCOMPARE(avisos.Textos(),
+                 (QStringList{Q(tx::Ajena),
+                              Q(tx::TextoConCausa(tx::ErrorAbrir, "El fitxer xifrat és massa "
+                                                                  "curt per ser vàlid."))}));
         QCOMPARE(test::LeerTodo(Almacen().Fichero("danyada")), std::string("brossa"));
         QVERIFY(principal->VentanasDocumento().empty());
         QCOMPARE(panel.result(), 0);

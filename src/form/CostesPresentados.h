@@ -1,8 +1,10 @@
 #pragma once
-// The presented costs a print shows besides its rows, read from the participants' presented
-// data: each line's cost on its detail sheet and the justification's totals on the cover.
+// The presented costs shown besides the rows, read from the participants' presented data:
+// each line's cost on its detail sheet and the justification's totals on the cover, the same
+// figures in the window and in the print.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/ParticipanteLeido.h"
@@ -28,6 +30,13 @@ class TTotalesPortada {
 public:
     // Every entry of one participant's presented phase JF (null: none presented).
     void Anadir(NodoLeido JF);
+    // The same from a participant's kept justification text; an unreadable one (nothing)
+    // leaves the totals unknown.
+    void AnadirJustificacion(const std::optional<TTextoLeido>& justificacion);
+    // One entry as it is saved: its category and its two presented figures.
+    void AnadirEntrada(std::string_view categoria, std::string_view costpresentat,
+                       std::string_view costpresentat2);
+    void Anadir(const TTotalesPortada& otros);
     // Sum of every line of every participant, as "1.234,56"; "" when a figure was unreadable.
     std::string Total() const;
     // The same over the lines whose category is an investment ("Inversions", "Inversió"...).
