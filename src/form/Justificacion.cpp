@@ -177,7 +177,11 @@ void TJustificacion::ConstruirParticipantes(const TXml& proyecto) {
 
 TJustificacion TJustificacion::Abrir(std::string nombre, const std::filesystem::path& fichero,
                                      bool telematico) {
-    return Abrir(std::move(nombre), TSolicitud::Cargar(fichero), telematico);
+    return Abrir(std::move(nombre), LeerSolicitud(fichero), telematico);
+}
+
+TSolicitud TJustificacion::LeerSolicitud(const std::filesystem::path& fichero) {
+    return TSolicitud::Cargar(fichero, kTablaParticipantes);
 }
 
 TJustificacion TJustificacion::Abrir(std::string nombre, TSolicitud doc, bool telematico) {
