@@ -210,7 +210,11 @@ void InstalarDesvio(xmlParserCtxtPtr ctx, TEstadoDesvio& estado, TDesvioXml& des
     h.startElementNs = AbreDesviado;
     h.endElementNs = CierraDesviado;
     h.characters = TextoDesviado;
-    h.ignorableWhitespace = BlancoDesviado;
+    // The same handler for both, as the builder has them: the parser then never asks
+    // whether a blank is ignorable.
+    h.ignorableWhitespace = estado.arbol.ignorableWhitespace == estado.arbol.characters
+                                ? TextoDesviado
+                                : BlancoDesviado;
     h.comment = ComentarioDesviado;
     h.processingInstruction = InstruccionDesviada;
     h.reference = ReferenciaDesviada;
