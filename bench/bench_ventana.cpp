@@ -10,6 +10,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QTabWidget>
+#include <QThreadPool>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -193,6 +194,9 @@ void Ronda(benchmark::State& st, Fase fase) {
         e.Documento(static_cast<int>(st.range(0)), static_cast<int>(st.range(1)));
     for (auto _ : st) {
         AvisosGuion avisos;
+        // The model of the round before is freed on a worker: that is closing's, not this
+        // opening's.
+        QThreadPool::globalInstance()->waitForDone();
         Asentar();
         QElapsedTimer t;
         t.start();
