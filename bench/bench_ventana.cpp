@@ -10,6 +10,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QTabWidget>
+#include <QThreadPool>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -28,6 +29,7 @@
 #include "storage/Documento.h"
 #include "storage/EspacioTrabajo.h"
 #include "storage/Utilidades/Ficheros.h"
+#include "storage/Utilidades/Memoria.h"
 #include "storage/Xml.h"
 
 namespace fs = std::filesystem;
@@ -192,6 +194,9 @@ void Ronda(benchmark::State& st, Fase fase) {
         e.Documento(static_cast<int>(st.range(0)), static_cast<int>(st.range(1)));
     for (auto _ : st) {
         AvisosGuion avisos;
+        // The model of the round before is freed on a worker: that is closing's, not this
+        // opening's.
+        QThreadPool::globalInstance()->waitForDone();
         Asentar();
         QElapsedTimer t;
         t.start();
@@ -286,8 +291,7 @@ void Lectura(benchmark::State& st) {
     for (auto _ : st) {
         QElapsedTimer t;
         t.start();
-        TJustificacion j =
-            TJustificacion::Abrir(nombre, TSolicitud::Cargar(e.espacio->Documento(nombre)), false);
+        TJustificacion j = TJustificacion::Abrir(nombre, e.espacio->Documento(nombre), false);
         benchmark::DoNotOptimize(j);
         st.SetIterationTime(Segundos(t));
     }
@@ -313,6 +317,7 @@ BENCHMARK(Gastos)->Apply(Tamanos);
 BENCHMARK(Cerrar)->Apply(Tamanos);
 
 int main(int argc, char** argv) {
+    ConservarMemoriaLiberada(); // as the program does
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -332,12 +337,16 @@ int main(int argc, char** argv) {
         const std::string sufijo =
             "/" + std::to_string(forma) + "/" + std::to_string(n) + "/iterations:3/manual_time";
         auto s = [&](const char* nombre) { return informe.media[nombre + sufijo]; };
+        // The window against the core reading the same file: a load on the machine moves the
+        // ratio far less than either time.
         if (s("Abrir") > 0)
-            std::printf("%s, %d factures per línia: obrir fins a pintar %.2f s (lectura al nucli "
-                        "%.2f s), finestra aturada %.2f s; llista més llarga al davant %.2f s; "
-                        "tancar %.2f s\n",
-                        forma == kGrande ? "10 x 30 línies" : "projecte de mostra", n, s("Abrir"),
-                        s("Lectura"), s("Congelado"), s("Gastos"), s("Cerrar"));
+            std::printf("%s, %d factures per línia: obrir fins a pintar %.0f ms (lectura al "
+                        "nucli %.0f ms, %.2f vegades), finestra aturada %.2f s; llista més llarga "
+                        "al davant %.2f s; tancar %.2f s\n",
+                        forma == kGrande ? "10 x 30 línies" : "projecte de mostra", n,
+                        s("Abrir") * 1e3, s("Lectura") * 1e3,
+                        s("Lectura") > 0 ? s("Abrir") / s("Lectura") : 0.0, s("Congelado"),
+                        s("Gastos"), s("Cerrar"));
     }
     Unico().reset(); // the windows go before the application
     benchmark::Shutdown();

@@ -178,7 +178,11 @@ void TJustificacion::ConstruirParticipantes(const TXml& proyecto) {
 
 TJustificacion TJustificacion::Abrir(std::string nombre, const std::filesystem::path& fichero,
                                      bool telematico) {
-    return Abrir(std::move(nombre), TSolicitud::Cargar(fichero), telematico);
+    return Abrir(std::move(nombre), LeerSolicitud(fichero), telematico);
+}
+
+TSolicitud TJustificacion::LeerSolicitud(const std::filesystem::path& fichero) {
+    return TSolicitud::Cargar(fichero, kTablaParticipantes);
 }
 
 TJustificacion TJustificacion::Abrir(std::string nombre, TSolicitud doc, bool telematico) {
@@ -255,6 +259,9 @@ void TJustificacion::EscribirTablas(TSolicitud& doc) const {
 }
 
 void TJustificacion::GuardarSolicitud(const std::filesystem::path& fichero) {
+    // Lines filled without the window (imports, scripts) leave the cover's totals behind:
+    // what is stored must be the sum of what is stored.
+    RecalcularTotalesPortada();
     EscribirCampos(doc_);
     EscribirTablas(doc_);
     const TTablaExterna grid = TablaExterna(kTablaParticipantes, participantes_);

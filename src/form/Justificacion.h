@@ -35,6 +35,9 @@ public:
                                 bool telematico);
     // The same from a document already read (off the UI thread, for instance).
     static TJustificacion Abrir(std::string nombre, TSolicitud documento, bool telematico);
+    // A saved document read as Abrir reads it: the participants' grid, megabytes per cell,
+    // goes straight into cells instead of into the tree.
+    static TSolicitud LeerSolicitud(const std::filesystem::path& fichero);
 
     // The fields become campos ("a_" fields stay with the participant), the grids tablas,
     // the stamp is recomputed and the file written encrypted and atomically.

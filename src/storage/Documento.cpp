@@ -8,6 +8,7 @@
 
 #include "storage/ClaveCifrado.h"
 #include "storage/CodigoProyecto.h"
+#include "storage/FilasAparte.h"
 #include "storage/IdentidadAplicacion.h"
 #include "storage/TCrypto.h"
 #include "storage/Utilidades/Codificacion.h"
@@ -180,15 +181,35 @@ std::string ValorCampo(NodoXml campos, std::string_view nombre) {
 } // namespace
 
 TSolicitud TSolicitud::Cargar(const std::filesystem::path& fichero) {
+    return Cargar(fichero, {});
+}
+
+TSolicitud TSolicitud::Cargar(const std::filesystem::path& fichero, std::string_view tablaAparte) {
     TSello version;
-    // Decrypted as the parser reads it: the only copy of the content held is the tree.
+    // Decrypted as the parser reads it: the only copy of the content held is the tree (and
+    // the filas kept aside).
     TLecturaDescifrada lectura = LecturaDocumento(fichero, &version);
     TLecturaVigilada vigilada(lectura, fichero);
-    TSolicitud s = DesdeArbol(vigilada.Leer([](auto leer) { return TXml::LeerPropio(leer); }));
+    TFilasAparte filas(tablaAparte);
+    TSolicitud s = DesdeArbol(vigilada.Leer([&](auto leer) {
+        return tablaAparte.empty() ? TXml::LeerPropio(leer) : TXml::LeerPropio(leer, filas);
+    }));
+    if (filas.Tomadas())
+        s.aparte_ = TFilasGuardadas{std::string(tablaAparte), std::move(filas.Filas())};
     s.tamanoPrevisto_ = vigilada.Leidos();
     s.origen_ = fichero;
     s.version_ = version;
     return s;
+}
+
+const FilasTabla* TSolicitud::FilasAparte_(std::string_view id, bool soltar) {
+    if (!aparte_ || aparte_->id != id)
+        return nullptr;
+    if (soltar) {
+        aparte_.reset();
+        return nullptr;
+    }
+    return &aparte_->filas;
 }
 
 std::string TSolicitud::CampoEnFichero(const std::filesystem::path& fichero,
@@ -325,6 +346,8 @@ bool TSolicitud::TieneTabla(std::string_view id) {
 }
 
 FilasTabla TSolicitud::Tabla(std::string_view id) {
+    if (const FilasTabla* aparte = FilasAparte_(id))
+        return *aparte;
     FilasTabla filas;
     NodoXml t = BuscarTabla(Tablas_(), id);
     for (NodoXml f : Hijos(BuscarHijo(t, "filas"), "fila")) {
@@ -339,6 +362,10 @@ FilasTabla TSolicitud::Tabla(std::string_view id) {
 FilasTabla TSolicitud::TomarTabla(std::string_view id) {
     FilasTabla filas;
     NodoXml nodoFilas = BuscarHijo(BuscarTabla(Tablas_(), id), "filas");
+    if (FilasAparte_(id)) {
+        filas = std::move(aparte_->filas);
+        aparte_.reset();
+    }
     for (NodoXml f : Hijos(nodoFilas, "fila")) {
         FilaTabla fila;
         for (NodoXml c : Hijos(f, "columna")) {
@@ -394,6 +421,7 @@ void QuitarDesde(NodoXml n) {
 void TSolicitud::PonerTabla(
     std::string_view id, std::size_t numFilas,
     const std::function<const std::string*(std::size_t, std::size_t)>& celda) {
+    FilasAparte_(id, true);
     NodoXml t = Tabla_(id);
     NodoXml nodoFilas = Hijo_(t, "filas");
     // Rewritten in place, cell by cell: what is already as it must be stays (the grid of
@@ -452,6 +480,7 @@ std::vector<std::string> TSolicitud::IdsTablas() {
 
 void TSolicitud::VaciarTablas() {
     ++cambios_;
+    aparte_.reset();
     QuitarHijos(Tablas_());
 }
 
@@ -549,6 +578,7 @@ NodoXml TSolicitud::Tabla_(std::string_view id) {
 }
 
 NodoXml TSolicitud::ReservarTabla_(std::string_view id) {
+    FilasAparte_(id, true);
     NodoXml t = Tabla_(id);
     NodoXml filas = Hijo_(t, "filas");
     if (filas->children != nullptr) {

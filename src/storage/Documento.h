@@ -68,6 +68,11 @@ public:
     // Decrypts into memory and parses; throws ErrorVintara when it cannot (also, before
     // reading, for a file over TamanoMaximoDocumento). Remembers the version of the file read.
     static TSolicitud Cargar(const std::filesystem::path& fichero);
+    // The same with the filas of tabla `tablaAparte` (none when empty) read straight into
+    // cells, never into the tree: the tree holds them empty, as TomarTabla leaves it, and
+    // TomarTabla (or Tabla) gives them, until the tabla is rewritten. For a tabla whose
+    // cells run to megabytes, which the caller takes at once.
+    static TSolicitud Cargar(const std::filesystem::path& fichero, std::string_view tablaAparte);
     static TSolicitud DesdeXml(std::string_view xml);
     // The value of a campo of a document file (as Cargar(fichero).Campo(nombre) gives it),
     // decrypting and reading the file only as far as its campos: a start looks at every
@@ -185,6 +190,14 @@ private:
     NodoXml Hijo_(NodoXml padre, std::string_view nombre);
     void PonerTexto_(NodoXml nodo, std::string_view texto);
     TXml xml_;
+    // The filas Cargar kept out of the tree, until they are taken or the tabla rewritten.
+    struct TFilasGuardadas {
+        std::string id;
+        FilasTabla filas;
+    };
+    std::optional<TFilasGuardadas> aparte_;
+    // The kept filas of that tabla, if any; `soltar` drops them (the tabla is rewritten).
+    const FilasTabla* FilasAparte_(std::string_view id, bool soltar = false);
     std::uint64_t cambios_ = 0;
     std::filesystem::path origen_;   // the file read or last saved
     std::optional<TSello> version_;  // its version then

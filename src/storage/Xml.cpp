@@ -74,6 +74,11 @@ TXml TXml::Leer(const std::function<std::size_t(char*, std::size_t)>& leer) {
     return LeerConOpciones({}, false, &leer);
 }
 
+TXml TXml::LeerPropio(const std::function<std::size_t(char*, std::size_t)>& leer,
+                      TDesvioXml& desvio) {
+    return LeerConOpciones({}, true, &leer, &desvio);
+}
+
 namespace {
 
 constexpr char kSinMemoria[] = "No hi ha memòria per llegir el document XML.";
@@ -143,16 +148,143 @@ int LeerFuente(void* contexto, char* destino, int largo) {
     }
 }
 
+// The tree builder's own handlers, in front of which a desvio takes what it asks for. Nothing
+// may be thrown through libxml2: what the desvio throws stops the parse and is raised after.
+struct TEstadoDesvio {
+    xmlSAXHandler arbol;
+    TDesvioXml* desvio = nullptr;
+    int dentro = 0; // depth inside a taken element; 0 while the tree is being built
+    std::exception_ptr error;
+};
+
+template <typename F> void Desviar(void* ctx, F&& f) {
+    auto* c = static_cast<xmlParserCtxtPtr>(ctx);
+    auto& e = *static_cast<TEstadoDesvio*>(c->_private);
+    if (e.error)
+        return;
+    try {
+        f(c, e);
+    } catch (...) {
+        e.error = std::current_exception();
+        xmlStopParser(c);
+    }
+}
+
+std::string_view Vista(const xmlChar* s, int largo) {
+    return {reinterpret_cast<const char*>(s), static_cast<std::size_t>(largo)};
+}
+
+void AbreDesviado(void* ctx, const xmlChar* local, const xmlChar* prefijo, const xmlChar* uri,
+                  int nns, const xmlChar** ns, int na, int nd, const xmlChar** atributos) {
+    Desviar(ctx, [&](xmlParserCtxtPtr c, TEstadoDesvio& e) {
+        const std::string_view nombre = reinterpret_cast<const char*>(local);
+        if (e.dentro == 0 && (c->node == nullptr || !e.desvio->Tomar(c->node, nombre))) {
+            e.arbol.startElementNs(ctx, local, prefijo, uri, nns, ns, na, nd, atributos);
+            return;
+        }
+        ++e.dentro;
+        e.desvio->Abre(nombre);
+    });
+}
+
+void CierraDesviado(void* ctx, const xmlChar* local, const xmlChar* prefijo, const xmlChar* uri) {
+    Desviar(ctx, [&](xmlParserCtxtPtr, TEstadoDesvio& e) {
+        if (e.dentro == 0) {
+            e.arbol.endElementNs(ctx, local, prefijo, uri);
+            return;
+        }
+        --e.dentro;
+        e.desvio->Cierra();
+    });
+}
+
+void TextoDesviado(void* ctx, const xmlChar* texto, int largo) {
+    Desviar(ctx, [&](xmlParserCtxtPtr, TEstadoDesvio& e) {
+        if (e.dentro > 0)
+            e.desvio->Texto(Vista(texto, largo));
+        else if (e.arbol.characters)
+            e.arbol.characters(ctx, texto, largo);
+    });
+}
+
+void BlancoDesviado(void* ctx, const xmlChar* texto, int largo) {
+    Desviar(ctx, [&](xmlParserCtxtPtr, TEstadoDesvio& e) {
+        if (e.dentro > 0)
+            e.desvio->Texto(Vista(texto, largo));
+        else if (e.arbol.ignorableWhitespace)
+            e.arbol.ignorableWhitespace(ctx, texto, largo);
+    });
+}
+
+void ComentarioDesviado(void* ctx, const xmlChar* texto) {
+    Desviar(ctx, [&](xmlParserCtxtPtr, TEstadoDesvio& e) {
+        if (e.dentro > 0)
+            e.desvio->Otro();
+        else if (e.arbol.comment)
+            e.arbol.comment(ctx, texto);
+    });
+}
+
+void InstruccionDesviada(void* ctx, const xmlChar* destino, const xmlChar* datos) {
+    Desviar(ctx, [&](xmlParserCtxtPtr, TEstadoDesvio& e) {
+        if (e.dentro > 0)
+            e.desvio->Otro();
+        else if (e.arbol.processingInstruction)
+            e.arbol.processingInstruction(ctx, destino, datos);
+    });
+}
+
+void ReferenciaDesviada(void* ctx, const xmlChar* nombre) {
+    Desviar(ctx, [&](xmlParserCtxtPtr, TEstadoDesvio& e) {
+        if (e.dentro > 0)
+            e.desvio->Otro();
+        else if (e.arbol.reference)
+            e.arbol.reference(ctx, nombre);
+    });
+}
+
+void CdataDesviado(void* ctx, const xmlChar* texto, int largo) {
+    Desviar(ctx, [&](xmlParserCtxtPtr, TEstadoDesvio& e) {
+        if (e.dentro > 0)
+            e.desvio->Texto(Vista(texto, largo));
+        else if (e.arbol.cdataBlock)
+            e.arbol.cdataBlock(ctx, texto, largo);
+    });
+}
+
+void InstalarDesvio(xmlParserCtxtPtr ctx, TEstadoDesvio& estado, TDesvioXml& desvio) {
+    estado.arbol = *ctx->sax;
+    estado.desvio = &desvio;
+    ctx->_private = &estado;
+    xmlSAXHandler& h = *ctx->sax;
+    h.startElementNs = AbreDesviado;
+    h.endElementNs = CierraDesviado;
+    h.characters = TextoDesviado;
+    // The same handler for both, as the builder has them: the parser then never asks
+    // whether a blank is ignorable.
+    h.ignorableWhitespace = estado.arbol.ignorableWhitespace == estado.arbol.characters
+                                ? TextoDesviado
+                                : BlancoDesviado;
+    h.comment = ComentarioDesviado;
+    h.processingInstruction = InstruccionDesviada;
+    h.reference = ReferenciaDesviada;
+    h.cdataBlock = CdataDesviado;
+}
+
 } // namespace
 
 TXml TXml::LeerConOpciones(std::string_view bytes, bool propio,
-                           const std::function<std::size_t(char*, std::size_t)>* leer) {
+                           const std::function<std::size_t(char*, std::size_t)>* leer,
+                           TDesvioXml* desvio) {
     Inicializar();
     if (bytes.size() > static_cast<size_t>(INT_MAX))
         throw ErrorVintara("El document XML és massa gran.");
     xmlParserCtxtPtr ctx = xmlNewParserCtxt();
     if (ctx == nullptr)
         throw ErrorVintara(kSinMemoria);
+    TEstadoDesvio estado;
+    if (desvio)
+        InstalarDesvio(ctx, estado, *desvio);
     std::optional<xmlError> primero;
     xmlSetStructuredErrorFunc(&primero, AnotarPrimero);
     // Large own documents are legitimate (XML_PARSE_HUGE); outside input keeps libxml2's
@@ -171,6 +303,13 @@ TXml TXml::LeerConOpciones(std::string_view bytes, bool propio,
         xmlFreeParserCtxt(ctx);
         xmlSetStructuredErrorFunc(nullptr, nullptr);
         std::rethrow_exception(fuente.error);
+    }
+    if (estado.error) {
+        if (d)
+            xmlFreeDoc(d);
+        xmlFreeParserCtxt(ctx);
+        xmlSetStructuredErrorFunc(nullptr, nullptr);
+        std::rethrow_exception(estado.error);
     }
     std::optional<ErrorXmlInvalido> error;
     if (d == nullptr || xmlDocGetRootElement(d) == nullptr) {

@@ -25,6 +25,7 @@ public:
 
 using NodoXml = xmlNodePtr;
 struct TRamaXml;
+class TDesvioXml;
 
 class TXml {
 public:
@@ -42,6 +43,11 @@ public:
     static TXml LeerPropio(const std::function<std::size_t(char*, std::size_t)>& leer);
     // Outside input, with libxml2's limits, handed over the same way.
     static TXml Leer(const std::function<std::size_t(char*, std::size_t)>& leer);
+    // An own document read as LeerPropio reads it, except the elements `desvio` takes as they
+    // open: they and everything in it go to `desvio` as they are read, and the tree never
+    // holds them. What `desvio` throws reaches the caller.
+    static TXml LeerPropio(const std::function<std::size_t(char*, std::size_t)>& leer,
+                           TDesvioXml& desvio);
 
     // An own document read only as far as the element at `camino` (a name per level below
     // the root, the first child of that name at each, as BuscarHijo finds it): that element
@@ -65,8 +71,25 @@ private:
     };
     explicit TXml(xmlDocPtr d) : doc_(d) {}
     static TXml LeerConOpciones(std::string_view bytes, bool propio,
-                                const std::function<std::size_t(char*, std::size_t)>* leer);
+                                const std::function<std::size_t(char*, std::size_t)>* leer,
+                                TDesvioXml* desvio = nullptr);
     std::unique_ptr<xmlDoc, Liberar> doc_;
+};
+
+// What a parse hands over instead of building it (TXml::LeerPropio with a desvio).
+class TDesvioXml {
+public:
+    virtual ~TDesvioXml() = default;
+    // An element named `nombre` opens as the last child of `padre` (built up to here; its
+    // earlier siblings whole): true takes it, and all in it, away from the tree.
+    virtual bool Tomar(NodoXml padre, std::string_view nombre) = 0;
+    // What a taken element holds, in document order, the taken element's own opening first
+    // and its closing last. Text comes in pieces; Otro is anything the tree would hold that
+    // is neither (a comment, a processing instruction, an entity reference).
+    virtual void Abre(std::string_view nombre) = 0;
+    virtual void Texto(std::string_view texto) = 0;
+    virtual void Otro() = 0;
+    virtual void Cierra() = 0;
 };
 
 struct TRamaXml {

@@ -3,7 +3,9 @@
 #include "Soporte.h"
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "expenses/ColumnasGasto.h"
 #include "expenses/EdicionListas.h"
@@ -391,4 +393,55 @@ TEST(Justificacion, AjutsGuardadosSiguenAlTexto) {
     j.CargarParticipante(3);
     EXPECT_EQ(j.AjutsGuardados(3), 1);
     EXPECT_EQ(j.AjutsParticipante().Celda(1, 0), "ACC1Ó");
+}
+
+// The justification read with its grid straight into cells is the one read through the
+// tree: every project of the fixtures, saved with expenses and opened both ways.
+TEST(Justificacion, LeidaEnCeldasComoPorElArbol) {
+    int comparadas = 0;
+    for (const auto& entrada :
+         std::filesystem::directory_iterator(test::Fixtures() / "proyectos")) {
+        if (entrada.path().extension() != ".xml")
+            continue;
+        const std::string nombre = entrada.path().filename().string();
+        std::optional<TJustificacion> j;
+        try {
+            j.emplace(Nueva(nombre));
+        } catch (const ErrorVintara&) {
+            continue; // the fixtures of projects that cannot be justified
+        }
+        j->PonerCampo("solemp", "Fusteria & Fills <Sant Martí>, S.L.");
+        for (int p = 1; p <= j->NumParticipantes(); ++p) {
+            j->CargarParticipante(p);
+            for (auto& l : j->Lineas())
+                AnadirFilasALista(l, ListaGasto::Facturas,
+                                  {Factura("", "F1 & <2>", "100,00"), Factura("", "F2", "2,50")});
+            ASSERT_TRUE(j->GuardarParticipant(p, false)) << nombre;
+        }
+        test::CarpetaTemporal dir;
+        const auto f = dir / "doc.zef";
+        j->GuardarSolicitud(f);
+
+        TJustificacion arbol = TJustificacion::Abrir("prova", TSolicitud::Cargar(f), false);
+        TJustificacion celdas = TJustificacion::Abrir("prova", f, false);
+        const TTabla& a = arbol.Participantes();
+        const TTabla& c = celdas.Participantes();
+        ASSERT_EQ(c.NumFilas(), a.NumFilas()) << nombre;
+        ASSERT_EQ(c.NumColumnas(), a.NumColumnas()) << nombre;
+        for (int fila = 0; fila < a.NumFilas(); ++fila)
+            for (int col = 0; col < a.NumColumnas(); ++col)
+                EXPECT_EQ(c.Celda(fila, col), a.Celda(fila, col)) << nombre << fila << col;
+        EXPECT_EQ(celdas.XmlActual(), arbol.XmlActual()) << nombre;
+        EXPECT_EQ(celdas.Documento().Serializar(), arbol.Documento().Serializar()) << nombre;
+        EXPECT_TRUE(celdas.SinCambios()) << nombre;
+        EXPECT_EQ(celdas.SinCambios(), arbol.SinCambios()) << nombre;
+        EXPECT_EQ(celdas.Campo("solemp"), "Fusteria & Fills <Sant Martí>, S.L.") << nombre;
+        ASSERT_EQ(celdas.Lineas().size(), arbol.Lineas().size()) << nombre;
+        for (std::size_t i = 0; i < arbol.Lineas().size(); ++i)
+            EXPECT_EQ(CodificarTabla(celdas.Lineas()[i].facturas),
+                      CodificarTabla(arbol.Lineas()[i].facturas))
+                << nombre << i;
+        ++comparadas;
+    }
+    EXPECT_GE(comparadas, 4); // the four projects of proyectos.txt that can be justified
 }

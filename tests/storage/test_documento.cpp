@@ -225,6 +225,141 @@ TEST(Documento, TablaExternaSeGuardaComoDentroDelArbol) {
     }
 }
 
+// A tabla whose filas are read straight into cells gives what the tree gives, and leaves the
+// tree as taking them from it would; whatever the tabla holds, wherever it stands.
+TEST(Documento, FilasLeidasAparteComoDelArbol) {
+    const auto tabla = [](const std::string& id, const std::string& filas) {
+        return "<tabla><id>" + id + "</id><filas>" + filas + "</filas></tabla>";
+    };
+    const std::string dos = "<fila><columna>a</columna><columna/></fila>"
+                            "<fila><columna>b</columna><columna>c</columna></fila>";
+    const struct {
+        const char* nombre;
+        std::string datos;
+        FilasTabla esperado;
+        bool aparte; // read straight into cells, not through the tree
+    } casos[] = {
+        {"dues files",
+         "<datos><tablas>" + tabla("t", dos) + "</tablas></datos>",
+         {{"a", ""}, {"b", "c"}},
+         true},
+        {"referències i accents",
+         "<datos><tablas>" +
+             tabla("t", "<fila><columna>x &amp; &lt;y&gt; &#13;&#233; àç</columna></fila>") +
+             "</tablas></datos>",
+         {{"x & <y> \r\xc3\xa9 \xc3\xa0\xc3\xa7"}},
+         true},
+        {"blancs entre elements",
+         "<datos>\n <tablas>\n  " + tabla("t", "\n <fila>\n  <columna> a </columna>\n </fila>\n") +
+             "\n </tablas>\n</datos>",
+         {{" a "}},
+         true},
+        {"comentari o element abans del text",
+         "<datos><tablas>" +
+             tabla("t", "<fila><columna><!--c-->a</columna><columna><b>x</b>y</columna>"
+                        "<columna>z<?pi q?>w</columna></fila>") +
+             "</tablas></datos>",
+         {{"", "", "z"}},
+         true},
+        {"CDATA dins el text",
+         "<datos><tablas>" + tabla("t", "<fila><columna>a<![CDATA[<b>]]>c</columna></fila>") +
+             "</tablas></datos>",
+         {{"a<b>c"}},
+         true},
+        {"altres elements dins files i fila",
+         "<datos><tablas>" +
+             tabla("t", "<altra><columna>no</columna></altra><fila>text<cel>no</cel>"
+                        "<columna>si</columna></fila>") +
+             "</tablas></datos>",
+         {{"si"}},
+         true},
+        {"la primera taula de l'id",
+         "<datos><tablas>" + tabla("u", dos) + tabla("t", "<fila><columna>1</columna></fila>") +
+             tabla("t", "<fila><columna>2</columna></fila>") + "</tablas></datos>",
+         {{"1"}},
+         true},
+        {"id després de les files",
+         "<datos><tablas><tabla><filas><fila><columna>a</columna></fila></filas><id>t</id>"
+         "</tabla></tablas></datos>",
+         {{"a"}},
+         false},
+        {"taula d'un annex",
+         "<datos><anexos><anexo><id>1</id><datos_anexo><tablas>" + tabla("t", dos) +
+             "</tablas></datos_anexo></anexo></anexos><tablas>" +
+             tabla("t", "<fila><columna>doc</columna></fila>") + "</tablas></datos>",
+         {{"doc"}},
+         true},
+        {"segon datos",
+         "<datos/><datos><tablas>" + tabla("t", dos) + "</tablas></datos>",
+         {},
+         false},
+        {"sense files", "<datos><tablas>" + tabla("t", "") + "</tablas></datos>", {}, false},
+        {"sense la taula", "<datos><tablas>" + tabla("u", dos) + "</tablas></datos>", {}, false},
+    };
+    const std::string cabecera = "<versionform>VNT12</versionform>";
+    for (const auto& c : casos) {
+        test::CarpetaTemporal dir;
+        const auto f = Escribir(dir, cabecera, c.datos);
+        TSolicitud arbol = TSolicitud::Cargar(f);
+        TSolicitud aparte = TSolicitud::Cargar(f, "t");
+        EXPECT_EQ(arbol.Tabla("t"), c.esperado) << c.nombre;
+        EXPECT_EQ(aparte.Tabla("t"), c.esperado) << c.nombre;
+        EXPECT_EQ(aparte.Tabla("u"), arbol.Tabla("u")) << c.nombre;
+        // Until they are taken, the two trees differ by the filas kept aside.
+        EXPECT_EQ(aparte.Serializar() != arbol.Serializar(), c.aparte) << c.nombre;
+        EXPECT_EQ(arbol.TomarTabla("t"), c.esperado) << c.nombre;
+        EXPECT_EQ(aparte.TomarTabla("t"), c.esperado) << c.nombre;
+        EXPECT_EQ(aparte.Serializar(), arbol.Serializar()) << c.nombre;
+        EXPECT_TRUE(aparte.Tabla("t").empty()) << c.nombre;
+        EXPECT_EQ(aparte.Cambios(), arbol.Cambios()) << c.nombre;
+    }
+}
+
+// Rewriting the tabla drops the filas kept aside: what is saved is what was written.
+TEST(Documento, FilasAparteReescritas) {
+    test::CarpetaTemporal dir;
+    const auto f = Escribir(dir, "<versionform>VNT12</versionform>",
+                            "<datos><tablas><tabla><id>t</id><filas><fila><columna>vell"
+                            "</columna></fila></filas></tabla></tablas></datos>");
+    TSolicitud s = TSolicitud::Cargar(f, "t");
+    s.PonerTabla("t", FilasTabla{{"nou"}});
+    EXPECT_EQ(s.Tabla("t"), (FilasTabla{{"nou"}}));
+    EXPECT_EQ(s.TomarTabla("t"), (FilasTabla{{"nou"}}));
+    TSolicitud r = TSolicitud::Cargar(f, "t");
+    r.ReservarTabla("t");
+    EXPECT_TRUE(r.TomarTabla("t").empty());
+    TSolicitud v = TSolicitud::Cargar(f, "t");
+    v.VaciarTablas();
+    EXPECT_FALSE(v.TieneTabla("t"));
+    EXPECT_TRUE(v.Tabla("t").empty());
+}
+
+// A broken document fails alike both ways, with libxml2's own words.
+TEST(Documento, FilasAparteDocumentoTrencat) {
+    for (const std::string datos :
+         {"<datos><tablas><tabla><id>t</id><filas><fila><columna>a</fila></filas></tabla>"
+          "</tablas></datos>",
+          "<datos><tablas><tabla><id>t</id><filas><fila><columna>a &noexisteix; b</columna>"
+          "</fila></filas></tabla></tablas></datos>",
+          "<datos><tablas><tabla><id>t</id><filas><fila><columna>a"}) {
+        test::CarpetaTemporal dir;
+        const auto f = Escribir(dir, "<versionform>VNT12</versionform>", datos);
+        std::string arbol, aparte;
+        try {
+            TSolicitud::Cargar(f);
+        } catch (const ErrorVintara& e) {
+            arbol = e.what();
+        }
+        try {
+            TSolicitud::Cargar(f, "t");
+        } catch (const ErrorVintara& e) {
+            aparte = e.what();
+        }
+        EXPECT_FALSE(arbol.empty()) << datos;
+        EXPECT_EQ(aparte, arbol) << datos;
+    }
+}
+
 // Read only as far as the campos, the value is the one the whole document gives.
 TEST(Documento, CampoEnFicheroComoElDocumentoEntero) {
     const auto campo = [](const std::string& nombre, const std::string& valor) {

@@ -28,6 +28,7 @@
 #include "shell/gui/TraduccionesQt.h"
 #include "storage/EspacioTrabajo.h"
 #include "storage/IdentidadAplicacion.h"
+#include "storage/Utilidades/Memoria.h"
 
 namespace {
 
@@ -78,6 +79,7 @@ private:
 int main(int argc, char** argv) {
     QElapsedTimer reloj;
     reloj.start();
+    vintara::ConservarMemoriaLiberada(); // before any thread
 
     QCommandLineOption home(QStringLiteral("home"), QStringLiteral("Carpeta de treball."),
                             QStringLiteral("DIR"));

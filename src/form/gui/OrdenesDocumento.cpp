@@ -73,7 +73,7 @@ bool TOrdenesDocumento::Abrir(const std::string& nombre) {
         lectura.start();
         auto l =
             EjecutarConEspera<std::shared_ptr<TSolicitud>>(ventana_, espera, [f = s_.Fichero()] {
-                return std::make_shared<TSolicitud>(TSolicitud::Cargar(f));
+                return std::make_shared<TSolicitud>(TJustificacion::LeerSolicitud(f));
             });
         if (!l) {
             acceso_ = {};

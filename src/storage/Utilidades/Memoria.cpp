@@ -1,6 +1,9 @@
 #include "storage/Utilidades/Memoria.h"
 
 #include <sys/mman.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <cstdint>
 
@@ -15,6 +18,18 @@ void ReservarGrande(std::string& b, std::size_t n) {
     const auto fin = (reinterpret_cast<std::uintptr_t>(b.data()) + b.capacity()) & ~(kGrande - 1);
     if (fin > ini) // without it the pages are simply smaller
         ::madvise(reinterpret_cast<void*>(ini), fin - ini, MADV_HUGEPAGE);
+}
+
+void ConservarMemoriaLiberada() {
+#if defined(__GLIBC__)
+    // Large blocks come from the heap instead of mappings of their own (returned to the
+    // system when freed), one arena serves every thread, and up to 256 MB left free at the
+    // heap's top are kept: about three times the largest document's text.
+    constexpr int kConservado = 256 * 1024 * 1024;
+    ::mallopt(M_ARENA_MAX, 1);
+    ::mallopt(M_MMAP_THRESHOLD, kConservado);
+    ::mallopt(M_TRIM_THRESHOLD, kConservado);
+#endif
 }
 
 } // namespace vintara
