@@ -122,12 +122,23 @@ Entorno& Actual() {
     return *Unico();
 }
 
+double Segundos(const QElapsedTimer& t) {
+    return static_cast<double>(t.nsecsElapsed()) * 1e-9;
+}
+
 // Counts the paintings of the widgets under `raiz`.
 class Pinturas : public QObject {
 public:
-    explicit Pinturas(QWidget* raiz) : raiz_(raiz) { qApp->installEventFilter(this); }
+    // `reloj`, when given, times the first painting.
+    explicit Pinturas(QWidget* raiz, const QElapsedTimer* reloj = nullptr)
+        : raiz_(raiz), reloj_(reloj) {
+        qApp->installEventFilter(this);
+    }
     ~Pinturas() override { qApp->removeEventFilter(this); }
     int cuantas = 0;
+    // When the first painting came, in seconds on `reloj`: what the loop does after it (work
+    // left for once the window shows) is no part of the time to paint.
+    double primera = 0;
 
     // Processes events until a painting under `raiz` has been handled; false after 60 s.
     bool Esperar() {
@@ -142,14 +153,15 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() == QEvent::Paint && raiz_) {
             auto* w = qobject_cast<QWidget*>(o);
-            if (w && (w == raiz_ || raiz_->isAncestorOf(w)))
-                ++cuantas;
+            if (w && (w == raiz_ || raiz_->isAncestorOf(w)) && cuantas++ == 0)
+                primera = reloj_ ? Segundos(*reloj_) : 0;
         }
         return false;
     }
 
 private:
     QPointer<QWidget> raiz_;
+    const QElapsedTimer* reloj_;
 };
 
 // The longest time the UI thread went without turning its event loop: how long the window
@@ -178,10 +190,6 @@ void Asentar() {
         QApplication::processEvents();
 }
 
-double Segundos(const QElapsedTimer& t) {
-    return static_cast<double>(t.nsecsElapsed()) * 1e-9;
-}
-
 // Abrir: from asking to open until painted (the reading on a worker included); Congelado: the
 // longest stall of the UI thread meanwhile; Gastos: the stall bringing the longest list to the
 // front; Cerrar: from closing until the window is gone.
@@ -203,8 +211,9 @@ void Ronda(benchmark::State& st, Fase fase) {
         auto vigia = std::make_unique<Vigia>();
         auto* v = new TFPIC(*e.principal);
         v->PonerConsultaTelematica([](const std::string&) { return false; });
+        double abrir = 0;
         {
-            Pinturas pintada(e.principal.get());
+            Pinturas pintada(e.principal.get(), &t);
             if (!v->AbrirSolicitud(nombre)) {
                 delete v;
                 st.SkipWithError("la finestra no ha obert el document");
@@ -215,8 +224,8 @@ void Ronda(benchmark::State& st, Fase fase) {
                 st.SkipWithError("la finestra no s'ha pintat");
                 return;
             }
+            abrir = pintada.primera;
         }
-        const double abrir = Segundos(t);
         const double congeladoAbrir = vigia->Maximo();
         Asentar();
 

@@ -229,7 +229,6 @@ void TJustificacion::LeerDocumento() {
     if (NumParticipantes() > 0)
         CargarParticipante(1);
     abriendo_ = false;
-    RecalcularTotalesPortada();
 }
 
 std::vector<std::pair<std::string, std::string>> TJustificacion::CamposAGuardar() const {

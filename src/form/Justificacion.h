@@ -39,10 +39,15 @@ public:
     // goes straight into cells instead of into the tree.
     static TSolicitud LeerSolicitud(const std::filesystem::path& fichero);
 
-    // The fields become campos ("a_" fields stay with the participant), the grids tablas,
-    // the stamp is recomputed and the file written encrypted and atomically.
+    // The cover's totals are added up again, the fields become campos ("a_" fields stay with
+    // the participant), the grids tablas, the stamp is recomputed and the file written
+    // encrypted and atomically.
     // Afterwards the files of the attachment folder other than the one `ruta` names go.
     void GuardarSolicitud(const std::filesystem::path& fichero);
+    // The cover's presented totals (solimport, solinvpre), added as the print adds them: the
+    // kept texts of the participants not shown, the one shown as storing it now would write.
+    // Opening leaves the stored ones (adding up costs as much as the reading).
+    void RecalcularTotalesPortada();
     // Removes the files of the document's attachment folder other than the one `ruta` names
     // (after a save, and when the document is closed). Failures to delete are not fatal.
     void LimpiarAdjuntos(const std::filesystem::path& fichero) const;
@@ -147,9 +152,6 @@ private:
     void LeerDocumento();
     void CargarAjutsParticipante(const std::vector<FilaLeida>& ajuts);
     void RecalcularTotalesAjuts();
-    // The cover's presented totals (solimport, solinvpre), added as the print adds them: the
-    // kept texts of the participants not shown, the one shown as storing it now would write.
-    void RecalcularTotalesPortada();
 
     std::string nombre_;
     TSolicitud doc_;

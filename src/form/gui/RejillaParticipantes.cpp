@@ -78,10 +78,24 @@ void TRejillaParticipantes::Volcar() {
         grid_->resizeColumnToContents(c);
         grid_->setColumnWidth(c, std::max(ancho, grid_->columnWidth(c)));
     }
-    // The totals that follow the participants' costs: theirs and the cover's.
+    VolcarTotales();
+}
+
+// The totals that follow the participants' costs: theirs and the cover's.
+void TRejillaParticipantes::VolcarTotales() {
     for (const char* nombre : {"totalcostparti", "solimport", "solinvpre"})
         if (auto* e = qobject_cast<TPBEditEx*>(paginas_.Control(QString::fromLatin1(nombre))))
             e->PonerTexto(QTexto(s_.j->Campo(nombre)));
+}
+
+void TRejillaParticipantes::ComprobarTotalesPortada() {
+    ComandoSeguro(ventana_, s_.Raiz(), [&] {
+        if (!s_.j)
+            return;
+        s_.j->RecalcularTotalesPortada();
+        VolcarTotales();
+        deshacer_.Rebasar();
+    });
 }
 
 void TRejillaParticipantes::Desa() {

@@ -31,12 +31,15 @@ public:
     void Seleccionar(int fila);
     // Stores the participant shown into the document's participants table.
     void GuardarActual();
+    // The cover's totals added up again from every participant's data, as stored now.
+    void ComprobarTotalesPortada();
 
 private:
     // "Desa participant": as the main window's save, refused on a locked document.
     void Desa();
     void ValidarActual();
     void AlCambiarGasto();
+    void VolcarTotales();
 
     QWidget* ventana_;
     TSolicitudVentana& s_;

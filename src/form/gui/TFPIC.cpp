@@ -24,6 +24,7 @@
 #include "shell/gui/Avisos.h"
 #include "shell/gui/TArranque.h"
 #include "shell/gui/TFPrincipal.h"
+#include "shell/gui/TrasPintar.h"
 
 namespace vintara {
 
@@ -98,6 +99,15 @@ void TFPIC::MostrarResumenPresupuesto() {
 
 std::string TFPIC::CodigoTOLVI() const {
     return s_.j ? s_.j->Campo("codZEFOR_S_1") : std::string();
+}
+
+bool TFPIC::AbrirSolicitud(const std::string& nombre) {
+    if (!ordenes_.Abrir(nombre))
+        return false;
+    // Adding up every participant's data for the cover costs as much as reading the whole
+    // document: the stored totals show first and are checked once the window is on screen.
+    TrasPrimeraPintura(this, [this] { participantes_.ComprobarTotalesPortada(); });
+    return true;
 }
 
 bool TFPIC::eventFilter(QObject* o, QEvent* e) {

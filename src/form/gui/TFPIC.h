@@ -52,7 +52,7 @@ public:
     std::string EstadoDocumento() const override { return s_.Estado(); }
     std::string CodigoTOLVI() const override;
     bool Telematica() const override { return s_.telematico; }
-    bool AbrirSolicitud(const std::string& nombre) override { return ordenes_.Abrir(nombre); }
+    bool AbrirSolicitud(const std::string& nombre) override;
     void AsignarDatosProyecto(const TXml& datos) override { ordenes_.AsignarDatosProyecto(datos); }
     bool SalirDelCampo() override { return paginas_.SalirDelCampo(); }
     void GuardarParticipantActual() override { participantes_.GuardarActual(); }

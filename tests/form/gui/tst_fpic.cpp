@@ -41,6 +41,7 @@
 #include "shell/gui/CampoFiltro.h"
 #include "shell/gui/TFPrincipal.h"
 #include "shell/gui/TUPanel.h"
+#include "storage/Documento.h"
 #include "storage/Utilidades/Ficheros.h"
 
 using namespace vintara;
@@ -348,6 +349,18 @@ private slots:
         v = Abrir("Prova");
         QCOMPARE(totals(), (QStringList{"502,50", "381,50"}));
         QCOMPARE(Edit(v, "totalcostparti")->text(), QStringLiteral("502,50"));
+        principal->Area()->closeAllSubWindows();
+        QApplication::processEvents();
+        // A document stored without them (an earlier version) shows them once on screen.
+        {
+            TSolicitud d = TSolicitud::Cargar(espacio->Documento("Prova"));
+            d.PonerCampo("solimport", "");
+            d.PonerCampo("solinvpre", "");
+            d.Guardar(espacio->Documento("Prova"));
+        }
+        v = Abrir("Prova");
+        QTRY_COMPARE(totals(), (QStringList{"502,50", "381,50"}));
+        avisos.respuestas = {RespuestaAviso::No}; // the totals it gained are a change to keep
         principal->Area()->closeAllSubWindows();
         QApplication::processEvents();
 
