@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "printing/CarpetaPrivadaTrabajo.h"
+#include "printing/ConversorResidente.h"
 #include "printing/OpcionMemoriaJava.h"
 #include "printing/RellenarPlantilla.h"
 #include "printing/SalidaProvisional.h"
@@ -187,10 +188,11 @@ std::string ArchivoClasesPara(const fs::path& java, const fs::path& carpeta) {
     return nombre;
 }
 
-std::vector<std::string> ArgumentosLanzador(const std::string& memoria,
-                                            const std::vector<std::string>& opciones,
-                                            const std::optional<ArchivoClases>& archivo,
-                                            const fs::path& salida, const std::string& fuentes) {
+namespace {
+
+std::vector<std::string> InicioLanzador(const std::string& memoria,
+                                        const std::vector<std::string>& opciones,
+                                        const std::optional<ArchivoClases>& archivo) {
     std::vector<std::string> a{memoria};
     a.insert(a.end(), opciones.begin(), opciones.end());
     if (archivo) {
@@ -204,10 +206,35 @@ std::vector<std::string> ArgumentosLanzador(const std::string& memoria,
     a.emplace_back("-cp");
     a.emplace_back(JarLanzador);
     a.emplace_back(ClaseLanzador);
-    a.push_back(salida.string());
+    return a;
+}
+
+void ParametrosCabecera(std::vector<std::string>& a, const std::string& fuentes) {
     for (const char* s : {"2.5", "1", "0"})
         a.emplace_back(s);
     a.push_back(fuentes);
+}
+
+} // namespace
+
+std::vector<std::string> ArgumentosLanzador(const std::string& memoria,
+                                            const std::vector<std::string>& opciones,
+                                            const std::optional<ArchivoClases>& archivo,
+                                            const fs::path& salida, const std::string& fuentes) {
+    auto a = InicioLanzador(memoria, opciones, archivo);
+    a.push_back(salida.string());
+    ParametrosCabecera(a, fuentes);
+    return a;
+}
+
+std::vector<std::string> ArgumentosResidente(const std::string& memoria,
+                                             const std::vector<std::string>& opciones,
+                                             const std::optional<std::string>& archivo,
+                                             const std::string& fuentes) {
+    auto a = InicioLanzador(memoria, opciones,
+                            archivo ? std::optional(ArchivoClases{*archivo, false}) : std::nullopt);
+    a.emplace_back("--residente");
+    ParametrosCabecera(a, fuentes);
     return a;
 }
 
@@ -258,20 +285,65 @@ void PonerArchivoClases(const fs::path& W, const std::string& hecho, const std::
     }
 }
 
+// The records of a one-run job, page by page, through enviar.
+void EscribirTrabajo(const TXMLTFORMS& t, const fs::path& W, bool electronico,
+                     const std::string& codigo,
+                     const std::function<void(std::string_view)>& enviar) {
+    for (std::size_t i = 0; i < t.NumeroDocumentos(); ++i)
+        enviar(RegistroLanzador("pagina", ContenidoPagina(t, i)));
+    if (codigo.empty())
+        enviar(RegistroLanzador("fondo", LeerFichero(W / "xml_borrador.xtf")));
+    const auto cabeceras = PlantillasCabecera(W, electronico, codigo);
+    const char* tipos[] = {"primera", "seguents", "darrera"};
+    for (std::size_t i = 0; i < 3; ++i)
+        enviar(RegistroLanzador(tipos[i], cabeceras[i]));
+    enviar(RegistroLanzador("fi", ""));
+}
+
+// The job to the window's converter, which is started when none is running: the pages go
+// as they are made, and the next print finds it warm. It only maps an archive made earlier
+// by a one-shot run (making one needs the run to end).
+std::vector<std::string> ArgumentosDelResidente(const fs::path& java, const fs::path& W,
+                                                const EntornoConversor& entorno) {
+    std::optional<std::string> archivo;
+    if (entorno.archivoClases) {
+        const std::string nombre = ArchivoClasesPara(java, W);
+        std::error_code ec;
+        if (fs::exists(W / nombre, ec))
+            archivo = nombre;
+    }
+    return ArgumentosResidente(OpcionMemoriaJava(entorno.sistema), entorno.opcionesJvm, archivo,
+                               entorno.carpetaFuentes);
+}
+
+void EnResidente(const TXMLTFORMS& t, const fs::path& java, const fs::path& W, bool electronico,
+                 const std::string& codigo, const fs::path& salida,
+                 const EntornoConversor& entorno) {
+    const std::string respuesta = entorno.residente->Imprimir(
+        java, W, ArgumentosDelResidente(java, W, entorno), salida,
+        [&](const TConversorResidente::Enviar& enviar) {
+            EscribirTrabajo(t, W, electronico, codigo, enviar);
+        },
+        entorno.alEsperar, entorno.limite);
+    EvaluarRespuesta(respuesta, entorno);
+}
+
 // The three steps in one Java run, the job on its standard input.
 void UnaEjecucion(const TXMLTFORMS& t, const fs::path& java, const fs::path& W, bool electronico,
                   const std::string& codigo, const fs::path& salida,
                   const EntornoConversor& entorno) {
+    std::error_code ec;
+    const bool archivoPorHacer =
+        entorno.archivoClases && !fs::exists(W / ArchivoClasesPara(java, W), ec);
+    // While this Java has no class archive, a print runs once on its own to make it, and the
+    // window's converter starts after it, unseen, with the archive.
+    if (entorno.residente && (entorno.residente->Proceso() != 0 || !archivoPorHacer)) {
+        EnResidente(t, java, W, electronico, codigo, salida, entorno);
+        return;
+    }
     std::string trabajo;
-    for (std::size_t i = 0; i < t.NumeroDocumentos(); ++i)
-        trabajo += RegistroLanzador("pagina", ContenidoPagina(t, i));
-    if (codigo.empty())
-        trabajo += RegistroLanzador("fondo", LeerFichero(W / "xml_borrador.xtf"));
-    const auto cabeceras = PlantillasCabecera(W, electronico, codigo);
-    const char* tipos[] = {"primera", "seguents", "darrera"};
-    for (std::size_t i = 0; i < 3; ++i)
-        trabajo += RegistroLanzador(tipos[i], cabeceras[i]);
-    trabajo += RegistroLanzador("fi", "");
+    EscribirTrabajo(t, W, electronico, codigo,
+                    [&trabajo](std::string_view registro) { trabajo += registro; });
 
     std::string respuesta;
     std::optional<ArchivoClases> archivo;
@@ -291,6 +363,13 @@ void UnaEjecucion(const TXMLTFORMS& t, const fs::path& java, const fs::path& W, 
     if (archivo && archivo->crear)
         PonerArchivoClases(W, archivo->nombre, nombre);
     EvaluarRespuesta(respuesta, entorno);
+    if (entorno.residente) {
+        try {
+            entorno.residente->Preparar(java, W, ArgumentosDelResidente(java, W, entorno));
+        } catch (const ErrorVintara&) {
+            // the next print starts it
+        }
+    }
 }
 
 // Brenvo, PdfMerge and PostProcesoCabsPies, their files in a private folder.

@@ -39,6 +39,7 @@ public:
             ::close(fd_);
         fd_ = -1;
     }
+    void Soltar() { fd_ = -1; }
 
 private:
     int fd_ = -1;
@@ -89,10 +90,9 @@ void Trasvasar(Descriptor& entrada, std::string_view& pendiente, Descriptor& sal
 
 } // namespace
 
-int EjecutarYEsperar(const std::string& programa, const std::vector<std::string>& argumentos,
-                     const std::filesystem::path& carpetaTrabajo,
-                     const std::function<void()>& alEsperar, std::chrono::seconds limite,
-                     const CanalesProceso& canales) {
+TProcesoLanzado Lanzar(const std::string& programa, const std::vector<std::string>& argumentos,
+                       const std::filesystem::path& carpetaTrabajo, bool conEntrada,
+                       bool conSalida) {
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(programa.c_str()));
     for (const auto& a : argumentos)
@@ -105,7 +105,6 @@ int EjecutarYEsperar(const std::string& programa, const std::vector<std::string>
         posix_spawn_file_actions_addchdir_np(&acciones, carpetaTrabajo.c_str());
     // Our ends are close-on-exec; the program gets its ends as standard input and output.
     Descriptor entrada, entradaHijo, salida, salidaHijo;
-    const bool conEntrada = !canales.entrada.empty();
     if (conEntrada) {
         int par[2];
         if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, par) != 0)
@@ -116,7 +115,7 @@ int EjecutarYEsperar(const std::string& programa, const std::vector<std::string>
         entradaHijo.Poner(par[1]);
         posix_spawn_file_actions_adddup2(&acciones, entradaHijo.fd(), STDIN_FILENO);
     }
-    if (canales.salida) {
+    if (conSalida) {
         int tubo[2];
         if (::pipe2(tubo, O_CLOEXEC) != 0)
             throw ErrorVintara("Error ejecutando comando.");
@@ -145,15 +144,27 @@ int EjecutarYEsperar(const std::string& programa, const std::vector<std::string>
     const int r = posix_spawnp(&pid, programa.c_str(), &acciones, &atributos, argv.data(), environ);
     posix_spawn_file_actions_destroy(&acciones);
     posix_spawnattr_destroy(&atributos);
-    entradaHijo.Cerrar();
-    salidaHijo.Cerrar();
     if (r != 0)
         throw ErrorVintara("Error ejecutando comando.");
+    TProcesoLanzado p{pid, entrada.fd(), salida.fd()};
+    if (p.entrada >= 0)
+        NoBloqueante(p.entrada);
+    if (p.salida >= 0)
+        NoBloqueante(p.salida);
+    entrada.Soltar();
+    salida.Soltar();
+    return p;
+}
+
+int EjecutarYEsperar(const std::string& programa, const std::vector<std::string>& argumentos,
+                     const std::filesystem::path& carpetaTrabajo,
+                     const std::function<void()>& alEsperar, std::chrono::seconds limite,
+                     const CanalesProceso& canales) {
+    const TProcesoLanzado p = Lanzar(programa, argumentos, carpetaTrabajo, !canales.entrada.empty(),
+                                     canales.salida != nullptr);
+    const pid_t pid = p.pid;
+    Descriptor entrada(p.entrada), salida(p.salida);
     std::string_view pendiente = canales.entrada;
-    if (entrada.fd() >= 0)
-        NoBloqueante(entrada.fd());
-    if (salida.fd() >= 0)
-        NoBloqueante(salida.fd());
 
     const auto inicio = std::chrono::steady_clock::now();
     int estado = 0;

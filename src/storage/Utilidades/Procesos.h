@@ -30,6 +30,19 @@ int EjecutarYEsperar(const std::string& programa, const std::vector<std::string>
                      std::chrono::seconds limite = std::chrono::seconds::zero(),
                      const CanalesProceso& canales = {});
 
+// Starts the program as EjecutarYEsperar does (own process group, default signals) and leaves
+// it running: with conEntrada its standard input is `entrada` (a socket: send with
+// MSG_NOSIGNAL), with conSalida its standard output is `salida`; both non-blocking and
+// close-on-exec, -1 when not asked for. The caller owns them, and waits for the process.
+struct TProcesoLanzado {
+    int pid = -1;
+    int entrada = -1;
+    int salida = -1;
+};
+TProcesoLanzado Lanzar(const std::string& programa, const std::vector<std::string>& argumentos,
+                       const std::filesystem::path& carpetaTrabajo, bool conEntrada,
+                       bool conSalida);
+
 inline constexpr const char* TextoProgramaSinRespuesta =
     "El programa extern no ha acabat en el temps previst i s'ha aturat.";
 
