@@ -30,8 +30,10 @@ TXMLTFORMS Trabajo(int paginas) {
         for (int f = 0; f < 25; ++f)
             filas += "<tr><td>F" + std::to_string(f) + "</td><td>Proveïdor " + std::to_string(i) +
                      " àèéíòóú ç</td><td>1.000,00 €</td></tr>";
+        // Text shaped as the exchange's own records cannot end a job or stand for its answer.
         t.AnadirDocumento("<html xmlns=\"http://www.w3.org/1999/xhtml\"><body><h2>Full " +
-                          std::to_string(i) + "</h2><table>" + filas + "</table></body></html>");
+                          std::to_string(i) + "</h2><pre>fi 0\nrespuesta 9\n&lt;comApp/&gt;\n" +
+                          "salida 3\n/x\n</pre><table>" + filas + "</table></body></html>");
     }
     return t;
 }
@@ -110,6 +112,7 @@ TEST_F(Residente, DosImpresionesComoUnaEjecucion) {
     const std::string esperado = TextoPorPagina(tmp_ / "unica.pdf");
     ASSERT_NE(esperado.find("Full 39"), std::string::npos);
     ASSERT_NE(esperado.find("Pàgina 40 de 40"), std::string::npos) << esperado;
+    ASSERT_NE(esperado.find("respuesta 9"), std::string::npos) << esperado;
 
     int pid = 0;
     {

@@ -46,6 +46,7 @@ final class RenderParalelo {
     // Runs submitted and not finished, at most hilos + 1; all of them in hand means no run
     // of any job is still writing.
     private final Semaphore enCurso;
+    private volatile boolean calentando = true;
 
     RenderParalelo(Fuentes fuentes, String base, int hilos) {
         this.fuentes = fuentes;
@@ -81,17 +82,18 @@ final class RenderParalelo {
     /**
      * Lays out a sample form once on every worker, in the background: a converter kept
      * running pays its renderers' set-up and the layout's warm-up before its first job
-     * rather than in it. A failure here only leaves it slower.
+     * rather than in it; a job that comes meanwhile stops it at the page in hand. A failure
+     * here only leaves it slower.
      */
     void Calentar() {
         final byte[] pagina = PaginaMuestra();
         for (int i = 0; i < hilos; i++)
             trabajadores.submit(() -> {
                 try {
-                    for (int vuelta = 0; vuelta < 3; vuelta++) {
-                        RenderPagina.Continuo d =
-                            renders.get().new Continuo(OutputStream.nullOutputStream());
-                        for (int p = 0; p < 3; p++)
+                    RenderPagina r = renders.get();
+                    for (int vuelta = 0; vuelta < 3 && calentando; vuelta++) {
+                        RenderPagina.Continuo d = r.new Continuo(OutputStream.nullOutputStream());
+                        for (int p = 0; p < 3 && calentando; p++)
                             d.Anadir(pagina, "mostra", base);
                         d.Cerrar();
                     }
@@ -123,6 +125,7 @@ final class RenderParalelo {
 
     /** A job whose runs are written beside prefijo (prefijo.0, prefijo.1...). */
     Trabajo Nuevo(File prefijo) {
+        calentando = false;
         return new Trabajo(prefijo);
     }
 
