@@ -285,20 +285,45 @@ void PonerArchivoClases(const fs::path& W, const std::string& hecho, const std::
     }
 }
 
-// The records of a one-run job, page by page, through enviar.
-void EscribirTrabajo(const TXMLTFORMS& t, const fs::path& W, bool electronico,
-                     const std::string& codigo,
-                     const std::function<void(std::string_view)>& enviar) {
-    for (std::size_t i = 0; i < t.NumeroDocumentos(); ++i)
-        enviar(RegistroLanzador("pagina", ContenidoPagina(t, i)));
-    if (codigo.empty())
-        enviar(RegistroLanzador("fondo", LeerFichero(W / "xml_borrador.xtf")));
-    const auto cabeceras = PlantillasCabecera(W, electronico, codigo);
-    const char* tipos[] = {"primera", "seguents", "darrera"};
-    for (std::size_t i = 0; i < 3; ++i)
-        enviar(RegistroLanzador(tipos[i], cabeceras[i]));
-    enviar(RegistroLanzador("fi", ""));
-}
+// The records of a one-run job, one at a time as the converter takes them: no more than a
+// page of the job is in hand.
+class RegistrosTrabajo {
+public:
+    RegistrosTrabajo(const TXMLTFORMS& t, const fs::path& W, bool electronico,
+                     const std::string& codigo)
+        : t_(t), W_(W), electronico_(electronico), codigo_(codigo) {}
+    // The next record; empty once the closing one is given.
+    std::string Siguiente() {
+        if (pagina_ < t_.NumeroDocumentos())
+            return RegistroLanzador("pagina", ContenidoPagina(t_, pagina_++));
+        switch (paso_++) {
+        case 0:
+            if (codigo_.empty())
+                return RegistroLanzador("fondo", LeerFichero(W_ / "xml_borrador.xtf"));
+            return Siguiente();
+        case 1:
+            cabeceras_ = PlantillasCabecera(W_, electronico_, codigo_);
+            return RegistroLanzador("primera", cabeceras_[0]);
+        case 2:
+            return RegistroLanzador("seguents", cabeceras_[1]);
+        case 3:
+            return RegistroLanzador("darrera", cabeceras_[2]);
+        case 4:
+            return RegistroLanzador("fi", "");
+        default:
+            return {};
+        }
+    }
+
+private:
+    const TXMLTFORMS& t_;
+    const fs::path& W_;
+    bool electronico_;
+    const std::string& codigo_;
+    std::size_t pagina_ = 0;
+    int paso_ = 0;
+    std::array<std::string, 3> cabeceras_;
+};
 
 // The job to the window's converter, which is started when none is running: the pages go
 // as they are made, and the next print finds it warm. It only maps an archive made earlier
@@ -322,7 +347,9 @@ void EnResidente(const TXMLTFORMS& t, const fs::path& java, const fs::path& W, b
     const std::string respuesta = entorno.residente->Imprimir(
         java, W, ArgumentosDelResidente(java, W, entorno), salida,
         [&](const TConversorResidente::Enviar& enviar) {
-            EscribirTrabajo(t, W, electronico, codigo, enviar);
+            RegistrosTrabajo registros(t, W, electronico, codigo);
+            for (std::string r = registros.Siguiente(); !r.empty(); r = registros.Siguiente())
+                enviar(r);
         },
         entorno.alEsperar, entorno.limite);
     EvaluarRespuesta(respuesta, entorno);
@@ -341,9 +368,7 @@ void UnaEjecucion(const TXMLTFORMS& t, const fs::path& java, const fs::path& W, 
         EnResidente(t, java, W, electronico, codigo, salida, entorno);
         return;
     }
-    std::string trabajo;
-    EscribirTrabajo(t, W, electronico, codigo,
-                    [&trabajo](std::string_view registro) { trabajo += registro; });
+    RegistrosTrabajo registros(t, W, electronico, codigo);
 
     std::string respuesta;
     std::optional<ArchivoClases> archivo;
@@ -359,7 +384,8 @@ void UnaEjecucion(const TXMLTFORMS& t, const fs::path& java, const fs::path& W, 
     EjecutarYEsperar(java.string(),
                      ArgumentosLanzador(OpcionMemoriaJava(entorno.sistema), entorno.opcionesJvm,
                                         archivo, salida, entorno.carpetaFuentes),
-                     W, entorno.alEsperar, entorno.limite, {trabajo, &respuesta});
+                     W, entorno.alEsperar, entorno.limite,
+                     {.salida = &respuesta, .producir = [&] { return registros.Siguiente(); }});
     if (archivo && archivo->crear)
         PonerArchivoClases(W, archivo->nombre, nombre);
     EvaluarRespuesta(respuesta, entorno);

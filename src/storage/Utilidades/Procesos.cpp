@@ -50,7 +50,8 @@ void NoBloqueante(int fd) {
 }
 
 // Moves what can move without blocking: input to the program, output from it.
-void Trasvasar(Descriptor& entrada, std::string_view& pendiente, Descriptor& salida,
+// hayMas: more input is to come once pendiente is sent.
+void Trasvasar(Descriptor& entrada, std::string_view& pendiente, bool hayMas, Descriptor& salida,
                std::string* recogida, int espera) {
     pollfd fds[2];
     nfds_t n = 0;
@@ -70,7 +71,7 @@ void Trasvasar(Descriptor& entrada, std::string_view& pendiente, Descriptor& sal
         const ssize_t w = ::send(entrada.fd(), pendiente.data(), pendiente.size(), MSG_NOSIGNAL);
         if (w > 0)
             pendiente.remove_prefix(static_cast<std::size_t>(w));
-        if ((w < 0 && errno != EAGAIN && errno != EINTR) || pendiente.empty())
+        if ((w < 0 && errno != EAGAIN && errno != EINTR) || (pendiente.empty() && !hayMas))
             entrada.Cerrar();
     }
     if (salida.fd() >= 0) {
@@ -160,39 +161,55 @@ int EjecutarYEsperar(const std::string& programa, const std::vector<std::string>
                      const std::filesystem::path& carpetaTrabajo,
                      const std::function<void()>& alEsperar, std::chrono::seconds limite,
                      const CanalesProceso& canales) {
-    const TProcesoLanzado p = Lanzar(programa, argumentos, carpetaTrabajo, !canales.entrada.empty(),
-                                     canales.salida != nullptr);
+    const TProcesoLanzado p = Lanzar(
+        programa, argumentos, carpetaTrabajo,
+        !canales.entrada.empty() || static_cast<bool>(canales.producir), canales.salida != nullptr);
     const pid_t pid = p.pid;
     Descriptor entrada(p.entrada), salida(p.salida);
     std::string_view pendiente = canales.entrada;
+    std::string pieza;
+    bool hayMas = static_cast<bool>(canales.producir);
 
     const auto inicio = std::chrono::steady_clock::now();
     int estado = 0;
+    // Any way out of the wait but the program's end stops it and its group.
+    struct Parar {
+        pid_t pid;
+        int& estado;
+        bool activo = true;
+        ~Parar() {
+            if (activo) {
+                ::kill(-pid, SIGKILL);
+                ::waitpid(pid, &estado, 0);
+            }
+        }
+    } parar{pid, estado};
     for (;;) {
         const pid_t w = ::waitpid(pid, &estado, WNOHANG);
-        if (w == pid)
+        if (w == pid || (w < 0 && errno != EINTR)) {
+            parar.activo = false;
+            if (w != pid)
+                return -1;
             break;
-        if (w < 0 && errno != EINTR)
-            return -1;
-        if (limite.count() > 0 && std::chrono::steady_clock::now() - inicio > limite) {
-            ::kill(-pid, SIGKILL);
-            ::waitpid(pid, &estado, 0);
+        }
+        if (limite.count() > 0 && std::chrono::steady_clock::now() - inicio > limite)
             throw ErrorVintara(TextoProgramaSinRespuesta);
-        }
-        if (InterrupcionPedida()) {
-            ::kill(-pid, SIGKILL);
-            ::waitpid(pid, &estado, 0);
+        if (InterrupcionPedida())
             throw ErrorVintara(std::string(TextoInterrumpido));
-        }
         if (alEsperar)
             alEsperar();
-        Trasvasar(entrada, pendiente, salida, canales.salida, 100);
+        while (pendiente.empty() && hayMas && entrada.fd() >= 0) {
+            pieza = canales.producir();
+            hayMas = !pieza.empty();
+            pendiente = pieza;
+        }
+        Trasvasar(entrada, pendiente, hayMas, salida, canales.salida, 100);
     }
     // What the program wrote just before it ended; a child it left behind holding the output
     // open is not waited for.
     entrada.Cerrar();
     if (salida.fd() >= 0)
-        Trasvasar(entrada, pendiente, salida, canales.salida, 0);
+        Trasvasar(entrada, pendiente, false, salida, canales.salida, 0);
     if (WIFEXITED(estado))
         return WEXITSTATUS(estado);
     if (WIFSIGNALED(estado))
