@@ -7,6 +7,16 @@
 // INT12-0002 and a 10 x 30 x 25 justification, side by side with their parts (see below).
 #include <benchmark/benchmark.h>
 
+#if VINTARA_BENCH_VISTA
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPdfDocument>
+#include <QPdfView>
+#include <QScrollArea>
+
+#include "printing/gui/TFVistaPdf.h"
+#endif
+
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -21,6 +31,7 @@
 #include "form/Justificacion.h"
 #include "model/NormalizarProyecto.h"
 #include "operations/ConstruirImpreso.h"
+#include "printing/ConversorResidente.h"
 #include "printing/OpcionMemoriaJava.h"
 #include "printing/RellenarPlantilla.h"
 #include "printing/TrabajoConversor.h"
@@ -132,6 +143,14 @@ BENCHMARK(BM_ConstruirImpreso)
     ->Iterations(3)
     ->Complexity(benchmark::oN);
 
+TJustificacion Int120002() {
+    return TJustificacion::Nueva(
+        "bench",
+        NormalizarProyecto(
+            TXml::Leer(Leer(Fuentes / "tests" / "fixtures" / "proyectos" / "INT12-0002.xml"))),
+        false);
+}
+
 double Segundos(std::chrono::steady_clock::time_point desde) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - desde).count();
 }
@@ -188,13 +207,7 @@ void BM_Impresion(benchmark::State& st) {
         return;
     const fs::path W = raiz / "java";
     const bool grande = st.range(0) == 1;
-    TJustificacion j =
-        grande ? bench::JustificacionGrande(25)
-               : TJustificacion::Nueva(
-                     "bench",
-                     NormalizarProyecto(TXml::Leer(
-                         Leer(Fuentes / "tests" / "fixtures" / "proyectos" / "INT12-0002.xml"))),
-                     false);
+    TJustificacion j = grande ? bench::JustificacionGrande(25) : Int120002();
     const TOrigenImpreso origen = Origen();
     TXMLTFORMS t;
     Medida impreso, jvm, render, fusion, postproceso, tres, una, unaSinCds;
@@ -317,4 +330,109 @@ BENCHMARK(BM_ImpresionGrande)
     ->Iterations(1)
     ->UseRealTime();
 
+#if VINTARA_BENCH_VISTA
+// The preview of a PDF just written, from asking for its window: vista_ventana_s, to the
+// window's first painting (the document read on the way, the page still blank: the view
+// renders pages on a thread of its own); vista_s, to the painting that shows the first page
+// rendered (the last of the view's paintings within a second and a half of quiet);
+// vista_pagina_s, the document read again and its first page rendered at the view's width
+// alone, as a check on vista_s.
+void MedirVista(benchmark::State& st, const fs::path& pdf) {
+    QElapsedTimer reloj;
+    reloj.start();
+    vintara::TFVistaPdf* v = vintara::TFVistaPdf::Mostrar(nullptr, pdf);
+    if (!v) {
+        st.SkipWithError("the preview refused the PDF");
+        return;
+    }
+    auto* vista = v->findChild<QPdfView*>();
+    struct Pintura : QObject {
+        QElapsedTimer& reloj;
+        explicit Pintura(QElapsedTimer& r) : reloj(r) {}
+        qint64 primera = -1, ultima = -1;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) {
+                ultima = reloj.nsecsElapsed();
+                if (primera < 0)
+                    primera = ultima;
+            }
+            return false;
+        }
+    } pintura(reloj);
+    vista->viewport()->installEventFilter(&pintura);
+    while (reloj.nsecsElapsed() < std::max(pintura.ultima, qint64{0}) + 1'500'000'000)
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    const int ancho = vista->viewport()->width();
+    vista->viewport()->removeEventFilter(&pintura);
+    reloj.restart();
+    QPdfDocument d;
+    d.load(QString::fromStdString(pdf.string()));
+    const QSizeF puntos = d.pagePointSize(0);
+    const QImage im = d.render(
+        0, QSize(ancho, static_cast<int>(ancho * puntos.height() / std::max(1.0, puntos.width()))));
+    const double pagina = static_cast<double>(reloj.nsecsElapsed()) / 1e9;
+    v->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    st.counters["vista_ventana_s"] = static_cast<double>(pintura.primera) / 1e9;
+    st.counters["vista_s"] = static_cast<double>(pintura.ultima) / 1e9; // goal <= 0.3 s
+    st.counters["vista_pagina_s"] = im.isNull() ? -1 : pagina;
+}
+#endif
+
+// The window's print of INT12-0002, from the command to the PDF written (print document built
+// and converted): cold_s, a one-shot converter run per print as before the window kept one;
+// caliente_s, a later print through the converter the window keeps (started by a first,
+// unmeasured print). Read caliente_vs_frio (goal <= 0.35); with the desktop program built,
+// also the preview of that PDF (vista_s, goal <= 0.3 s).
+void BM_ImpresionVentana(benchmark::State& st) {
+    const TSistemaLocal sistema;
+    fs::path raiz;
+    const auto java = PrepararImpresion(st, sistema, raiz);
+    if (!java)
+        return;
+    const fs::path W = raiz / "java";
+    TJustificacion j = Int120002();
+    const TOrigenImpreso origen = Origen();
+    const fs::path salida = raiz / "PDF" / "bench.pdf";
+    auto imprimir = [&](const EntornoConversor& e) {
+        const TXMLTFORMS t = ConstruirImpreso(j, origen, ModoImpreso::Definitivo, "0000000001");
+        t.GenerarPDF(*java, W, false, "VNT 0000000001", salida, e);
+    };
+    constexpr int Vueltas = 5;
+    Medida frio, caliente;
+    for (auto _ : st) {
+        EntornoConversor e{sistema};
+        e.modo = ModoConversor::UnaEjecucion;
+        imprimir(e); // makes the class archive for this Java, as the first print does
+        for (int i = 0; i < Vueltas; ++i)
+            frio.Medir([&] { imprimir(e); });
+        TConversorResidente residente;
+        e.residente = &residente;
+        imprimir(e);
+        for (int i = 0; i < Vueltas; ++i)
+            caliente.Medir([&] { imprimir(e); });
+#if VINTARA_BENCH_VISTA
+        MedirVista(st, salida);
+#endif
+    }
+    const double n = static_cast<double>(st.iterations()) * Vueltas;
+    st.counters["frio_s"] = frio.pared / n;
+    st.counters["caliente_s"] = caliente.pared / n;
+    st.counters["caliente_vs_frio"] = caliente.pared / frio.pared;
+    std::error_code ec;
+    fs::remove_all(raiz, ec);
+}
+BENCHMARK(BM_ImpresionVentana)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+
 } // namespace
+
+#if VINTARA_BENCH_VISTA
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+}
+#endif

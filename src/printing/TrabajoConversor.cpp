@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "printing/CarpetaPrivadaTrabajo.h"
+#include "printing/ConversorResidente.h"
 #include "printing/OpcionMemoriaJava.h"
 #include "printing/RellenarPlantilla.h"
 #include "printing/SalidaProvisional.h"
@@ -187,10 +188,11 @@ std::string ArchivoClasesPara(const fs::path& java, const fs::path& carpeta) {
     return nombre;
 }
 
-std::vector<std::string> ArgumentosLanzador(const std::string& memoria,
-                                            const std::vector<std::string>& opciones,
-                                            const std::optional<ArchivoClases>& archivo,
-                                            const fs::path& salida, const std::string& fuentes) {
+namespace {
+
+std::vector<std::string> InicioLanzador(const std::string& memoria,
+                                        const std::vector<std::string>& opciones,
+                                        const std::optional<ArchivoClases>& archivo) {
     std::vector<std::string> a{memoria};
     a.insert(a.end(), opciones.begin(), opciones.end());
     if (archivo) {
@@ -204,10 +206,35 @@ std::vector<std::string> ArgumentosLanzador(const std::string& memoria,
     a.emplace_back("-cp");
     a.emplace_back(JarLanzador);
     a.emplace_back(ClaseLanzador);
-    a.push_back(salida.string());
+    return a;
+}
+
+void ParametrosCabecera(std::vector<std::string>& a, const std::string& fuentes) {
     for (const char* s : {"2.5", "1", "0"})
         a.emplace_back(s);
     a.push_back(fuentes);
+}
+
+} // namespace
+
+std::vector<std::string> ArgumentosLanzador(const std::string& memoria,
+                                            const std::vector<std::string>& opciones,
+                                            const std::optional<ArchivoClases>& archivo,
+                                            const fs::path& salida, const std::string& fuentes) {
+    auto a = InicioLanzador(memoria, opciones, archivo);
+    a.push_back(salida.string());
+    ParametrosCabecera(a, fuentes);
+    return a;
+}
+
+std::vector<std::string> ArgumentosResidente(const std::string& memoria,
+                                             const std::vector<std::string>& opciones,
+                                             const std::optional<std::string>& archivo,
+                                             const std::string& fuentes) {
+    auto a = InicioLanzador(memoria, opciones,
+                            archivo ? std::optional(ArchivoClases{*archivo, false}) : std::nullopt);
+    a.emplace_back("--residente");
+    ParametrosCabecera(a, fuentes);
     return a;
 }
 
@@ -258,20 +285,90 @@ void PonerArchivoClases(const fs::path& W, const std::string& hecho, const std::
     }
 }
 
+// The records of a one-run job, one at a time as the converter takes them: no more than a
+// page of the job is in hand.
+class RegistrosTrabajo {
+public:
+    RegistrosTrabajo(const TXMLTFORMS& t, const fs::path& W, bool electronico,
+                     const std::string& codigo)
+        : t_(t), W_(W), electronico_(electronico), codigo_(codigo) {}
+    // The next record; empty once the closing one is given.
+    std::string Siguiente() {
+        if (pagina_ < t_.NumeroDocumentos())
+            return RegistroLanzador("pagina", ContenidoPagina(t_, pagina_++));
+        switch (paso_++) {
+        case 0:
+            if (codigo_.empty())
+                return RegistroLanzador("fondo", LeerFichero(W_ / "xml_borrador.xtf"));
+            return Siguiente();
+        case 1:
+            cabeceras_ = PlantillasCabecera(W_, electronico_, codigo_);
+            return RegistroLanzador("primera", cabeceras_[0]);
+        case 2:
+            return RegistroLanzador("seguents", cabeceras_[1]);
+        case 3:
+            return RegistroLanzador("darrera", cabeceras_[2]);
+        case 4:
+            return RegistroLanzador("fi", "");
+        default:
+            return {};
+        }
+    }
+
+private:
+    const TXMLTFORMS& t_;
+    const fs::path& W_;
+    bool electronico_;
+    const std::string& codigo_;
+    std::size_t pagina_ = 0;
+    int paso_ = 0;
+    std::array<std::string, 3> cabeceras_;
+};
+
+// The job to the window's converter, which is started when none is running: the pages go
+// as they are made, and the next print finds it warm. It only maps an archive made earlier
+// by a one-shot run (making one needs the run to end).
+std::vector<std::string> ArgumentosDelResidente(const fs::path& java, const fs::path& W,
+                                                const EntornoConversor& entorno) {
+    std::optional<std::string> archivo;
+    if (entorno.archivoClases) {
+        const std::string nombre = ArchivoClasesPara(java, W);
+        std::error_code ec;
+        if (fs::exists(W / nombre, ec))
+            archivo = nombre;
+    }
+    return ArgumentosResidente(OpcionMemoriaJava(entorno.sistema), entorno.opcionesJvm, archivo,
+                               entorno.carpetaFuentes);
+}
+
+void EnResidente(const TXMLTFORMS& t, const fs::path& java, const fs::path& W, bool electronico,
+                 const std::string& codigo, const fs::path& salida,
+                 const EntornoConversor& entorno) {
+    const std::string respuesta = entorno.residente->Imprimir(
+        java, W, ArgumentosDelResidente(java, W, entorno), salida,
+        [&](const TConversorResidente::Enviar& enviar) {
+            RegistrosTrabajo registros(t, W, electronico, codigo);
+            for (std::string r = registros.Siguiente(); !r.empty(); r = registros.Siguiente())
+                enviar(r);
+        },
+        entorno.alEsperar, entorno.limite);
+    EvaluarRespuesta(respuesta, entorno);
+}
+
 // The three steps in one Java run, the job on its standard input.
 void UnaEjecucion(const TXMLTFORMS& t, const fs::path& java, const fs::path& W, bool electronico,
                   const std::string& codigo, const fs::path& salida,
                   const EntornoConversor& entorno) {
-    std::string trabajo;
-    for (std::size_t i = 0; i < t.NumeroDocumentos(); ++i)
-        trabajo += RegistroLanzador("pagina", ContenidoPagina(t, i));
-    if (codigo.empty())
-        trabajo += RegistroLanzador("fondo", LeerFichero(W / "xml_borrador.xtf"));
-    const auto cabeceras = PlantillasCabecera(W, electronico, codigo);
-    const char* tipos[] = {"primera", "seguents", "darrera"};
-    for (std::size_t i = 0; i < 3; ++i)
-        trabajo += RegistroLanzador(tipos[i], cabeceras[i]);
-    trabajo += RegistroLanzador("fi", "");
+    std::error_code ec;
+    const bool archivoPorHacer =
+        entorno.archivoClases && !fs::exists(W / ArchivoClasesPara(java, W), ec);
+    // While this Java has no class archive, a print runs once on its own to make it, and the
+    // window's converter starts after it, unseen, with the archive.
+    if (entorno.residente && (entorno.residente->Proceso() != 0 || !archivoPorHacer)) {
+        EnResidente(t, java, W, electronico, codigo, salida, entorno);
+        return;
+    }
+    RegistrosTrabajo registros(t, W, electronico, codigo);
 
     std::string respuesta;
     std::optional<ArchivoClases> archivo;
@@ -287,10 +384,18 @@ void UnaEjecucion(const TXMLTFORMS& t, const fs::path& java, const fs::path& W, 
     EjecutarYEsperar(java.string(),
                      ArgumentosLanzador(OpcionMemoriaJava(entorno.sistema), entorno.opcionesJvm,
                                         archivo, salida, entorno.carpetaFuentes),
-                     W, entorno.alEsperar, entorno.limite, {trabajo, &respuesta});
+                     W, entorno.alEsperar, entorno.limite,
+                     {.salida = &respuesta, .producir = [&] { return registros.Siguiente(); }});
     if (archivo && archivo->crear)
         PonerArchivoClases(W, archivo->nombre, nombre);
     EvaluarRespuesta(respuesta, entorno);
+    if (entorno.residente) {
+        try {
+            entorno.residente->Preparar(java, W, ArgumentosDelResidente(java, W, entorno));
+        } catch (const ErrorVintara&) {
+            // the next print starts it
+        }
+    }
 }
 
 // Brenvo, PdfMerge and PostProcesoCabsPies, their files in a private folder.

@@ -14,6 +14,8 @@
 
 namespace vintara {
 
+class TConversorResidente;
+
 enum class ModoConversor {
     Automatico,     // one run when the converter's folder holds the launcher, else three;
                     // VINTARA_CONVERSOR=tres in the environment asks for three
@@ -36,6 +38,9 @@ struct EntornoConversor {
     ModoConversor modo = ModoConversor::Automatico;
     // The one run maps its classes from an archive made for this Java (ArchivoClasesPara).
     bool archivoClases = true;
+    // The window's converter kept between prints (one run per print when null): the one-run
+    // jobs go to it.
+    TConversorResidente* residente = nullptr;
 };
 
 // Names of the job's files for an output file name (B = the name cut at its first ".").
@@ -62,6 +67,12 @@ std::vector<std::string> ArgumentosLanzador(const std::string& memoria,
                                             const std::optional<ArchivoClases>& archivo,
                                             const std::filesystem::path& salida,
                                             const std::string& fuentes);
+// Argument vector of the converter kept running (after the Java command); it only maps an
+// archive already made.
+std::vector<std::string> ArgumentosResidente(const std::string& memoria,
+                                             const std::vector<std::string>& opciones,
+                                             const std::optional<std::string>& archivo,
+                                             const std::string& fuentes);
 // The job as the launcher reads it: records "TYPE LENGTH\n" and LENGTH bytes.
 std::string RegistroLanzador(std::string_view tipo, std::string_view datos);
 

@@ -185,6 +185,16 @@ TEST(ArgumentosConversor, LasTresEjecuciones) {
                         {"-cp", "Conversor.jar", "velmo.conversores.lanzador.LanzadorConversor",
                          "/p/X.pdf", "2.5", "1", "0", "/fonts/"});
         EXPECT_EQ(ArgumentosLanzador("-Xmx384M", o, c.archivo, "/p/X.pdf", "/fonts/"), esperado);
+        // The converter kept running: the same memory option and archive, its output per
+        // job; it never makes an archive (that needs the run to end).
+        if (c.archivo && c.archivo->crear)
+            continue;
+        std::replace(esperado.begin(), esperado.end(), std::string("/p/X.pdf"),
+                     std::string("--residente"));
+        EXPECT_EQ(ArgumentosResidente("-Xmx384M", o,
+                                      c.archivo ? std::optional(c.archivo->nombre) : std::nullopt,
+                                      "/fonts/"),
+                  esperado);
     }
     EXPECT_EQ(RegistroLanzador("pagina", "ab\ncd"), "pagina 5\nab\ncd");
     EXPECT_EQ(RegistroLanzador("fi", ""), "fi 0\n");

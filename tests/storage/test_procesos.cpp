@@ -60,3 +60,42 @@ TEST(EjecutarYEsperar, UnProgramaColgadoSeDetieneAlLimite) {
     ASSERT_FALSE(pid.empty());
     EXPECT_NE(::kill(std::stoi(pid), 0), 0);
 }
+
+// Input given piece by piece reaches the program whole and in order, after the fixed part,
+// and far more than a pipe holds; a producer that fails stops the program, not left behind.
+TEST(EjecutarYEsperar, EntradaPorPiezas) {
+    test::CarpetaTemporal t;
+    int n = 0;
+    std::string esperado = "cap;";
+    for (int i = 0; i < 2000; ++i)
+        esperado += std::to_string(i) + std::string(100, 'x') + ";";
+    std::string salida;
+    EXPECT_EQ(EjecutarYEsperar("sh", {"-c", "cat > copia; echo fet"}, t.ruta(), {}, {},
+                               {.entrada = "cap;",
+                                .salida = &salida,
+                                .producir =
+                                    [&] {
+                                        return n < 2000 ? std::to_string(n++) +
+                                                              std::string(100, 'x') + ";"
+                                                        : std::string();
+                                    }}),
+              0);
+    EXPECT_EQ(salida, "fet\n");
+    EXPECT_EQ(test::LeerTodo(t / "copia"), esperado);
+
+    try {
+        n = 0;
+        EjecutarYEsperar("sh", {"-c", "echo $$ > pid; cat > /dev/null; sleep 30"}, t.ruta(), {}, {},
+                         {.producir = [&]() -> std::string {
+                             if (++n > 3 && test::LeerTodo(t / "pid").size() > 1)
+                                 throw ErrorVintara("sense dades");
+                             return "abc";
+                         }});
+        ADD_FAILURE() << "the producer's failure must reach the caller";
+    } catch (const ErrorVintara& e) {
+        EXPECT_STREQ(e.what(), "sense dades");
+    }
+    const std::string pid = test::LeerTodo(t / "pid");
+    ASSERT_FALSE(pid.empty());
+    EXPECT_NE(::kill(std::stoi(pid), 0), 0);
+}

@@ -18,6 +18,7 @@
 #include "model/NormalizarProyecto.h"
 #include "model/XmlEnvio.h"
 #include "operations/ImprimirSolicitud.h"
+#include "printing/gui/ConversorAplicacion.h"
 #include "server/OperacionesServidor.h"
 #include "server/TextosServidor.h"
 #include "server/gui/EjecutorVentana.h"
@@ -232,6 +233,8 @@ void TOrdenesDocumento::Imprimir(bool borrador, bool manual) {
     // The converter's runs are waited for with the window alive.
     e.conversor.alEsperar = [] { QApplication::processEvents(); };
     e.conversor.informar = e.informar;
+    // The next print finds the converter already running.
+    e.conversor.residente = &ConversorAplicacion();
     const TCarpetasImpresion carpetas = CarpetasImpresion(s_.principal.Espacio().Raiz());
     detalle_.ConLineasNuevas([&] {
         if (manual)

@@ -39,6 +39,7 @@ public:
             ::close(fd_);
         fd_ = -1;
     }
+    void Soltar() { fd_ = -1; }
 
 private:
     int fd_ = -1;
@@ -49,7 +50,8 @@ void NoBloqueante(int fd) {
 }
 
 // Moves what can move without blocking: input to the program, output from it.
-void Trasvasar(Descriptor& entrada, std::string_view& pendiente, Descriptor& salida,
+// hayMas: more input is to come once pendiente is sent.
+void Trasvasar(Descriptor& entrada, std::string_view& pendiente, bool hayMas, Descriptor& salida,
                std::string* recogida, int espera) {
     pollfd fds[2];
     nfds_t n = 0;
@@ -69,7 +71,7 @@ void Trasvasar(Descriptor& entrada, std::string_view& pendiente, Descriptor& sal
         const ssize_t w = ::send(entrada.fd(), pendiente.data(), pendiente.size(), MSG_NOSIGNAL);
         if (w > 0)
             pendiente.remove_prefix(static_cast<std::size_t>(w));
-        if ((w < 0 && errno != EAGAIN && errno != EINTR) || pendiente.empty())
+        if ((w < 0 && errno != EAGAIN && errno != EINTR) || (pendiente.empty() && !hayMas))
             entrada.Cerrar();
     }
     if (salida.fd() >= 0) {
@@ -89,10 +91,9 @@ void Trasvasar(Descriptor& entrada, std::string_view& pendiente, Descriptor& sal
 
 } // namespace
 
-int EjecutarYEsperar(const std::string& programa, const std::vector<std::string>& argumentos,
-                     const std::filesystem::path& carpetaTrabajo,
-                     const std::function<void()>& alEsperar, std::chrono::seconds limite,
-                     const CanalesProceso& canales) {
+TProcesoLanzado Lanzar(const std::string& programa, const std::vector<std::string>& argumentos,
+                       const std::filesystem::path& carpetaTrabajo, bool conEntrada,
+                       bool conSalida) {
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(programa.c_str()));
     for (const auto& a : argumentos)
@@ -105,7 +106,6 @@ int EjecutarYEsperar(const std::string& programa, const std::vector<std::string>
         posix_spawn_file_actions_addchdir_np(&acciones, carpetaTrabajo.c_str());
     // Our ends are close-on-exec; the program gets its ends as standard input and output.
     Descriptor entrada, entradaHijo, salida, salidaHijo;
-    const bool conEntrada = !canales.entrada.empty();
     if (conEntrada) {
         int par[2];
         if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, par) != 0)
@@ -116,7 +116,7 @@ int EjecutarYEsperar(const std::string& programa, const std::vector<std::string>
         entradaHijo.Poner(par[1]);
         posix_spawn_file_actions_adddup2(&acciones, entradaHijo.fd(), STDIN_FILENO);
     }
-    if (canales.salida) {
+    if (conSalida) {
         int tubo[2];
         if (::pipe2(tubo, O_CLOEXEC) != 0)
             throw ErrorVintara("Error ejecutando comando.");
@@ -145,43 +145,71 @@ int EjecutarYEsperar(const std::string& programa, const std::vector<std::string>
     const int r = posix_spawnp(&pid, programa.c_str(), &acciones, &atributos, argv.data(), environ);
     posix_spawn_file_actions_destroy(&acciones);
     posix_spawnattr_destroy(&atributos);
-    entradaHijo.Cerrar();
-    salidaHijo.Cerrar();
     if (r != 0)
         throw ErrorVintara("Error ejecutando comando.");
+    TProcesoLanzado p{pid, entrada.fd(), salida.fd()};
+    if (p.entrada >= 0)
+        NoBloqueante(p.entrada);
+    if (p.salida >= 0)
+        NoBloqueante(p.salida);
+    entrada.Soltar();
+    salida.Soltar();
+    return p;
+}
+
+int EjecutarYEsperar(const std::string& programa, const std::vector<std::string>& argumentos,
+                     const std::filesystem::path& carpetaTrabajo,
+                     const std::function<void()>& alEsperar, std::chrono::seconds limite,
+                     const CanalesProceso& canales) {
+    const TProcesoLanzado p = Lanzar(
+        programa, argumentos, carpetaTrabajo,
+        !canales.entrada.empty() || static_cast<bool>(canales.producir), canales.salida != nullptr);
+    const pid_t pid = p.pid;
+    Descriptor entrada(p.entrada), salida(p.salida);
     std::string_view pendiente = canales.entrada;
-    if (entrada.fd() >= 0)
-        NoBloqueante(entrada.fd());
-    if (salida.fd() >= 0)
-        NoBloqueante(salida.fd());
+    std::string pieza;
+    bool hayMas = static_cast<bool>(canales.producir);
 
     const auto inicio = std::chrono::steady_clock::now();
     int estado = 0;
+    // Any way out of the wait but the program's end stops it and its group.
+    struct Parar {
+        pid_t pid;
+        int& estado;
+        bool activo = true;
+        ~Parar() {
+            if (activo) {
+                ::kill(-pid, SIGKILL);
+                ::waitpid(pid, &estado, 0);
+            }
+        }
+    } parar{pid, estado};
     for (;;) {
         const pid_t w = ::waitpid(pid, &estado, WNOHANG);
-        if (w == pid)
+        if (w == pid || (w < 0 && errno != EINTR)) {
+            parar.activo = false;
+            if (w != pid)
+                return -1;
             break;
-        if (w < 0 && errno != EINTR)
-            return -1;
-        if (limite.count() > 0 && std::chrono::steady_clock::now() - inicio > limite) {
-            ::kill(-pid, SIGKILL);
-            ::waitpid(pid, &estado, 0);
+        }
+        if (limite.count() > 0 && std::chrono::steady_clock::now() - inicio > limite)
             throw ErrorVintara(TextoProgramaSinRespuesta);
-        }
-        if (InterrupcionPedida()) {
-            ::kill(-pid, SIGKILL);
-            ::waitpid(pid, &estado, 0);
+        if (InterrupcionPedida())
             throw ErrorVintara(std::string(TextoInterrumpido));
-        }
         if (alEsperar)
             alEsperar();
-        Trasvasar(entrada, pendiente, salida, canales.salida, 100);
+        while (pendiente.empty() && hayMas && entrada.fd() >= 0) {
+            pieza = canales.producir();
+            hayMas = !pieza.empty();
+            pendiente = pieza;
+        }
+        Trasvasar(entrada, pendiente, hayMas, salida, canales.salida, 100);
     }
     // What the program wrote just before it ended; a child it left behind holding the output
     // open is not waited for.
     entrada.Cerrar();
     if (salida.fd() >= 0)
-        Trasvasar(entrada, pendiente, salida, canales.salida, 0);
+        Trasvasar(entrada, pendiente, false, salida, canales.salida, 0);
     if (WIFEXITED(estado))
         return WEXITSTATUS(estado);
     if (WIFSIGNALED(estado))

@@ -46,3 +46,15 @@ if(TARGET conversor_jar)
   set_tests_properties(java_interrupcion PROPERTIES LABELS java TIMEOUT 600
     ENVIRONMENT "VINTARA_FIXTURES=${PROJECT_SOURCE_DIR}/tests/fixtures;VINTARA_BIN=${PROJECT_BINARY_DIR};VINTARA_RECURSOS=${PROJECT_SOURCE_DIR}/resources")
 endif()
+
+# The converter kept running between the window's prints (label "java"): the same PDF as a
+# one-shot run, replaced when killed, a cancel leaving nothing.
+if(TARGET conversor_jar)
+  add_executable(java_residente ${CMAKE_CURRENT_LIST_DIR}/java_residente.cpp)
+  target_link_libraries(java_residente PRIVATE vintara_core vintara_test_support GTest::gtest_main)
+  vintara_warnings(java_residente)
+  add_dependencies(java_residente conversor_jar)
+  add_test(NAME java_residente COMMAND java_residente)
+  set_tests_properties(java_residente PROPERTIES LABELS java TIMEOUT 600
+    ENVIRONMENT "VINTARA_BIN=${PROJECT_BINARY_DIR};VINTARA_RECURSOS=${PROJECT_SOURCE_DIR}/resources;VINTARA_JAVA_BIN=${Java_JAVA_EXECUTABLE}")
+endif()
