@@ -97,12 +97,7 @@ TEST_F(Almacen, CrearRechazaNombreExistenteOInvalido) {
 
 TEST_F(Almacen, DuplicarTresVecesNumeraLasCopias) {
     Crear("A");
-    {
-        TSolicitud d = TSolicitud::Cargar(almacen.Fichero("A"));
-        d.PonerCabecera("estado", "Presentada");
-        d.PonerCabecera("codigoZEFOR", "X123");
-        d.Guardar(almacen.Fichero("A"));
-    }
+    test::MarcarPresentada(almacen.Fichero("A"), "Presentada", "X123");
     Anexo("A", "memoria.pdf", "%PDF");
     EXPECT_EQ(almacen.Duplicar("A").valor(), "Copia de A");
     EXPECT_EQ(almacen.Duplicar("A").valor(), "Copia (2) de A");

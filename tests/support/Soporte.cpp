@@ -52,6 +52,28 @@ void MarcarPresentada(const fs::path& documento, const std::string& estado,
     d.Guardar(documento);
 }
 
+std::vector<int> HijosJava(int padre) {
+    std::vector<int> r;
+    for (const auto& e : fs::directory_iterator("/proc")) {
+        const std::string n = e.path().filename().string();
+        if (n.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        std::ifstream f(e.path() / "stat");
+        std::string stat((std::istreambuf_iterator<char>(f)), {});
+        // pid (comm) state ppid ...
+        const auto cierre = stat.rfind(')');
+        if (cierre == std::string::npos || stat.find("(java)") == std::string::npos)
+            continue;
+        std::istringstream resto(stat.substr(cierre + 2));
+        std::string estado;
+        int ppid = 0;
+        resto >> estado >> ppid;
+        if (ppid == padre)
+            r.push_back(std::stoi(n));
+    }
+    return r;
+}
+
 std::string LeerTodo(const fs::path& p) {
     std::ifstream f(p, std::ios::binary);
     std::ostringstream s;

@@ -39,6 +39,8 @@ public:
     BibliotecasAusentes(const BibliotecasAusentes&) = delete;
     BibliotecasAusentes& operator=(const BibliotecasAusentes&) = delete;
 };
+// The java processes whose parent is `padre`, read from /proc.
+std::vector<int> HijosJava(int padre);
 // The converter's working folder as a workspace holds it: our jars from the build and the
 // converter's resources, with an empty temporals/.
 void PrepararCarpetaJava(const std::filesystem::path& trabajo);

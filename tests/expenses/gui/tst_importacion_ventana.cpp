@@ -329,12 +329,7 @@ private slots:
 
     // A presented document takes no file: the pointer says no, and why.
     void presentadaRebutjaElFitxerSoltat() {
-        {
-            TSolicitud d = TSolicitud::Cargar(espacio->Documento("Prova"));
-            d.PonerCabecera("estado", "Presentada");
-            d.PonerCabecera("codigoZEFOR", "123456");
-            d.Guardar(espacio->Documento("Prova"));
-        }
+        test::MarcarPresentada(espacio->Documento("Prova"), "Presentada", "123456");
         AvisosGuion avisos;
         TFPIC* v = test::AbrirVentanaPrueba(*principal, "Prova");
         const QString xlsx =
@@ -362,12 +357,7 @@ private slots:
     }
 
     void presentadaNoImportaPeroExporta() {
-        {
-            TSolicitud d = TSolicitud::Cargar(espacio->Documento("Prova"));
-            d.PonerCabecera("estado", "Presentada");
-            d.PonerCabecera("codigoZEFOR", "123456");
-            d.Guardar(espacio->Documento("Prova"));
-        }
+        test::MarcarPresentada(espacio->Documento("Prova"), "Presentada", "123456");
         AvisosGuion avisos;
         TFPIC* v = test::AbrirVentanaPrueba(*principal, "Prova");
         TFrameDespesa* f = Maquinaria(*v);

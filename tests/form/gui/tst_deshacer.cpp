@@ -252,10 +252,7 @@ private slots:
                 TXml::Leer(LeerFichero(test::Fixtures() / "proyectos" / "IND12-0001.xml"));
             TJustificacion j = TJustificacion::Nueva("Prova", NormalizarProyecto(datos), false);
             j.GuardarSolicitud(espacio->Documento("Prova"));
-            TSolicitud d = TSolicitud::Cargar(espacio->Documento("Prova"));
-            d.PonerCabecera("estado", "Presentada");
-            d.PonerCabecera("codigoZEFOR", "123456");
-            d.Guardar(espacio->Documento("Prova"));
+            test::MarcarPresentada(espacio->Documento("Prova"), "Presentada", "123456");
         }
         AvisosGuion avisos;
         TFPIC* v = test::AbrirVentanaPrueba(*principal, "Prova");

@@ -30,29 +30,6 @@ namespace {
 
 using Reloj = std::chrono::steady_clock;
 
-// The java processes whose parent is pid.
-std::vector<pid_t> HijosJava(pid_t pid) {
-    std::vector<pid_t> r;
-    for (const auto& e : fs::directory_iterator("/proc")) {
-        const std::string n = e.path().filename().string();
-        if (n.find_first_not_of("0123456789") != std::string::npos)
-            continue;
-        std::ifstream f(e.path() / "stat");
-        std::string stat((std::istreambuf_iterator<char>(f)), {});
-        // pid (comm) state ppid ...
-        const auto cierre = stat.rfind(')');
-        if (cierre == std::string::npos || stat.find("(java)") == std::string::npos)
-            continue;
-        std::istringstream resto(stat.substr(cierre + 2));
-        std::string estado;
-        pid_t padre = 0;
-        resto >> estado >> padre;
-        if (padre == pid)
-            r.push_back(static_cast<pid_t>(std::stol(n)));
-    }
-    return r;
-}
-
 bool Vive(pid_t pid) {
     return fs::exists("/proc/" + std::to_string(pid));
 }
@@ -127,10 +104,10 @@ protected:
     // Starts a print and sends the signal once Java is at work; returns the Java process.
     pid_t Interrumpir(int senal) {
         const pid_t cli = Imprimir();
-        std::vector<pid_t> java;
+        std::vector<int> java;
         for (auto t0 = Reloj::now(); java.empty() && Reloj::now() - t0 < std::chrono::seconds(60);
              std::this_thread::sleep_for(std::chrono::milliseconds(20)))
-            java = HijosJava(cli);
+            java = test::HijosJava(cli);
         EXPECT_FALSE(java.empty()) << "the converter never started";
         // Let it read its job and get to work.
         std::this_thread::sleep_for(std::chrono::milliseconds(300));

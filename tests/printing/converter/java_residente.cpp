@@ -58,26 +58,6 @@ bool Vive(int pid) {
     return pid > 0 && fs::exists("/proc/" + std::to_string(pid));
 }
 
-// The java processes this test started and left behind.
-int JavasHijos() {
-    int n = 0;
-    for (const auto& e : fs::directory_iterator("/proc")) {
-        if (e.path().filename().string().find_first_not_of("0123456789") != std::string::npos)
-            continue;
-        std::ifstream f(e.path() / "stat");
-        std::string stat((std::istreambuf_iterator<char>(f)), {});
-        const auto cierre = stat.rfind(')');
-        if (cierre == std::string::npos || stat.find("(java)") == std::string::npos)
-            continue;
-        std::istringstream resto(stat.substr(cierre + 2));
-        std::string estado;
-        int padre = 0;
-        resto >> estado >> padre;
-        n += padre == ::getpid();
-    }
-    return n;
-}
-
 class Residente : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -132,7 +112,7 @@ TEST_F(Residente, DosImpresionesComoUnaEjecucion) {
     }
     // Its owner gone, so is the converter.
     EXPECT_FALSE(Vive(pid));
-    EXPECT_EQ(JavasHijos(), 0);
+    EXPECT_TRUE(test::HijosJava(::getpid()).empty());
     EXPECT_EQ(test::ListarCarpeta(tmp_ / "java" / "temporals"), "");
 }
 
@@ -166,7 +146,7 @@ TEST_F(Residente, MuertoSeReemplaza) {
         EXPECT_FALSE(Vive(pid));
         EXPECT_EQ(test::ListarCarpeta(tmp_ / "java" / "temporals"), "");
         r.Terminar();
-        EXPECT_EQ(JavasHijos(), 0);
+        EXPECT_TRUE(test::HijosJava(::getpid()).empty());
     }
 }
 
@@ -200,7 +180,7 @@ TEST_F(Residente, CanceladaNoDejaProcesoNiFichero) {
     EXPECT_TRUE(pedida);
     EXPECT_EQ(r.Proceso(), 0);
     EXPECT_FALSE(Vive(pid));
-    EXPECT_EQ(JavasHijos(), 0);
+    EXPECT_TRUE(test::HijosJava(::getpid()).empty());
     EXPECT_EQ(test::ListarCarpeta(carpeta), "Prova.pdf;");
     EXPECT_EQ(test::LeerTodo(salida), anterior);
     EXPECT_EQ(test::ListarCarpeta(tmp_ / "java" / "temporals"), "");
