@@ -47,7 +47,13 @@ std::string TituloInforme(const TPeticionComprobacion& p);
 std::string LineaConexion(const TPeticionComprobacion& p);
 // Plain text: title, connection, then "prueba: detalle" per line.
 std::string InformeTexto(const TPeticionComprobacion& p, const std::vector<TLineaInforme>& l);
-// The same as an HTML page (escaped).
-std::string InformeHtml(const TPeticionComprobacion& p, const std::vector<TLineaInforme>& l);
+// The report's colours as HTML "#rrggbb": the page, its text, a passed and a failed test.
+// The defaults are for white paper; a window passes its palette's.
+struct ColoresInforme {
+    std::string fondo = "#ffffff", texto = "#000000", ok = "#006400", fallo = "#b00000";
+};
+// The same as an HTML page (escaped), in those colours.
+std::string InformeHtml(const TPeticionComprobacion& p, const std::vector<TLineaInforme>& l,
+                        const ColoresInforme& colores = {});
 
 } // namespace vintara
