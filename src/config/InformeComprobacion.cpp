@@ -313,16 +313,15 @@ std::string InformeTexto(const TPeticionComprobacion& p, const std::vector<TLine
 std::string InformeHtml(const TPeticionComprobacion& p, const std::vector<TLineaInforme>& l,
                         const ColoresInforme& colores) {
     std::string s = "<!DOCTYPE html>\n<html><head><meta charset=\"UTF-8\"><title>" +
-                    EscaparHtml(TituloInforme(p)) + "</title></head><body style=\"background:" +
-                    EscaparHtml(colores.fondo) + ";color:" + EscaparHtml(colores.texto) +
-                    "\">\n<h2>" +
+                    EscaparHtml(TituloInforme(p)) +
+                    "</title></head><body style=\"background:" + EscaparHtml(colores.fondo) +
+                    ";color:" + EscaparHtml(colores.texto) + "\">\n<h2>" +
                     EscaparHtml(TituloInforme(p)) + "</h2>\n<p>" + EscaparHtml(LineaConexion(p)) +
                     "</p>\n<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\">\n";
     for (const auto& linea : l)
         s += "<tr><td>" + EscaparHtml(linea.prueba) +
              "</td><td style=\"color:" + EscaparHtml(linea.ok ? colores.ok : colores.fallo) +
-             "\">" +
-             EscaparHtml(linea.detalle) + "</td></tr>\n";
+             "\">" + EscaparHtml(linea.detalle) + "</td></tr>\n";
     s += "</table>\n</body></html>\n";
     return s;
 }

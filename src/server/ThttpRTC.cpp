@@ -192,8 +192,9 @@ bool ThttpRTC::Ejecutar(bool post, const std::string& servidor, const std::strin
     // An IPv6 literal needs brackets inside a URL and a Host header.
     const std::string hostURL =
         host.find(':') != std::string::npos && host.front() != '[' ? "[" + host + "]" : host;
-    proxyUsado_ = proxy_.empty() ? ProxyEntorno(seguro_ ? "https" : "http", hostURL, TSistemaLocal{})
-                                 : NormalizarServidor(proxy_);
+    proxyUsado_ = proxy_.empty()
+                      ? ProxyEntorno(seguro_ ? "https" : "http", hostURL, TSistemaLocal{})
+                      : NormalizarServidor(proxy_);
     std::string camino = ruta.empty() || ruta.front() != '/' ? "/" + ruta : ruta;
     const std::string cuerpo = CuerpoFormulario(parametros);
     if (!post && !cuerpo.empty())

@@ -47,8 +47,7 @@ Resultado<std::string> NormalizarNombreSolicitud(std::string_view nombre, std::s
     std::string n = RecortarNombre(nombre);
     if (n.empty())
         return Resultado<std::string>::Error(std::string(TextosPanel::NombreVacio));
-    const bool valido =
-        n != "." && n.find("..") == std::string::npos && TextoPermitidoEnNombre(n);
+    const bool valido = n != "." && n.find("..") == std::string::npos && TextoPermitidoEnNombre(n);
     if (!valido)
         return Resultado<std::string>::Error(std::string(TextosPanel::NombreNoValido));
     if (const std::size_t longitud = ContarCaracteres(n); longitud > maximo)

@@ -32,7 +32,7 @@ TEST(InformeComprobacion, FallosDeConexionConLasPalabrasDeLaAplicacion) {
                              "(\"Conf.internet\").";
     const struct {
         int puerto;
-        const char* proxy; // configured proxy host, or nullptr
+        const char* proxy;   // configured proxy host, or nullptr
         const char* entorno; // all_proxy, or nullptr
         std::string detalle;
     } casos[] = {

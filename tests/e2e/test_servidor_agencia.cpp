@@ -32,9 +32,8 @@ class ServidorAgencia : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         // The exchanges below go straight to loopback, whatever the machine's proxy.
-        for (const char* v :
-             {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY",
-              "no_proxy", "NO_PROXY"})
+        for (const char* v : {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy",
+                              "ALL_PROXY", "no_proxy", "NO_PROXY"})
             ::unsetenv(v);
     }
 };
@@ -498,11 +497,11 @@ TEST_F(ServidorAgencia, ProxyDeLEntornCaigutEsNomenaElProxy) {
         EjecutarConexion(c);
         EXPECT_EQ(c.motivo, MotivoFallo::SinConexion) << cas.variable;
         EXPECT_TRUE(c.falloProxy) << cas.variable;
-        EXPECT_EQ(TextoMotivoFallo(c),
-                  "No s'ha pogut connectar amb el servidor intermediari (proxy) 127.0.0.1:" +
-                      cerrado +
-                      ": la connexió ha estat refusada. Comproveu la configuració d'internet "
-                      "del formulari (\"Conf.internet\").")
+        EXPECT_EQ(
+            TextoMotivoFallo(c),
+            "No s'ha pogut connectar amb el servidor intermediari (proxy) 127.0.0.1:" + cerrado +
+                ": la connexió ha estat refusada. Comproveu la configuració d'internet "
+                "del formulari (\"Conf.internet\").")
             << cas.variable;
         ::unsetenv(cas.variable);
     }

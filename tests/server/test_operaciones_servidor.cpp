@@ -270,8 +270,8 @@ TEST(ObtenerCodigo, ElMotiuDiuQueHaFallat) {
             // As the exchange leaves it: the proxy normalised and named, the window's text
             // for "0".
             if (!k.proxyServidor.empty())
-                k.proxyUsado = NormalizarServidor(k.proxyServidor) + ":" +
-                               NormalizarPuerto(k.proxyPuerto);
+                k.proxyUsado =
+                    NormalizarServidor(k.proxyServidor) + ":" + NormalizarPuerto(k.proxyPuerto);
             k.proxyServidor = NormalizarProxy(k.proxyServidor);
             if (k.codigoError == "0")
                 k.mensajeError = MensajeVentanaConexion("0");

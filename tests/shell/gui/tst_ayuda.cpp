@@ -33,7 +33,7 @@ class TstAyuda : public QObject {
         static const QRegularExpression color(QStringLiteral("color:(#[0-9a-fA-F]{6})"));
         for (auto it = color.globalMatch(html); it.hasNext();) {
             const QColor c(it.next().captured(1));
-            n += c.red() > 200 && c.green() < 100 && c.blue() < 100 &&
+            n += c.red() - std::max(c.green(), c.blue()) >= 80 &&
                  Contraste(c, base) >= ContrasteMinimo;
         }
         return n;
