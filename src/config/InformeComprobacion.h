@@ -1,8 +1,9 @@
 #pragma once
 // What vintara-checkconfig tests and how it reports: each address of the request through
 // the configured proxy (certificates verified), the Java runtime against the minimum version
-// and the PDF viewer; one line per test, in the request's language. The proxy password is
-// used for the connection and appears in no report.
+// and the PDF viewer; one line per test, in the request's language, except that a certificate
+// fault, a time-out and a failed proxy are named in the application's own (Catalan) words.
+// The proxy password is used for the connection and appears in no report.
 #include <filesystem>
 #include <functional>
 #include <optional>
