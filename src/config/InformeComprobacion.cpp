@@ -21,7 +21,6 @@ struct Textos {
     const char* usuario;
     const char* ok;
     const char* sinConexion;
-    const char* certificado;
     const char* cortada;
     const char* excesiva;
     const char* proxyAutenticacion;
@@ -44,7 +43,6 @@ constexpr Textos kCatalan{
     ", usuari ",
     "OK",
     "No s'ha pogut connectar amb el servidor",
-    "No s'ha pogut verificar el certificat del servidor",
     "La connexió s'ha interromput",
     "La resposta del servidor és massa gran",
     "El servidor PROXY demana un usuari i una contrasenya vàlids",
@@ -67,7 +65,6 @@ constexpr Textos kCastellano{
     ", usuario ",
     "OK",
     "No se ha podido conectar con el servidor",
-    "No se ha podido verificar el certificado del servidor",
     "La conexión se ha interrumpido",
     "La respuesta del servidor es demasiado grande",
     "El servidor PROXY pide un usuario y una contraseña válidos",
@@ -138,10 +135,21 @@ TLineaInforme ComprobarUrl(const TPeticionComprobacion& p, const TUrlComprobacio
         l.detalle = t.ok;
         return l;
     }
-    switch (http.Motivo()) {
-    case MotivoFallo::Certificado:
-        l.detalle = t.certificado;
+    // The faults the application names (the certificate's check, the time-out waited, the
+    // proxy that failed) are named with its own words.
+    tfConexion fallo;
+    fallo.servidor = u.servidor;
+    fallo.motivo = http.Motivo();
+    fallo.esperaAgotada = http.EsperaAgotada();
+    fallo.falloProxy = http.FalloProxy();
+    fallo.proxyUsado = http.ProxyUsado();
+    fallo.certificado = http.Certificado();
+    if (fallo.motivo == MotivoFallo::Certificado || fallo.motivo == MotivoFallo::TiempoAgotado ||
+        fallo.falloProxy) {
+        l.detalle = TextoMotivoFallo(fallo);
         return l;
+    }
+    switch (fallo.motivo) {
     case MotivoFallo::SinConexion:
         l.detalle = t.sinConexion;
         return l;
@@ -302,15 +310,18 @@ std::string InformeTexto(const TPeticionComprobacion& p, const std::vector<TLine
     return s;
 }
 
-std::string InformeHtml(const TPeticionComprobacion& p, const std::vector<TLineaInforme>& l) {
+std::string InformeHtml(const TPeticionComprobacion& p, const std::vector<TLineaInforme>& l,
+                        const ColoresInforme& colores) {
     std::string s = "<!DOCTYPE html>\n<html><head><meta charset=\"UTF-8\"><title>" +
-                    EscaparHtml(TituloInforme(p)) + "</title></head><body>\n<h2>" +
+                    EscaparHtml(TituloInforme(p)) +
+                    "</title></head><body style=\"background:" + EscaparHtml(colores.fondo) +
+                    ";color:" + EscaparHtml(colores.texto) + "\">\n<h2>" +
                     EscaparHtml(TituloInforme(p)) + "</h2>\n<p>" + EscaparHtml(LineaConexion(p)) +
                     "</p>\n<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\">\n";
     for (const auto& linea : l)
         s += "<tr><td>" + EscaparHtml(linea.prueba) +
-             "</td><td style=\"color:" + (linea.ok ? "#006400" : "#b00000") + "\">" +
-             EscaparHtml(linea.detalle) + "</td></tr>\n";
+             "</td><td style=\"color:" + EscaparHtml(linea.ok ? colores.ok : colores.fallo) +
+             "\">" + EscaparHtml(linea.detalle) + "</td></tr>\n";
     s += "</table>\n</body></html>\n";
     return s;
 }

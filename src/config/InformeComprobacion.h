@@ -1,8 +1,9 @@
 #pragma once
 // What vintara-checkconfig tests and how it reports: each address of the request through
 // the configured proxy (certificates verified), the Java runtime against the minimum version
-// and the PDF viewer; one line per test, in the request's language. The proxy password is
-// used for the connection and appears in no report.
+// and the PDF viewer; one line per test, in the request's language, except that a certificate
+// fault, a time-out and a failed proxy are named in the application's own (Catalan) words.
+// The proxy password is used for the connection and appears in no report.
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -47,7 +48,13 @@ std::string TituloInforme(const TPeticionComprobacion& p);
 std::string LineaConexion(const TPeticionComprobacion& p);
 // Plain text: title, connection, then "prueba: detalle" per line.
 std::string InformeTexto(const TPeticionComprobacion& p, const std::vector<TLineaInforme>& l);
-// The same as an HTML page (escaped).
-std::string InformeHtml(const TPeticionComprobacion& p, const std::vector<TLineaInforme>& l);
+// The report's colours as HTML "#rrggbb": the page, its text, a passed and a failed test.
+// The defaults are for white paper; a window passes its palette's.
+struct ColoresInforme {
+    std::string fondo = "#ffffff", texto = "#000000", ok = "#006400", fallo = "#b00000";
+};
+// The same as an HTML page (escaped), in those colours.
+std::string InformeHtml(const TPeticionComprobacion& p, const std::vector<TLineaInforme>& l,
+                        const ColoresInforme& colores = {});
 
 } // namespace vintara

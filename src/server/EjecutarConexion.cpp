@@ -43,6 +43,7 @@ void EjecutarConexion(tfConexion& c, SumideroProgreso* sumidero,
         ok = http.Post(c.servidor, c.puerto, c.parametros, c.ruta, cuerpo);
     else if (c.metodo == "GET")
         ok = http.Get(c.servidor, c.puerto, c.parametros, c.ruta, cuerpo);
+    c.proxyUsado = http.ProxyUsado();
 
     if (!ok || cuerpo.empty()) {
         c.codigoError = http.CodigoEstado();

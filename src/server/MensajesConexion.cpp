@@ -88,8 +88,7 @@ namespace vintara {
 std::string TextoMotivoFallo(const tfConexion& c) {
     namespace tx = TextosServidor;
     if (c.falloProxy) {
-        std::string proxy = NormalizarServidor(c.proxyServidor);
-        proxy += ":" + NormalizarPuerto(c.proxyPuerto);
+        const std::string& proxy = c.proxyUsado;
         switch (c.motivo) {
         case MotivoFallo::SinConexion:
             return tx::TextoProxyRefusado(proxy);

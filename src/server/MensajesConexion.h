@@ -17,7 +17,7 @@ std::string MensajeVentanaConexion(std::string_view codigoError);
 // Why an exchange without a status gave no answer, in the user's words: the reason named
 // where a message would otherwise end with nothing.
 std::string TextoMotivoFallo(MotivoFallo motivo);
-// The same with what the record knows besides the kind: the proxy that failed (host:port),
+// The same with what the record knows besides the kind: the proxy that failed (proxyUsado),
 // how long the time-out that ran out waited, which check the certificate failed.
 std::string TextoMotivoFallo(const tfConexion& c);
 

@@ -10,8 +10,10 @@
 #include "server/BibliotecaCurl.h"
 #include "server/CodificacionURL.h"
 #include "server/MensajesConexion.h"
+#include "server/ProxyEntorno.h"
 #include "server/TextosServidor.h"
 #include "storage/Utilidades/Interrupcion.h"
+#include "storage/Utilidades/SistemaLocal.h"
 
 namespace vintara {
 namespace {
@@ -190,6 +192,9 @@ bool ThttpRTC::Ejecutar(bool post, const std::string& servidor, const std::strin
     // An IPv6 literal needs brackets inside a URL and a Host header.
     const std::string hostURL =
         host.find(':') != std::string::npos && host.front() != '[' ? "[" + host + "]" : host;
+    proxyUsado_ = proxy_.empty()
+                      ? ProxyEntorno(seguro_ ? "https" : "http", hostURL, TSistemaLocal{})
+                      : NormalizarServidor(proxy_);
     std::string camino = ruta.empty() || ruta.front() != '/' ? "/" + ruta : ruta;
     const std::string cuerpo = CuerpoFormulario(parametros);
     if (!post && !cuerpo.empty())
@@ -272,9 +277,9 @@ bool ThttpRTC::Ejecutar(bool post, const std::string& servidor, const std::strin
                     in.resultado == CURLE_COULDNT_CONNECT      ? MotivoFallo::SinConexion
                     : in.resultado == CURLE_OPERATION_TIMEDOUT ? MotivoFallo::TiempoAgotado
                                                                : MotivoFallo::HostDesconocido;
-                // Through an explicit proxy the connection made is the proxy's, and it is
-                // the proxy that resolves the server's name.
-                falloProxy_ = !proxy_.empty() && in.resultado != CURLE_COULDNT_RESOLVE_HOST;
+                // Through a proxy the connection made is the proxy's, and it is the proxy
+                // that resolves the server's name.
+                falloProxy_ = !proxyUsado_.empty() && in.resultado != CURLE_COULDNT_RESOLVE_HOST;
                 fallo(m, std::string(TextosServidor::SinConexion));
                 break;
             }

@@ -87,7 +87,10 @@ public:
     MotivoFallo Motivo() const { return motivo_; }
     // The time-out that ran out (seconds), when Motivo() is TiempoAgotado.
     unsigned EsperaAgotada() const { return esperaAgotada_; }
-    // The failure was reaching the explicit proxy, not the server behind it.
+    // "host:port" of the proxy the request went through: the explicit one, else the one
+    // libcurl takes from the environment; empty when it went straight to the server.
+    const std::string& ProxyUsado() const { return proxyUsado_; }
+    // The failure was reaching that proxy, not the server behind it.
     bool FalloProxy() const { return falloProxy_; }
     FalloCertificado Certificado() const { return certificado_; }
 
@@ -101,6 +104,7 @@ private:
 
     SumideroProgreso* sumidero_ = nullptr;
     std::string proxy_, proxyUsuario_, proxyClave_;
+    std::string proxyUsado_;
     bool seguro_ = false;
     unsigned timeoutConexion_ = kTimeoutDefecto;
     unsigned timeoutEnvio_ = kTimeoutDefecto;

@@ -61,6 +61,7 @@ struct tfConexion {
     // SinConexion, HostDesconocido, TiempoAgotado), the certificate's failed check.
     unsigned esperaAgotada = 0;
     bool falloProxy = false;
+    std::string proxyUsado; // "host:port" the exchange went through (settings or environment)
     FalloCertificado certificado = FalloCertificado::Otro;
 };
 

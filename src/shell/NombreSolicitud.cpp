@@ -45,8 +45,9 @@ std::string RecortarNombre(std::string_view nombre) {
 
 Resultado<std::string> NormalizarNombreSolicitud(std::string_view nombre, std::size_t maximo) {
     std::string n = RecortarNombre(nombre);
-    const bool valido =
-        !n.empty() && n != "." && n.find("..") == std::string::npos && TextoPermitidoEnNombre(n);
+    if (n.empty())
+        return Resultado<std::string>::Error(std::string(TextosPanel::NombreVacio));
+    const bool valido = n != "." && n.find("..") == std::string::npos && TextoPermitidoEnNombre(n);
     if (!valido)
         return Resultado<std::string>::Error(std::string(TextosPanel::NombreNoValido));
     if (const std::size_t longitud = ContarCaracteres(n); longitud > maximo)

@@ -19,8 +19,8 @@ bool TextoPermitidoEnNombre(std::string_view texto);
 // Removes surrounding blanks (spaces, tabs and other control characters).
 std::string RecortarNombre(std::string_view nombre);
 // The trimmed name when it can name a document: not empty, at most `maximo` characters,
-// only allowed characters, no "..", not "."; otherwise TextosPanel::NombreNoValido, or the
-// length message when only its length is wrong.
+// only allowed characters, no "..", not "."; otherwise TextosPanel::NombreVacio when nothing
+// is left, TextosPanel::NombreNoValido, or the length message when only its length is wrong.
 Resultado<std::string> NormalizarNombreSolicitud(std::string_view nombre,
                                                  std::size_t maximo = LongitudMaximaNombre);
 

@@ -43,6 +43,9 @@ inline constexpr std::string_view RutaNoValida = "La ruta especificada no hi és
 inline constexpr std::string_view NombreNoValido =
     "El nom de la sol·licitud no és vàlid: no pot contenir els caràcters \" | / : < > ? \\ "
     "ni \"..\".";
+// A name that is empty once its surrounding blanks are removed.
+inline constexpr std::string_view NombreVacio =
+    "El nom de la sol·licitud és buit: ha d'escriure'n un.";
 // A name refused for its length alone: the limit and how long it is.
 inline std::string TextoNombreLargo(std::size_t maximo, std::size_t longitud) {
     return "El nom de la sol·licitud és massa llarg: pot tenir com a màxim " +

@@ -166,7 +166,8 @@ TEST_F(CheckConfig, HttpsVerificaElCertificado) {
     peticion.replace(peticion.find("<ssl>N</ssl>"), 12, "<ssl>S</ssl>");
     auto salida = Ejecutar(peticion);
     EXPECT_NE(salida.out.find("/vintara/obtener): No s'ha pogut verificar el certificat del "
-                              "servidor\n"),
+                              "servidor: no l'ha emès cap autoritat de certificació de "
+                              "confiança d'aquest equip; la connexió s'ha interromput.\n"),
               std::string::npos)
         << salida.out;
 

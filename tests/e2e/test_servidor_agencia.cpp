@@ -32,8 +32,8 @@ class ServidorAgencia : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         // The exchanges below go straight to loopback, whatever the machine's proxy.
-        for (const char* v :
-             {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})
+        for (const char* v : {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy",
+                              "ALL_PROXY", "no_proxy", "NO_PROXY"})
             ::unsetenv(v);
     }
 };
@@ -472,6 +472,49 @@ TEST_F(ServidorAgencia, ProxyCaigutEsNomenaElProxy) {
     EjecutarConexion(d);
     EXPECT_EQ(d.motivo, MotivoFallo::SinConexion);
     EXPECT_FALSE(d.falloProxy);
+}
+
+// A proxy libcurl takes from the environment is named the same way; one the host is
+// exempted from is not the cause.
+TEST_F(ServidorAgencia, ProxyDeLEntornCaigutEsNomenaElProxy) {
+    const std::string cerrado = std::to_string(test::PuertoCerrado());
+    struct Entorn {
+        ~Entorn() {
+            for (const char* v : {"http_proxy", "all_proxy", "no_proxy"})
+                ::unsetenv(v);
+        }
+    } entorn;
+    const struct {
+        const char* variable;
+        std::string valor;
+    } casos[] = {{"http_proxy", "http://anna:s3cret@127.0.0.1:" + cerrado},
+                 {"all_proxy", "127.0.0.1:" + cerrado}};
+    for (const auto& cas : casos) {
+        ::setenv(cas.variable, cas.valor.c_str(), 1);
+        tfConexion c = Conexion(0, "/vintara/obtener");
+        c.servidor = "agencia.invalid";
+        c.puerto = "8766";
+        EjecutarConexion(c);
+        EXPECT_EQ(c.motivo, MotivoFallo::SinConexion) << cas.variable;
+        EXPECT_TRUE(c.falloProxy) << cas.variable;
+        EXPECT_EQ(
+            TextoMotivoFallo(c),
+            "No s'ha pogut connectar amb el servidor intermediari (proxy) 127.0.0.1:" + cerrado +
+                ": la connexió ha estat refusada. Comproveu la configuració d'internet "
+                "del formulari (\"Conf.internet\").")
+            << cas.variable;
+        ::unsetenv(cas.variable);
+    }
+
+    ::setenv("http_proxy", ("127.0.0.1:" + cerrado).c_str(), 1);
+    ::setenv("no_proxy", "localhost,.invalid", 1);
+    tfConexion d = Conexion(0, "/vintara/obtener");
+    d.servidor = "agencia.invalid";
+    d.puerto = "8766";
+    EjecutarConexion(d);
+    EXPECT_EQ(d.motivo, MotivoFallo::HostDesconocido);
+    EXPECT_FALSE(d.falloProxy);
+    EXPECT_EQ(d.proxyUsado, "");
 }
 
 TEST_F(ServidorAgencia, HttpsVerificaElCertificado) {

@@ -267,7 +267,11 @@ TEST(ObtenerCodigo, ElMotiuDiuQueHaFallat) {
         g.certificado = c.certificado;
         EXPECT_FALSE(ObtenerCodigo(e.espacio, e.documento, "1234567L", [&](tfConexion& k, bool v) {
             g.Ejecutor()(k, v);
-            // As the exchange leaves it: the proxy normalised, the window's text for "0".
+            // As the exchange leaves it: the proxy normalised and named, the window's text
+            // for "0".
+            if (!k.proxyServidor.empty())
+                k.proxyUsado =
+                    NormalizarServidor(k.proxyServidor) + ":" + NormalizarPuerto(k.proxyPuerto);
             k.proxyServidor = NormalizarProxy(k.proxyServidor);
             if (k.codigoError == "0")
                 k.mensajeError = MensajeVentanaConexion("0");

@@ -24,8 +24,6 @@ TEST(NombreSolicitud, Normalizar) {
         {"  Projecte 1 \t", "Projecte 1"},
         {"a*b", "a*b"},
         {"versió 1.2", "versió 1.2"},
-        {"", nullptr},
-        {"   ", nullptr},
         {".", nullptr},
         {"..", nullptr},
         {"a..b", nullptr},
@@ -58,7 +56,8 @@ TEST(NombreSolicitud, Normalizar) {
 }
 
 // A name refused only for its length says so, with the limit; one that also holds a
-// forbidden character is refused for the character.
+// forbidden character is refused for the character; one with nothing left once trimmed
+// says it is empty.
 TEST(NombreSolicitud, MassaLlargDiuElLimit) {
     struct Caso {
         std::string nom;
@@ -75,6 +74,9 @@ TEST(NombreSolicitud, MassaLlargDiuElLimit) {
          "El nom de la sol·licitud és massa llarg: pot tenir com a màxim 4 caràcters i en té 6."},
         {std::string(240, 'x') + "/", LongitudMaximaNombre,
          std::string(TextosPanel::NombreNoValido)},
+        {"", LongitudMaximaNombre, "El nom de la sol·licitud és buit: ha d'escriure'n un."},
+        {" \t\n ", LongitudMaximaNombre, "El nom de la sol·licitud és buit: ha d'escriure'n un."},
+        {" . ", LongitudMaximaNombre, std::string(TextosPanel::NombreNoValido)},
     };
     for (const auto& c : casos) {
         const auto r = NormalizarNombreSolicitud(c.nom, c.maxim);

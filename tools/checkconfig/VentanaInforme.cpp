@@ -13,8 +13,14 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "shell/gui/ColoresPaleta.h"
+
 namespace vintara {
 namespace {
+
+// A passed and a failed test as on white paper.
+const QColor kVerde(0, 100, 0);
+const QColor kRojo(176, 0, 0);
 
 struct TextosVentana {
     const char* prova;
@@ -102,7 +108,7 @@ void VentanaInforme::Anadir(const TLineaInforme& l) {
     tabla_->insertRow(fila);
     tabla_->setItem(fila, 0, new QTableWidgetItem(Q(l.prueba)));
     auto* resultado = new QTableWidgetItem(Q(l.detalle));
-    resultado->setForeground(l.ok ? QColor(0, 100, 0) : QColor(176, 0, 0));
+    resultado->setForeground(TintaSobre(l.ok ? kVerde : kRojo, tabla_->palette()));
     tabla_->setItem(fila, 1, resultado);
     tabla_->resizeRowsToContents();
 }
@@ -119,7 +125,13 @@ void VentanaInforme::Desar() {
     if (fichero.isEmpty())
         return;
     QFile f(fichero);
-    const std::string html = InformeHtml(peticion_, lineas_);
+    const QPalette& paleta = tabla_->palette();
+    ColoresInforme colores;
+    colores.fondo = paleta.color(QPalette::Base).name().toStdString();
+    colores.texto = paleta.color(QPalette::Text).name().toStdString();
+    colores.ok = TintaSobre(kVerde, paleta).name().toStdString();
+    colores.fallo = TintaSobre(kRojo, paleta).name().toStdString();
+    const std::string html = InformeHtml(peticion_, lineas_, colores);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
         f.write(html.data(), static_cast<qint64>(html.size())) != static_cast<qint64>(html.size()))
         QMessageBox::warning(this, windowTitle(),

@@ -15,6 +15,7 @@
 #include "help/gui/TBarraMovil.h"
 #include "shell/gui/Accesibilidad.h"
 #include "shell/gui/Avisos.h"
+#include "shell/gui/ColoresPaleta.h"
 #include "shell/gui/TArranque.h"
 #include "shell/gui/TFPrincipal.h"
 #include "shell/gui/TVentanaDocumento.h"
@@ -87,8 +88,10 @@ void MostrarAyudaTexto(QWidget* padre, const fs::path& carpetaAyuda, int alto, i
 
 void PrepararInformacionImportante(TFTextoInformativo& ventana, bool telematica) {
     QString html;
+    // Red, kept readable on the window's base (light or dark).
+    const QString rojo = TintaSobre(QColor(255, 0, 0), ventana.Texto()->palette()).name();
     auto anadir = [&](std::string_view parrafo) {
-        html += QStringLiteral("<p>&nbsp;</p><p style=\"color:#ff0000\">") +
+        html += QStringLiteral("<p>&nbsp;</p><p style=\"color:") + rojo + QStringLiteral("\">") +
                 QTexto(parrafo).toHtmlEscaped() + QStringLiteral("</p>");
     };
     if (telematica)

@@ -58,4 +58,18 @@ QColor FondoSobre(const QColor& blanco, const QPalette& p) {
     return base;
 }
 
+QColor TintaSobre(const QColor& blanco, const QPalette& p) {
+    const QColor base = p.color(QPalette::Active, QPalette::Base);
+    const QColor texto = p.color(QPalette::Active, QPalette::Text);
+    for (int paso = 0; paso <= 10; ++paso) {
+        const double f = paso / 10.0;
+        auto canal = [&](int a, int b) { return static_cast<int>(std::lround(a + (b - a) * f)); };
+        const QColor c(canal(blanco.red(), texto.red()), canal(blanco.green(), texto.green()),
+                       canal(blanco.blue(), texto.blue()));
+        if (Contraste(c, base) >= ContrasteMinimo)
+            return c;
+    }
+    return texto;
+}
+
 } // namespace vintara

@@ -21,4 +21,8 @@ bool PaletaOscura(const QPalette& p);
 // ContrasteMinimo allows.
 QColor FondoSobre(const QColor& blanco, const QPalette& p);
 
+// Text in `blanco`'s colour (as chosen for white paper) over the palette's base: the colour
+// itself when it reads there, else drawn towards the palette's text until it does.
+QColor TintaSobre(const QColor& blanco, const QPalette& p);
+
 } // namespace vintara

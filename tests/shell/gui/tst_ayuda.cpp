@@ -3,6 +3,7 @@
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -14,6 +15,7 @@
 #include "help/gui/VentanasAyuda.h"
 #include "shell/gui/AbrirExterno.h"
 #include "shell/gui/AvisosGuion.h"
+#include "shell/gui/ColoresPaleta.h"
 #include "shell/gui/TArranque.h"
 
 using namespace vintara;
@@ -24,8 +26,17 @@ class TstAyuda : public QObject {
     std::unique_ptr<test::CarpetaTemporal> tmp;
     std::unique_ptr<EspacioTrabajo> espacio;
 
-    static int ParrafosRojos(const QString& html) {
-        return static_cast<int>(html.count(QStringLiteral("color:#ff0000")));
+    // Paragraphs in a red that reads on the base.
+    static int ParrafosRojos(const QString& html,
+                             const QColor& base = QApplication::palette().color(QPalette::Base)) {
+        int n = 0;
+        static const QRegularExpression color(QStringLiteral("color:(#[0-9a-fA-F]{6})"));
+        for (auto it = color.globalMatch(html); it.hasNext();) {
+            const QColor c(it.next().captured(1));
+            n += c.red() - std::max(c.green(), c.blue()) >= 80 &&
+                 Contraste(c, base) >= ContrasteMinimo;
+        }
+        return n;
     }
 
 private slots:
@@ -33,6 +44,24 @@ private slots:
         tmp = std::make_unique<test::CarpetaTemporal>();
         espacio = std::make_unique<EspacioTrabajo>(tmp->ruta());
         espacio->Preparar();
+    }
+
+    // The red notice stays readable on a light and on a dark base.
+    void informacionRojaLegibleSobreClaraYOscura() {
+        const struct {
+            QColor base, texto;
+        } paletas[] = {{Qt::white, Qt::black},
+                       {QColor(0x20, 0x20, 0x20), QColor(0xee, 0xee, 0xee)},
+                       {QColor(0x3c, 0x3f, 0x41), Qt::white}};
+        for (const auto& c : paletas) {
+            TFTextoInformativo v(QStringLiteral("Informació Important"), nullptr);
+            QPalette p = v.Texto()->palette();
+            p.setColor(QPalette::Base, c.base);
+            p.setColor(QPalette::Text, c.texto);
+            v.Texto()->setPalette(p);
+            PrepararInformacionImportante(v, false);
+            QCOMPARE(ParrafosRojos(v.Texto()->toHtml(), c.base), 5);
+        }
     }
 
     void avisosUnicosYSuTexto() {
