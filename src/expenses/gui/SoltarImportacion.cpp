@@ -51,21 +51,17 @@ TArrastre ClasificarArrastre(const QMimeData* datos) {
 
 TSoltarImportacion::TSoltarImportacion(QAbstractScrollArea& tabla, std::function<QString()> bloqueo,
                                        std::function<void(const std::filesystem::path&)> importar)
-    : QObject(&tabla), tabla_(tabla), bloqueo_(std::move(bloqueo)), importar_(std::move(importar)) {
+    : QObject(&tabla), destinos_{&tabla, tabla.viewport()}, caja_(tabla.parentWidget()),
+      bloqueo_(std::move(bloqueo)), importar_(std::move(importar)) {
+    if (caja_)
+        destinos_.push_back(caja_);
     // The list, its titles and the box around it: the pointer anywhere over it. A disabled
     // list (a presented document) is given no drag events at all, so it lets the box take them
     // and tell why.
-    for (QWidget* w : Destinos()) {
-        w->setAcceptDrops(w == tabla.parentWidget() || w->isEnabled());
+    for (QWidget* w : destinos_) {
+        w->setAcceptDrops(w == caja_ || w->isEnabled());
         w->installEventFilter(this);
     }
-}
-
-std::vector<QWidget*> TSoltarImportacion::Destinos() const {
-    std::vector<QWidget*> r{&tabla_, tabla_.viewport()};
-    if (tabla_.parentWidget())
-        r.push_back(tabla_.parentWidget());
-    return r;
 }
 
 TArrastre TSoltarImportacion::Clasificar(const QMimeData* datos) const {
@@ -79,12 +75,11 @@ TArrastre TSoltarImportacion::Clasificar(const QMimeData* datos) const {
 }
 
 bool TSoltarImportacion::eventFilter(QObject* o, QEvent* e) {
-    const auto destinos = Destinos();
-    if (std::find(destinos.begin(), destinos.end(), o) == destinos.end())
+    if (std::find(destinos_.begin(), destinos_.end(), o) == destinos_.end())
         return false;
     switch (e->type()) {
     case QEvent::EnabledChange:
-        if (o != tabla_.parentWidget())
+        if (o != caja_)
             static_cast<QWidget*>(o)->setAcceptDrops(static_cast<QWidget*>(o)->isEnabled());
         return false;
     case QEvent::DragEnter:
@@ -118,7 +113,7 @@ bool TSoltarImportacion::eventFilter(QObject* o, QEvent* e) {
         }
         d->acceptProposedAction();
         if (a.tipo == TipoArrastre::Documentos) {
-            if (auto* principal = qobject_cast<TFPrincipal*>(tabla_.window()))
+            if (auto* principal = qobject_cast<TFPrincipal*>(static_cast<QWidget*>(o)->window()))
                 AbrirDocumentosSoltados(*principal, DocumentosArrastrados(d->mimeData()));
             return true;
         }

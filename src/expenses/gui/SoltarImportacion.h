@@ -35,8 +35,10 @@ protected:
 
 private:
     TArrastre Clasificar(const QMimeData* datos) const;
-    std::vector<QWidget*> Destinos() const;
-    QAbstractScrollArea& tabla_;
+    // Taken once: the filter also sees the events of the list's own destruction, when it is
+    // no longer a list to ask.
+    std::vector<QWidget*> destinos_;
+    QWidget* caja_;
     std::function<QString()> bloqueo_;
     std::function<void(const std::filesystem::path&)> importar_;
 };
