@@ -117,7 +117,8 @@ QWidget* TPaginasVentana::ConstruirPagina(const TDescripcionPagina& p) {
         auto* imagen = new TImagenPagina(pagina);
         imagen->setObjectName(QStringLiteral("imagen_") + QTexto(p.nombre));
         imagenes_[std::string(p.nombre)] = imagen;
-        cabecera->addWidget(imagen, 1, Qt::AlignLeft);
+        // No alignment: an aligned widget gets only its hint, the shrunk picture's own width.
+        cabecera->addWidget(imagen, 1);
         auto* feder = new QLabel(pagina);
         feder->setObjectName(QString::fromLatin1(it->second));
         feder->setPixmap(QPixmap(QString::fromStdString(

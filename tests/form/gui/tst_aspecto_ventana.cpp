@@ -288,6 +288,9 @@ private slots:
             QVERIFY2(mostrado.width() <= imagen->contentsRect().width(), qPrintable(que));
             QVERIFY2(mostrado.height() <= imagen->contentsRect().height(), qPrintable(que));
             QVERIFY2(mostrado.width() >= imagen->contentsRect().width() - 1, qPrintable(que));
+            // ...and it takes the room: a picture shrunk once, while its page was hidden,
+            // grows back when shown.
+            QVERIFY2(mostrado.width() >= v->width() / 2, qPrintable(que));
             ++vistas;
         }
         QVERIFY(vistas >= 2);
