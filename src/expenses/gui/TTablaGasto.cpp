@@ -122,7 +122,12 @@ int TTablaGasto::FilasMostradas() const {
 }
 
 void TTablaGasto::Contar() {
-    if (campoFiltro_)
+    if (!campoFiltro_)
+        return;
+    // The blank row an empty grid keeps is no entry to count.
+    if (modelo_->Tabla().SinDatos())
+        campoFiltro_->PonerCuenta(0, 0);
+    else
         campoFiltro_->PonerCuenta(filtro_->rowCount(), modelo_->rowCount());
 }
 

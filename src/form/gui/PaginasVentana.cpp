@@ -31,6 +31,7 @@
 #include "form/gui/ComandoSeguro.h"
 #include "form/gui/ControlesCampo.h"
 #include "form/gui/EtiquetaCodigoBarras.h"
+#include "form/gui/ImagenPagina.h"
 #include "form/gui/PanelAdjunto.h"
 #include "form/gui/PuenteDeshacer.h"
 #include "form/gui/RejillasOtrasAyudas.h"
@@ -113,14 +114,11 @@ QWidget* TPaginasVentana::ConstruirPagina(const TDescripcionPagina& p) {
     if (auto it = logos.find(p.nombre); it != logos.end()) {
         auto* cabecera = new QHBoxLayout;
         cabecera->setContentsMargins(4, 4, 4, 0);
-        auto* imagen = new QLabel(pagina);
+        auto* imagen = new TImagenPagina(pagina);
         imagen->setObjectName(QStringLiteral("imagen_") + QTexto(p.nombre));
-        imagen->setScaledContents(false);
-        // The picture is wider than a 1280-pixel screen with the mark beside it: it may be
-        // cut at its right rather than push the page, and its scroll bars, off the screen.
-        imagen->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         imagenes_[std::string(p.nombre)] = imagen;
-        cabecera->addWidget(imagen, 1, Qt::AlignLeft);
+        // No alignment: an aligned widget gets only its hint, the shrunk picture's own width.
+        cabecera->addWidget(imagen, 1);
         auto* feder = new QLabel(pagina);
         feder->setObjectName(QString::fromLatin1(it->second));
         feder->setPixmap(QPixmap(QString::fromStdString(
@@ -459,7 +457,7 @@ void TPaginasVentana::Volcar() {
         std::replace(ruta.begin(), ruta.end(), '\\', '/');
         const QPixmap dibujo(ruta.empty() ? QString()
                                           : QString::fromStdString((s_.Raiz() / ruta).string()));
-        etiqueta->setPixmap(dibujo);
+        etiqueta->PonerDibujo(dibujo);
         etiqueta->setVisible(!dibujo.isNull());
     }
     const auto& paginas = PaginasJustificacion();

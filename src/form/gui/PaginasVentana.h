@@ -21,6 +21,7 @@ class QWidget;
 namespace vintara {
 
 class TAyudaCampos;
+class TImagenPagina;
 class TPanelAdjunto;
 class TPBEditEx;
 class TPuenteDeshacer;
@@ -91,7 +92,7 @@ private:
     QPointer<QWidget> salidaDe_;
     std::map<std::string, QWidget*, std::less<>> controles_;
     std::map<std::string, QWidget*, std::less<>> etiquetas_;
-    std::map<std::string, QLabel*, std::less<>> imagenes_; // page pictures, by page
+    std::map<std::string, TImagenPagina*, std::less<>> imagenes_; // page pictures, by page
 };
 
 } // namespace vintara

@@ -140,6 +140,22 @@ private slots:
         QCOMPARE(columna(0), (QStringList{"F-1", "ACME-2", "F-3", "acmè-4"}));
     }
 
+    // A list with nothing in it counts none: its one blank row is the grid's, not an entry.
+    void llistaBuidaCompteZero() {
+        TTablaGasto v;
+        auto* filtro = v.CrearFiltro(QStringLiteral("nòmines"), nullptr);
+        std::unique_ptr<QWidget> propietari(filtro);
+        TTabla t({"DNI persona", "Nom persona"}, {40, 40});
+        v.Mostrar(t);
+        QCOMPARE(filtro->Cuenta(), QStringLiteral("0 de 0"));
+        filtro->Campo()->setText(QStringLiteral("x"));
+        QCOMPARE(filtro->Cuenta(), QStringLiteral("0 de 0"));
+        filtro->Campo()->clear();
+        (void)AnadirFila(t, {"38471625P", "Maria"});
+        v.Mostrar(t);
+        QCOMPARE(filtro->Cuenta(), QStringLiteral("1 de 1"));
+    }
+
     void ctrlVEsPassaAlMarc() {
         TTablaGasto v;
         v.Mostrar(Tabla({18}));

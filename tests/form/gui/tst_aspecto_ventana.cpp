@@ -24,6 +24,7 @@
 #include "expenses/gui/TFrameDespesa.h"
 #include "expenses/gui/TTablaGasto.h"
 #include "form/gui/ControlesCampo.h"
+#include "form/gui/ImagenPagina.h"
 #include "form/gui/TFPIC.h"
 #include "shell/gui/AvisosGuion.h"
 #include "shell/gui/ColoresPaleta.h"
@@ -267,6 +268,32 @@ private slots:
             }
         }
         QVERIFY(listas > 0);
+    }
+
+    // Each page's picture is seen whole on a 1024 × 768 screen: shrunk to the room left
+    // beside the FEDER mark, its texts never cut at the right.
+    void imagenesDePaginaEnterasA1024() {
+        AvisosGuion avisos;
+        TFPIC* v = AbrirA1024();
+        QVERIFY(v);
+        int vistas = 0;
+        for (auto* imagen : v->findChildren<TImagenPagina*>()) {
+            MostrarPestanas(imagen);
+            if (!imagen->isVisibleTo(v))
+                continue;
+            const QString que = imagen->objectName();
+            QVERIFY2(!imagen->Dibujo().isNull(), qPrintable(que));
+            QVERIFY2(imagen->Dibujo().width() > imagen->width(), qPrintable(que));
+            const QPixmap mostrado = imagen->pixmap();
+            QVERIFY2(mostrado.width() <= imagen->contentsRect().width(), qPrintable(que));
+            QVERIFY2(mostrado.height() <= imagen->contentsRect().height(), qPrintable(que));
+            QVERIFY2(mostrado.width() >= imagen->contentsRect().width() - 1, qPrintable(que));
+            // ...and it takes the room: a picture shrunk once, while its page was hidden,
+            // grows back when shown.
+            QVERIFY2(mostrado.width() >= v->width() / 2, qPrintable(que));
+            ++vistas;
+        }
+        QVERIFY(vistas >= 2);
     }
 
     // The entry dialogs and the import wizard open whole on a 1024 × 768 screen, with room
