@@ -2,12 +2,12 @@
 
 #include <cmath>
 
+#include "form/CostesPresentados.h"
 #include "form/Justificacion.h"
 #include "form/TablasJustificacion.h"
 #include "model/ParticipanteLeido.h"
 #include "model/TextoParticipante.h"
 #include "model/XmlJustificacion.h"
-#include "form/CostesPresentados.h"
 #include "storage/Utilidades/Errores.h"
 #include "storage/Utilidades/Numeros.h"
 #include "storage/Utilidades/Textos.h"
