@@ -1,5 +1,5 @@
-// The document window as it looks: its colours over a light and a dark desktop palette
-// (read back from the drawn pixels), and the expense frames on a 1024 × 768 screen.
+// How the document window looks: its colours over a light and a dark desktop palette,
+// measured on the drawn pixels, and the expense frames on a 1024 × 768 screen.
 // With VINTARA_CAPTURAS=FOLDER the screenshots are kept there to be looked at.
 #include <QApplication>
 #include <QDir>
@@ -151,9 +151,9 @@ private slots:
         QApplication::setPalette(clara_);
     }
 
-    // The cover page and an expense frame, drawn with the light palette and then, without
-    // reopening, with a dark one: the light one keeps the form's own colours, the dark one
-    // turns them dark, and every field stays readable in both.
+    // The first page and an expense frame, drawn with the light palette and then, without
+    // reopening, with a dark one: over the light one the fields keep their cream and white,
+    // over the dark one they turn dark, and every field stays readable on both.
     void contrasteConPaletaClaraYOscura() {
         AvisosGuion avisos;
         TFPIC* v = AbrirA1024();
@@ -271,7 +271,7 @@ private slots:
     }
 
     // Each page's picture is seen whole on a 1024 × 768 screen: shrunk to the room left
-    // beside the FEDER mark, its texts never cut at the right.
+    // beside the FEDER mark, so none of its words is lost off its right edge.
     void imagenesDePaginaEnterasA1024() {
         AvisosGuion avisos;
         TFPIC* v = AbrirA1024();
@@ -296,8 +296,8 @@ private slots:
         QVERIFY(vistas >= 2);
     }
 
-    // The entry dialogs and the import wizard open whole on a 1024 × 768 screen, with room
-    // left for the desktop's panel and the window's title.
+    // The invoice and payroll dialogs and the import wizard open whole on a 1024 × 768
+    // screen, with room left for the desktop's panel and the window's title.
     void dialogosCabenEn1024x768() {
         AvisosGuion avisos;
         TFPIC* v = AbrirA1024();
