@@ -270,9 +270,9 @@ bool ThttpRTC::Ejecutar(bool post, const std::string& servidor, const std::strin
         case CURLE_COULDNT_RESOLVE_HOST:
         case CURLE_COULDNT_RESOLVE_PROXY:
         case CURLE_OPERATION_TIMEDOUT:
-            if (in.resultado == CURLE_OPERATION_TIMEDOUT)
-                esperaAgotada_ = timeoutConexion_; // the only libcurl time-out set
             if (!in.conectado || in.resultado == CURLE_COULDNT_CONNECT) {
+                if (in.resultado == CURLE_OPERATION_TIMEDOUT)
+                    esperaAgotada_ = timeoutConexion_; // not connected: the connect time-out
                 const MotivoFallo m =
                     in.resultado == CURLE_COULDNT_CONNECT      ? MotivoFallo::SinConexion
                     : in.resultado == CURLE_OPERATION_TIMEDOUT ? MotivoFallo::TiempoAgotado
