@@ -110,7 +110,11 @@ public:
     }
 
     std::string NombreFrame() const { return "FrameDespesa" + std::to_string(numero); }
-    std::string NombrePestana() const { return NombreFrame() + "_tab"; }
+    std::string NombrePestana() const { return NombrePestana(numero); }
+    // The tab of line `numero` of any participant, loaded or not.
+    static std::string NombrePestana(int numero) {
+        return "FrameDespesa" + std::to_string(numero) + "_tab";
+    }
 
 private:
     friend void CargarLineasParticipante(std::vector<TLineaGasto>&, TFParticipant,

@@ -81,8 +81,7 @@ TFResumenPresupuesto* TFPIC::ResumenPresupuesto() {
         if (QUndoStack* h = deshacer_.Historial())
             connect(h, &QUndoStack::indexChanged, r, seguir);
         r->PonerIrALinea([this](int fila, int linea) {
-            IrAlCampo("xmlCategoria", "FrameDespesa" + std::to_string(linea) + "_tab",
-                      std::to_string(fila));
+            IrAlCampo("xmlCategoria", TLineaGasto::NombrePestana(linea), std::to_string(fila));
             window()->activateWindow();
         });
         resumen_ = r;
