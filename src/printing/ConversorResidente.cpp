@@ -75,12 +75,8 @@ bool TConversorResidente::Vivo() {
 }
 
 void TConversorResidente::Parar() {
-    if (pid_ > 0) {
-        ::kill(-pid_, SIGKILL);
-        int estado = 0;
-        while (::waitpid(pid_, &estado, 0) < 0 && errno == EINTR) {
-        }
-    }
+    if (pid_ > 0)
+        PararGrupo(pid_);
     pid_ = 0;
     for (int* fd : {&entrada_, &salida_})
         if (*fd >= 0) {

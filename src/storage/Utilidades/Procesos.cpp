@@ -157,6 +157,13 @@ TProcesoLanzado Lanzar(const std::string& programa, const std::vector<std::strin
     return p;
 }
 
+void PararGrupo(int pid, int* estado) {
+    ::kill(-pid, SIGKILL);
+    int e = 0;
+    while (::waitpid(pid, estado ? estado : &e, 0) < 0 && errno == EINTR) {
+    }
+}
+
 int EjecutarYEsperar(const std::string& programa, const std::vector<std::string>& argumentos,
                      const std::filesystem::path& carpetaTrabajo,
                      const std::function<void()>& alEsperar, std::chrono::seconds limite,
@@ -178,10 +185,8 @@ int EjecutarYEsperar(const std::string& programa, const std::vector<std::string>
         int& estado;
         bool activo = true;
         ~Parar() {
-            if (activo) {
-                ::kill(-pid, SIGKILL);
-                ::waitpid(pid, &estado, 0);
-            }
+            if (activo)
+                PararGrupo(pid, &estado);
         }
     } parar{pid, estado};
     for (;;) {

@@ -46,6 +46,10 @@ TProcesoLanzado Lanzar(const std::string& programa, const std::vector<std::strin
                        const std::filesystem::path& carpetaTrabajo, bool conEntrada,
                        bool conSalida);
 
+// Stops a program started by Lanzar or EjecutarYEsperar, with its whole process group, and
+// reaps it; its exit status goes to `estado` when given.
+void PararGrupo(int pid, int* estado = nullptr);
+
 inline constexpr const char* TextoProgramaSinRespuesta =
     "El programa extern no ha acabat en el temps previst i s'ha aturat.";
 
